@@ -1,0 +1,3 @@
+#include "cli/CQvrnTool.h"
+
+int main(int argc, char** argv) { return CQvrnTool::Main(argc, argv); }

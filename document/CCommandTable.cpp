@@ -1,0 +1,20 @@
+#include "document/CCommandTable.h"
+
+void CCommandTable::Add(unsigned id, Handler handler, Updater updater) {
+    m_entries[id] = Entry{std::move(handler), std::move(updater)};
+}
+
+bool CCommandTable::Run(unsigned id, const CCommandArgs& args) const {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end() || !it->second.handler) return false;
+    it->second.handler(args);
+    return true;
+}
+
+std::optional<CCommandState> CCommandTable::Query(unsigned id) const {
+    auto it = m_entries.find(id);
+    if (it == m_entries.end()) return std::nullopt;
+    CCommandState state;
+    if (it->second.updater) it->second.updater(state);
+    return state;
+}

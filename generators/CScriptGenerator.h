@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+class CMenuDef;
+
+// The single entry to script generation: computes the derived style texts of the
+// menu, then appends the user's JavaScript and the script of the menu's type.
+class CScriptGenerator {
+public:
+    // exportMode: 1 for the exported script file, 0 for the preview page.
+    static std::string Generate(CMenuDef& menu, int exportMode);
+};

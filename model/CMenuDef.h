@@ -1,0 +1,154 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/CMenuItem.h"
+#include "platform/Colors.h"
+#include "platform/LogFont.h"
+
+class CArchive;
+class IUserInterface;
+
+// Menu types and orientations as stored in MenuType and MenuStyle.
+enum : int32_t { MENU_RELATIVE = 0, MENU_FIXED = 1, MENU_STANDARD = 2 };
+enum : int32_t { STYLE_HORIZONTAL = 0, STYLE_VERTICAL = 1 };
+
+// Everything that belongs to a menu as a whole, the root of its item tree, the
+// current item, and the derived texts that each generation recomputes.
+class CMenuDef {
+public:
+    CMenuDef();
+    ~CMenuDef();
+    CMenuDef(const CMenuDef&) = delete;
+    // Deep copy of the tree and of every stored and option field (the undo snapshot);
+    // CurrentItem, ExportMode and the derived texts are left alone.
+    CMenuDef& operator=(const CMenuDef& src);
+
+    // ---- tree operations ----
+    CMenuItem* InsertItemAfter(CMenuItem* after);
+    CMenuItem* AppendSubItem(CMenuItem* parent);
+    int IsTopItem(const CMenuItem* item) const;
+    CMenuItem* PrevSibling(const CMenuItem* item) const;
+    CMenuItem* Unlink(CMenuItem* item);
+    static void DeleteItemChain(CMenuItem* first);
+    int LevelOf(const CMenuItem* item) const;
+    int MaxDepth() const;
+    static int SubtreeHeight(const CMenuItem* first);
+    static int CountItems(const CMenuItem* first);
+    CMenuItem* MoveItem(CMenuItem* item, CMenuItem* before);
+    void LayoutFixedPositions(CMenuItem* first, int32_t x, int32_t y, int32_t width);
+
+    // ---- geometry ----
+    int32_t GetTopBarWidth() const;
+    void SetMenuWidth(int32_t width);
+
+    // ---- project file ----
+    void Save(CArchive& ar) const;
+    // Reads a project into this freshly constructed menu. The two messages of an
+    // unreadable file go to ui; then CArchiveException is raised.
+    void Load(CArchive& ar, IUserInterface& ui);
+
+    // ---- fields, in declaration order ----
+    int32_t ExportMode = 0;
+    uint32_t AutoHide = 1;
+    double AutoHideDelay = 1.0;
+    CMenuItem* CurrentItem = nullptr;
+    std::string Align = "LEFT";
+    std::string EffectiveAlign;
+    std::string JavaScript;
+    std::string ExtraHtml;
+    int32_t MenuStyle = STYLE_HORIZONTAL;
+    int32_t MenuType = MENU_RELATIVE;
+    COLORREF ItemBorderColor = 0x808080;
+    COLORREF BorderColor = 0x808080;
+    COLORREF CellBorderColor = 0x808080;
+    COLORREF SubmenuBorderColor = 0x808080;
+    COLORREF MenuColor = 0xC0C0C0;
+    COLORREF SeparatorColor = 0x000000;
+    COLORREF SubmenuColor = 0xC0C0C0;
+    COLORREF FontColor = 0x000000;
+    COLORREF SubmenuFontColor = 0x000000;
+    COLORREF SpaceColor = 0xC0C0C0;
+    COLORREF FontHighlight = 0xFFFFFF;
+    COLORREF SubmenuHighlight = 0x606060;
+    COLORREF SubmenuFontHighlight = 0xFFFFFF;
+    std::string BorderStyle = "solid";
+    std::string ItemBorderStyle = "solid";
+    std::string SubmenuBorderStyle = "solid";
+    std::string BaseHref = "/";
+    int32_t Charset = 0;
+    uint32_t IconMode = 0;
+    COLORREF IconBackColor = NO_COLOR;
+    COLORREF IconColor = 0x000000;
+    int32_t IconColumnWidth = 20;
+    CMenuItem* FirstItem = nullptr;
+    int32_t PositionX = 10;
+    int32_t PositionY = 15;
+    int32_t SubmenuOffsetX = 0;
+    int32_t SubmenuOffsetY = 0;
+    int32_t SubmenuWidth = 150;
+    int32_t MenuWidth = 0;
+    int32_t SubmenuItemHeight = 20;
+    int32_t TopItemHeight = 20;
+    int32_t TopItemWidth = 100;
+    int32_t TopPadding = 2;
+    int32_t SubmenuPadding = 2;
+    int32_t SpaceSize = 0;
+    int32_t BorderSize = 1;
+    int32_t CellBorderSize = 0;
+    int32_t ItemBorderSize = 0;
+    int32_t SubmenuBorderSize = 0;
+    std::string Separator = "|";
+    std::string DecorSeparatorCell;
+    int32_t TopImage = 0;
+    int32_t SubmenuImage = 0;
+    uint32_t ArrowStyle = 0;
+    LOGFONT Font;
+    LOGFONT SubmenuFont;
+    std::string Reserved1;
+    std::string Reserved2;
+    std::string Reserved3;
+    std::string Reserved4;
+    uint32_t OptionEditColors = 0;
+    uint32_t OptionEditFont = 0;
+    uint32_t OptionEditSeparator = 0;
+    std::string MenuBgAttr;
+    std::string MenuColorText;
+    std::string IconBackText;
+    std::string IconColorText;
+    std::string FontColorText;
+    std::string FontHighlightText;
+    std::string HighlightText;
+    std::string SubmenuFontColorText;
+    std::string SubmenuColorText;
+    std::string BorderColorText;
+    std::string CellBorderColorText;
+    std::string BorderBgAttr;
+    std::string CellBorderBgAttr;
+    std::string ItemBorderColorText;
+    std::string SpaceColorText;
+    std::string SeparatorColorText;
+    std::string ImagePath;
+    std::string MenuId;
+    std::string UrlPrefix;
+    std::string ImagePrefix;
+    std::string BackArrow;
+    std::string ForwardArrow;
+    int32_t FontSize = 0;
+    int32_t TopTextHeight = 0;
+    std::string FontStyleText;
+    std::string FontWeightText;
+    int32_t SubmenuFontSize = 0;
+    std::string SubmenuFontStyleText;
+    std::string SubmenuFontWeightText;
+    std::string SubmenuFontHighlightText;
+    std::string SubmenuBorderStyleText;
+    int32_t SubmenuBorderWidth = 0;
+    std::string SubmenuBorderColorText;
+    int32_t SubmenuShift = 10;
+    uint32_t ExportForWeb = 0;
+    int32_t DocType = 1;
+
+private:
+    CMenuItem* LastTopItem() const;
+};

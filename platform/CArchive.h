@@ -1,0 +1,44 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "LogFont.h"
+
+// Little-endian value stream of the project file. A storing archive appends to a
+// byte buffer; a loading archive reads from one and raises CArchiveException
+// (endOfFile) when a value would run past the end, before allocating anything for it.
+class CArchive {
+public:
+    // Storing into out (appended).
+    explicit CArchive(std::vector<uint8_t>& out);
+    // Loading from data[0..size); the bytes must outlive the archive.
+    CArchive(const uint8_t* data, size_t size);
+
+    bool IsStoring() const { return m_out != nullptr; }
+    bool IsLoading() const { return m_out == nullptr; }
+
+    void WriteI32(uint32_t v);
+    void WriteF64(double v);
+    void WriteB8(uint8_t v);
+    void WriteLogFont(const LOGFONT& lf);
+    void WriteString(const std::string& s);   // shortest length prefix, never UTF-16
+
+    uint32_t ReadI32();
+    int32_t ReadInt() { return static_cast<int32_t>(ReadI32()); }
+    double ReadF64();
+    uint8_t ReadB8();
+    LOGFONT ReadLogFont();
+    std::string ReadString();                 // also the UTF-16 form, converted to the locale's code page
+
+    size_t Remaining() const { return m_size - m_pos; }
+
+private:
+    void Need(size_t n) const;
+
+    std::vector<uint8_t>* m_out = nullptr;
+    const uint8_t* m_data = nullptr;
+    size_t m_size = 0;
+    size_t m_pos = 0;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "CDialogModel.h"
+#include "MessageBoxTypes.h"
+
+// Everything the core asks of the person in front of it. The designer answers with
+// real windows, qvrn from a script or the console, the tests from a recording stub.
+class IUserInterface {
+public:
+    virtual ~IUserInterface() = default;
+
+    // A modal message box; type is MB_* buttons | MB_ICON*. Returns IDOK, IDYES, ...
+    virtual int MessageBox(const std::string& text, const std::string& caption, unsigned type) = 0;
+
+    // Shows the dialog until the user confirms or cancels. On confirm the interface hands
+    // the entered values to model.SetControls; when that refuses them it shows the returned
+    // message (MessageBox with MB_ICONEXCLAMATION) and keeps the dialog open. Returns true
+    // for OK, false for Cancel.
+    virtual bool DoModal(CDialogModel& model) = 0;
+
+    // Puts text on the clipboard.
+    virtual void SetClipboardText(const std::string& text) = 0;
+
+    // Opens a file or address in the user's browser or with its default program.
+    virtual void OpenExternal(const std::string& pathOrUrl) = 0;
+};
