@@ -1,0 +1,12 @@
+#include "cli/CDumpCommand.h"
+
+#include <ostream>
+
+const char* CDumpCommand::Usage() { return ""; }
+
+int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    (void)args;
+    (void)out;
+    err << "qvrn: this command is not available yet\n";
+    return 1;
+}

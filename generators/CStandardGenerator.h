@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+class CMenuDef;
+
+// Appends the script of a standard menu to out; the derived texts of the menu must
+// have been computed by CScriptGenerator::Generate.
+class CStandardGenerator {
+public:
+    static void Generate(CMenuDef& menu, std::string& out);
+};

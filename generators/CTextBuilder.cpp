@@ -1,0 +1,39 @@
+#include "generators/CTextBuilder.h"
+
+#include <stdexcept>
+
+void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
+    size_t next = 0;
+    size_t start = 0;
+    for (size_t i = 0; i < tmpl.size(); ++i) {
+        if (tmpl[i] != '%') continue;
+        m_out.append(tmpl.substr(start, i - start));
+        if (i + 1 >= tmpl.size()) throw std::logic_error("template ends with a lone %");
+        const char spec = tmpl[++i];
+        start = i + 1;
+        if (spec == '%') {
+            m_out.push_back('%');
+            continue;
+        }
+        if (next >= count) throw std::logic_error("template has more fields than arguments");
+        const Arg& a = args[next++];
+        switch (spec) {
+        case 's':
+            if (a.kind != Arg::Text) throw std::logic_error("%s takes a text");
+            m_out.append(a.text);
+            break;
+        case 'd':
+            if (a.kind != Arg::Number) throw std::logic_error("%d takes a number");
+            m_out.append(std::to_string(a.number));
+            break;
+        case 'c':
+            if (a.kind != Arg::Char && a.kind != Arg::Number) throw std::logic_error("%c takes a character");
+            m_out.push_back(a.kind == Arg::Char ? a.ch : static_cast<char>(a.number));
+            break;
+        default:
+            throw std::logic_error("unknown template field");
+        }
+    }
+    m_out.append(tmpl.substr(start));
+    if (next != count) throw std::logic_error("template has fewer fields than arguments");
+}
