@@ -1,0 +1,80 @@
+#include "platform/CFileException.h"
+
+#include <cerrno>
+
+namespace {
+// The desktop framework's standard texts, one per cause; %1 is the file name.
+const char* MessageTemplate(CFileException::Cause cause) {
+    switch (cause) {
+    case CFileException::fileNotFound: return "%1 не найден.";
+    case CFileException::badPath: return "%1 содержит неверный путь.";
+    case CFileException::tooManyOpenFiles:
+        return "%1 не может быть открыт, поскольку открыто слишком много файлов.";
+    case CFileException::accessDenied: return "Доступ к %1 был отклонен.";
+    case CFileException::invalidFile: return "С %1 связан неверный дескриптор файла.";
+    case CFileException::removeCurrentDir:
+        return "%1 не может быть удален, поскольку является текущим каталогом.";
+    case CFileException::directoryFull: return "%1 не может быть создан, поскольку каталог полон.";
+    case CFileException::badSeek: return "Ошибка позиционирования в %1";
+    case CFileException::hardIO: return "При обращении к %1 произошла аппаратная ошибка ввода-вывода.";
+    case CFileException::sharingViolation: return "При обращении к %1 произошло нарушение совместного доступа.";
+    case CFileException::lockViolation: return "При обращении к %1 произошло нарушение блокировки.";
+    case CFileException::diskFull: return "Диск переполнен при обращении к %1.";
+    case CFileException::endOfFile: return "Попытка обращения к %1 за его концом.";
+    case CFileException::none:
+    case CFileException::generic:
+    default: return "При обращении к %1 произошла непредвиденная ошибка.";
+    }
+}
+
+std::string Format(CFileException::Cause cause, const std::string& fileName) {
+    std::string text = MessageTemplate(cause);
+    const std::string name = fileName.empty() ? std::string("безымянный файл") : fileName;
+    auto at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+}  // namespace
+
+CFileException::CFileException(Cause cause, long osError, std::string fileName)
+    : std::runtime_error(Format(cause, fileName)),
+      m_cause(cause),
+      m_lOsError(osError),
+      m_strFileName(std::move(fileName)) {}
+
+CFileException::Cause CFileException::CauseFromErrno(int err) {
+    switch (err) {
+    case 0: return none;
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ETXTBSY: return accessDenied;
+    case EBADF: return invalidFile;
+    case EBUSY: return sharingViolation;
+    case EMLINK: return directoryFull;
+    case ESPIPE:
+    case EOVERFLOW: return badSeek;
+    case EIO: return hardIO;
+    case ENOLCK:
+    case EDEADLK: return lockViolation;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return diskFull;
+    default: return generic;
+    }
+}
+
+void CFileException::ThrowErrno(int err, const std::string& fileName) {
+    throw CFileException(CauseFromErrno(err), err, fileName);
+}
+
+std::string CFileException::GetErrorMessage() const { return Format(m_cause, m_strFileName); }
