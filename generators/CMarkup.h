@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/Colors.h"
@@ -8,11 +9,18 @@ class CMenuItem;
 
 // The markup pieces the three generators share: colour texts, escaping, item
 // texts ready for single-quoted script strings, icons, arrows and the NOSCRIPT list.
+//
+// Line breaks: every text that lands inside a single-quoted script string (labels,
+// links, tooltips, targets, onClick code, extra HTML, picture addresses, custom
+// arrows) has its CR and LF written as the escapes \r and \n, because a raw line
+// break ends the string and breaks the whole menu. GetHtmlText keeps its own rule
+// (LF and TAB become blanks, CR is dropped), and the NOSCRIPT list, which is plain
+// HTML, keeps its line breaks as they are.
 class CMarkup {
 public:
     // "#RRGGBB" from 0x00BBGGRR; the top eight bits are ignored.
     static std::string ColorToText(COLORREF color);
-    // Backslashes doubled, then apostrophes escaped.
+    // Backslashes doubled, then apostrophes escaped (and line breaks, see above).
     static std::string EscapeScriptText(const std::string& text);
 
     // ---- one item's texts ----
@@ -29,4 +37,14 @@ public:
     static std::string GetSubIconHtml(const CMenuDef& menu, const CMenuItem& item);
     static std::string GetArrowHtml(const CMenuDef& menu, const CMenuItem& item);
     static std::string GetNoScriptHtml(const CMenuDef& menu);
+
+    // ---- small shared values ----
+    // Which items get an arrow cell: the low 16 bits of ArrowStyle (0 none,
+    // 1 submenus only, 2 top menu and submenus).
+    static uint32_t ArrowMode(const CMenuDef& menu);
+    // The hide delay of the timers in milliseconds: AutoHideDelay x 1000 truncated
+    // toward zero; a delay beyond the range of a 32-bit number is held at its end.
+    static int32_t HideDelayMs(const CMenuDef& menu);
+    // CR and LF written as the script escapes \r and \n; nothing else changes.
+    static std::string EscapeLineBreaks(const std::string& text);
 };

@@ -1,0 +1,181 @@
+#include "generators/CMarkup.h"
+
+#include <cmath>
+#include <limits>
+
+#include "generators/CTextBuilder.h"
+#include "model/CMenuDef.h"
+#include "platform/CPathParts.h"
+
+namespace {
+// How a text is turned into a piece of a single-quoted script string.
+struct Escapes {
+    bool backslash = false;    // \ becomes \\ .
+    bool quote = false;        // " becomes %22 (links and attributes in double quotes).
+    bool lineBreaks = true;    // CR and LF become \r and \n.
+};
+
+void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
+    out.reserve(out.size() + text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
+        case '\'': out.append("\\'"); break;
+        case '"': out.append(e.quote ? "%22" : "\""); break;
+        case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
+        case '\n': out.append(e.lineBreaks ? "\\n" : "\n"); break;
+        default: out.push_back(c);
+        }
+    }
+}
+
+std::string Escaped(const std::string& text, Escapes e) {
+    std::string out;
+    AppendEscaped(out, text, e);
+    return out;
+}
+
+std::string LabelText(const CMenuItem& item, bool lineBreaks) {
+    std::string label = item.Text;
+    if (!IsNoColor(item.TextColor))
+        label = CTextBuilder::Format("<font color=%s>%s</font>", CMarkup::ColorToText(item.TextColor), label);
+    return Escaped(label, {.lineBreaks = lineBreaks});
+}
+
+std::string LinkUrl(const CMenuItem& item, const std::string& prefix, bool lineBreaks) {
+    return Escaped(prefix + item.Url, {.quote = true, .lineBreaks = lineBreaks});
+}
+
+// The picture of an icon: IconImage itself for the preview, its address on the site
+// for the exported script.
+std::string PictureHtml(const CMenuDef& menu, const CMenuItem& item) {
+    const std::string src =
+        menu.ExportMode == 1 ? CMarkup::GetIconImageUrl(item, menu.ImagePath) : item.IconImage;
+    return CTextBuilder::Format("<img src=\"%s\" border=0>", CMarkup::EscapeScriptText(src));
+}
+
+// The symbol of an icon; an apostrophe or backslash as the symbol would end the
+// script string, so it is escaped like any other text.
+std::string SymbolHtml(const CMenuDef& menu, const CMenuItem& item, const char* tmpl) {
+    return CTextBuilder::Format(tmpl, CMarkup::EscapeScriptText(item.IconFont), menu.IconColorText,
+                                CMarkup::EscapeScriptText(std::string(1, static_cast<char>(item.IconChar))));
+}
+}  // namespace
+
+std::string CMarkup::ColorToText(COLORREF color) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string s = "#";
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned byte = (color >> shift) & 0xFF;
+        s.push_back(kHex[byte >> 4]);
+        s.push_back(kHex[byte & 0xF]);
+    }
+    return s;
+}
+
+std::string CMarkup::EscapeScriptText(const std::string& text) {
+    return Escaped(text, {.backslash = true});
+}
+
+std::string CMarkup::EscapeLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\r') out.append("\\r");
+        else if (c == '\n') out.append("\\n");
+        else out.push_back(c);
+    }
+    return out;
+}
+
+std::string CMarkup::GetLabelText(const CMenuItem& item) { return LabelText(item, true); }
+
+std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix) {
+    return LinkUrl(item, prefix, true);
+}
+
+std::string CMarkup::GetTooltipText(const CMenuItem& item) { return Escaped(item.Tooltip, {.quote = true}); }
+
+std::string CMarkup::GetTargetText(const CMenuItem& item) { return Escaped(item.Target, {.quote = true}); }
+
+std::string CMarkup::GetHtmlText(const CMenuItem& item) {
+    std::string out;
+    out.reserve(item.Html.size());
+    for (const char c : item.Html) {
+        switch (c) {
+        case '\'': out.append("\\'"); break;
+        case '\n':
+        case '\t': out.push_back(' '); break;
+        case '\r': break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
+void CMarkup::AppendOnClick(const CMenuItem& item, std::string& attributes) {
+    if (item.OnClick.empty()) return;
+    attributes.append(" onClick=\"");
+    AppendEscaped(attributes, item.OnClick, {.backslash = true});
+    attributes.push_back('"');
+}
+
+std::string CMarkup::GetIconImageUrl(const CMenuItem& item, const std::string& prefix) {
+    const std::string& image = item.IconImage;
+    if (image.compare(0, 4, "http") == 0) return image;
+    // A picture on the author's computer is published beside the page under its bare name.
+    if (CPathParts::IsLocalPicture(image)) return prefix + CPathParts::FileNameWithExtension(image);
+    return prefix + image;
+}
+
+std::string CMarkup::GetTopIconHtml(const CMenuDef& menu, const CMenuItem& item) {
+    if (menu.IconMode != 1 && menu.IconMode != 3) return {};
+    if (!item.IconImage.empty()) return PictureHtml(menu, item);
+    if (item.IconChar != 0) return SymbolHtml(menu, item, "<font face=\"%s\" color=%s>%s</font>&nbsp;");
+    return {};
+}
+
+std::string CMarkup::GetSubIconHtml(const CMenuDef& menu, const CMenuItem& item) {
+    if (!item.IconImage.empty()) return PictureHtml(menu, item);
+    if (item.IconChar != 0) return SymbolHtml(menu, item, "<font face=\"%s\" color=%s>%s</font>");
+    return "&nbsp";  // no semicolon: the cell has always been written so
+}
+
+std::string CMarkup::GetArrowHtml(const CMenuDef& menu, const CMenuItem& item) {
+    // Top items are the ones without a parent; asking the menu would walk its top chain.
+    const bool down = item.Parent == nullptr && menu.MenuStyle == STYLE_HORIZONTAL;
+    if (!item.FirstChild) return "&nbsp;";
+    const std::string& custom = down ? menu.BackArrow : menu.ForwardArrow;
+    if (!custom.empty()) return EscapeLineBreaks(custom);
+    switch (menu.ArrowStyle >> 16) {
+    case 0:
+        return CTextBuilder::Format("<font face=\"webdings\" color=%s>%c</font>", menu.SeparatorColorText,
+                                    down ? '6' : '4');
+    case 1:
+        return CTextBuilder::Format("<font color=%s>%s</font>", menu.SeparatorColorText, down ? "&darr;" : "&rarr;");
+    default:
+        return "&nbsp;";
+    }
+}
+
+std::string CMarkup::GetNoScriptHtml(const CMenuDef& menu) {
+    std::string out;
+    CTextBuilder add(out);
+    add("<NOSCRIPT><FONT COLOR=%s>", ColorToText(menu.FontColor));
+    for (const CMenuItem* item = menu.FirstItem; item; item = item->Next) {
+        add("<a href=\"%s\">%s</a>", LinkUrl(*item, menu.UrlPrefix, false), LabelText(*item, false));
+        if (item->Next) add("&nbsp;%s&nbsp;", menu.Separator);
+    }
+    add.Raw("</FONT></NOSCRIPT>\r\n");
+    return out;
+}
+
+uint32_t CMarkup::ArrowMode(const CMenuDef& menu) { return menu.ArrowStyle & 0xFFFF; }
+
+int32_t CMarkup::HideDelayMs(const CMenuDef& menu) {
+    const double ms = std::trunc(menu.AutoHideDelay * 1000.0);
+    if (std::isnan(ms)) return 0;
+    if (ms >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(ms);
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "generators/CMarkup.h"
+#include "generators/CScriptGenerator.h"
+#include "model/CMenuDef.h"
+
+namespace {
+CMenuItem* AddTop(CMenuDef& menu, const std::string& text) {
+    CMenuItem* last = menu.FirstItem;
+    while (last && last->Next) last = last->Next;
+    CMenuItem* item = menu.InsertItemAfter(last);
+    item->Text = text;
+    return item;
+}
+}  // namespace
+
+TEST(Markup, ColorToText) {
+    EXPECT_EQ(CMarkup::ColorToText(0x000000FF), "#FF0000");
+    EXPECT_EQ(CMarkup::ColorToText(0x00FF0000), "#0000FF");
+    EXPECT_EQ(CMarkup::ColorToText(0x00C0C0C0), "#C0C0C0");
+    EXPECT_EQ(CMarkup::ColorToText(0x00ABCDEF), "#EFCDAB");
+    EXPECT_EQ(CMarkup::ColorToText(NO_COLOR), "#000000");
+    EXPECT_EQ(CMarkup::ColorToText(0xFF123456), "#563412");
+}
+
+TEST(Markup, EscapeScriptText) {
+    EXPECT_EQ(CMarkup::EscapeScriptText("alert('a\\b')"), "alert(\\'a\\\\b\\')");
+    EXPECT_EQ(CMarkup::EscapeScriptText("a\"b"), "a\"b");
+    EXPECT_EQ(CMarkup::EscapeScriptText("one\r\ntwo\n"), "one\\r\\ntwo\\n");
+    EXPECT_EQ(CMarkup::EscapeScriptText(""), "");
+    EXPECT_EQ(CMarkup::EscapeLineBreaks("a\\'\r\nb"), "a\\'\\r\\nb");
+}
+
+TEST(Markup, ItemTexts) {
+    CMenuItem item(nullptr);
+    item.Text = "It's \\ \"x\"";
+    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \\ \"x\"");
+    item.TextColor = 0x000000FF;
+    EXPECT_EQ(CMarkup::GetLabelText(item), "<font color=#FF0000>It\\'s \\ \"x\"</font>");
+    item.TextColor = 0xFF000001;  // every value with the top eight bits set is no colour
+    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \\ \"x\"");
+
+    item.Url = "a\"b'c";
+    EXPECT_EQ(CMarkup::GetLinkUrl(item, "/menu/"), "/menu/a%22b\\'c");
+    item.Tooltip = "say \"hi\" 'now'";
+    EXPECT_EQ(CMarkup::GetTooltipText(item), "say %22hi%22 \\'now\\'");
+    item.Target = "_x'\"";
+    EXPECT_EQ(CMarkup::GetTargetText(item), "_x\\'%22");
+
+    item.Html = "<b>one</b>\r\n'two'\tthree\n";
+    EXPECT_EQ(CMarkup::GetHtmlText(item), "<b>one</b> \\'two\\' three ");
+}
+
+TEST(Markup, LineBreaksInScriptStringsBecomeEscapes) {
+    CMenuItem item(nullptr);
+    item.Text = "two\r\nlines";
+    item.Url = "a\nb";
+    item.Tooltip = "first\nsecond";
+    item.Target = "t\r";
+    item.OnClick = "a();\r\nb();";
+    EXPECT_EQ(CMarkup::GetLabelText(item), "two\\r\\nlines");
+    EXPECT_EQ(CMarkup::GetLinkUrl(item, "p\n"), "p\\na\\nb");
+    EXPECT_EQ(CMarkup::GetTooltipText(item), "first\\nsecond");
+    EXPECT_EQ(CMarkup::GetTargetText(item), "t\\r");
+    std::string attributes = "x";
+    CMarkup::AppendOnClick(item, attributes);
+    EXPECT_EQ(attributes, "x onClick=\"a();\\r\\nb();\"");
+}
+
+TEST(Markup, AppendOnClick) {
+    CMenuItem item(nullptr);
+    std::string attributes = "onMouseOver=\"x()\"";
+    CMarkup::AppendOnClick(item, attributes);
+    EXPECT_EQ(attributes, "onMouseOver=\"x()\"");
+    item.OnClick = "alert('x')";
+    CMarkup::AppendOnClick(item, attributes);
+    EXPECT_EQ(attributes, "onMouseOver=\"x()\" onClick=\"alert(\\'x\\')\"");
+}
+
+TEST(Markup, IconImageUrl) {
+    CMenuItem item(nullptr);
+    struct Case {
+        const char* image;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"http://x.org/a.gif", "http://x.org/a.gif"},
+        {"https://x.org/a.gif", "https://x.org/a.gif"},
+        {"HTTP://x.org/a.gif", "img/HTTP://x.org/a.gif"},  // the web test is case-sensitive
+        {"C:\\pics\\a.gif", "img/a.gif"},
+        {"pics\\a.gif", "img/pics\\a.gif"},
+        {"/img/no-such-picture-here.gif", "img//img/no-such-picture-here.gif"},
+        {"file:///home/me/my%20pic.gif", "img/my%20pic.gif"},
+        {"", "img/"},
+    };
+    for (const Case& c : cases) {
+        item.IconImage = c.image;
+        EXPECT_EQ(CMarkup::GetIconImageUrl(item, "img/"), c.url) << c.image;
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("qv-icon-" + std::to_string(getpid()) + ".gif");
+    std::ofstream(file) << "GIF89a";
+    item.IconImage = file.string();
+    EXPECT_EQ(CMarkup::GetIconImageUrl(item, "img/"), "img/" + file.filename().string());
+    std::filesystem::remove(file);
+}
+
+TEST(Markup, IconMarkup) {
+    CMenuDef menu;
+    CMenuItem* top = AddTop(menu, "Top");
+    CMenuItem* sub = menu.AppendSubItem(top);
+    menu.IconColorText = "#112233";
+    menu.ImagePath = "img/";
+
+    menu.IconMode = 2;
+    top->IconChar = 'J';
+    top->IconFont = "Wingdings";
+    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "");
+    menu.IconMode = 1;
+    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<font face=\"Wingdings\" color=#112233>J</font>&nbsp;");
+    menu.IconMode = 3;
+    top->IconImage = "pics\\a.gif";
+    menu.ExportMode = 0;
+    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<img src=\"pics\\\\a.gif\" border=0>");
+    menu.ExportMode = 1;
+    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<img src=\"img/pics\\\\a.gif\" border=0>");
+
+    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "&nbsp");
+    sub->IconChar = '\'';  // a symbol that would end the script string
+    sub->IconFont = "Symbol";
+    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<font face=\"Symbol\" color=#112233>\\'</font>");
+    sub->IconImage = "C:\\pics\\b.gif";
+    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<img src=\"img/b.gif\" border=0>");
+    menu.ExportMode = 0;
+    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<img src=\"C:\\\\pics\\\\b.gif\" border=0>");
+}
+
+TEST(Markup, ArrowHtml) {
+    CMenuDef menu;
+    CMenuItem* top = AddTop(menu, "Top");
+    CMenuItem* sub = menu.AppendSubItem(top);
+    CMenuItem* leaf = AddTop(menu, "Leaf");
+    menu.AppendSubItem(sub);
+    menu.SeparatorColorText = "#0000FF";
+
+    menu.ArrowStyle = 2;
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font face=\"webdings\" color=#0000FF>6</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<font face=\"webdings\" color=#0000FF>4</font>");
+    menu.ArrowStyle = 0x10002;
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font color=#0000FF>&darr;</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<font color=#0000FF>&rarr;</font>");
+    menu.MenuStyle = STYLE_VERTICAL;
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font color=#0000FF>&rarr;</font>");
+    menu.ArrowStyle = 0x20002;
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "&nbsp;");
+
+    menu.MenuStyle = STYLE_HORIZONTAL;
+    menu.BackArrow = "v";
+    menu.ForwardArrow = "<b>&gt;</b>\r\n";
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "v");
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<b>&gt;</b>\\r\\n");
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *leaf), "&nbsp;");
+    menu.MenuStyle = STYLE_VERTICAL;
+    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<b>&gt;</b>\\r\\n");
+}
+
+TEST(Markup, NoScriptList) {
+    CMenuDef menu;
+    menu.FontColor = 0x000000FF;
+    EXPECT_EQ(CMarkup::GetNoScriptHtml(menu), "<NOSCRIPT><FONT COLOR=#FF0000></FONT></NOSCRIPT>\r\n");
+    CMenuItem* a = AddTop(menu, "It's");
+    a->Url = "a.html";
+    CMenuItem* b = AddTop(menu, "two\r\nlines");
+    b->Url = "b\".html";
+    menu.AppendSubItem(b)->Text = "not listed";
+    menu.UrlPrefix = "/m/";
+    menu.Separator = "|";
+    EXPECT_EQ(CMarkup::GetNoScriptHtml(menu),
+              "<NOSCRIPT><FONT COLOR=#FF0000><a href=\"/m/a.html\">It\\'s</a>&nbsp;|&nbsp;"
+              "<a href=\"/m/b%22.html\">two\r\nlines</a></FONT></NOSCRIPT>\r\n");
+}
+
+TEST(Markup, SharedValues) {
+    CMenuDef menu;
+    menu.ArrowStyle = 0x10002;
+    EXPECT_EQ(CMarkup::ArrowMode(menu), 2u);
+    const std::pair<double, int32_t> delays[] = {{1.5, 1500}, {0.25, 250}, {0.0009, 0}, {-0.5, -500}, {1e12, 2147483647}};
+    for (const auto& [delay, ms] : delays) {
+        menu.AutoHideDelay = delay;
+        EXPECT_EQ(CMarkup::HideDelayMs(menu), ms) << delay;
+    }
+}
