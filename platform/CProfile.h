@@ -28,10 +28,17 @@ public:
 
     const std::string& Path() const { return m_path; }
 
+    // Between BeginUpdate and EndUpdate writes change memory only; EndUpdate then writes
+    // the file once (many values saved together cost one file replacement).
+    void BeginUpdate() { ++m_updateDepth; }
+    bool EndUpdate();
+
 private:
     bool Flush() const;
 
     std::string m_path;
     bool m_readOnly = false;
+    int m_updateDepth = 0;
+    bool m_dirty = false;
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };

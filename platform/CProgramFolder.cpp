@@ -1,0 +1,27 @@
+#include "platform/CProgramFolder.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+std::string CProgramFolder::ExecutablePath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
+}
+
+std::string CProgramFolder::DataDirFor(const std::string& exePath) {
+    std::error_code ec;
+    fs::path dir = fs::path(exePath).parent_path();
+    if (dir.empty()) dir = fs::current_path(ec);
+    if (fs::is_directory(dir / "styles", ec)) return dir.string() + "/";
+    const fs::path installed = (dir.parent_path() / "share" / "quorvane").lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string() + "/";
+    return dir.string() + "/";
+}
+
+std::string CProgramFolder::DataDir() { return DataDirFor(ExecutablePath()); }
+std::string CProgramFolder::StylesDir() { return DataDir() + "styles/"; }
+std::string CProgramFolder::ExamplesDir() { return DataDir() + "examples/"; }
+std::string CProgramFolder::HelpPath() { return DataDir() + "qvrn.chm"; }
