@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/CDialogModel.h"
+
+// The custom arrows dialog (template 169): the HTML of the back and forward arrows.
+class CArrowsDialog : public CDialogModel {
+public:
+    enum : int { IDC_BACK = 1001, IDC_FORWARD = 1002 };
+
+    std::string BackArrow;
+    std::string ForwardArrow;
+
+    int TemplateId() const override { return 169; }
+    std::string Caption() const override { return "Выбор стрелки"; }
+    CControlValues GetControls() const override;
+    std::optional<std::string> SetControls(const CControlValues& values) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/CDialogModel.h"
+
+class CFileDialogModel;
+
+// The base URL dialog (template 140): put before every link and picture path of the menu.
+class CBaseUrlDialog : public CDialogModel {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string BaseUrl;
+
+    int TemplateId() const override { return 140; }
+    std::string Caption() const override { return "Выбор базового адреса (URL)"; }
+    CControlValues GetControls() const override;
+    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+    // "Найти файл...": the chosen page's full path becomes the base URL.
+    static CFileDialogModel BrowseDialog();
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "platform/CDialogModel.h"
+
+class CFileDialogModel;
+
+// The icon picture dialog (template 168): the address or local path of an item's icon picture.
+class CIconImageDialog : public CDialogModel {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string Location;
+
+    int TemplateId() const override { return 168; }
+    std::string Caption() const override { return "Значок изображения"; }
+    CControlValues GetControls() const override;
+    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+    // "Обзор...": the chosen picture's full path goes into the location.
+    static CFileDialogModel BrowseDialog();
+};

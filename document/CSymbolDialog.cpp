@@ -1,0 +1,38 @@
+#include "document/CSymbolDialog.h"
+
+#include "document/CDialogExchange.h"
+
+CControlValues CSymbolDialog::GetControls() const {
+    using X = CDialogExchange;
+    return {{X::Key(IDC_FONT_LIST), FontName()}, {kCodeKey, static_cast<long long>(Code())}, {X::Key(IDC_NO_ICON), false}};
+}
+
+std::optional<std::string> CSymbolDialog::SetControls(const CControlValues& values) {
+    using X = CDialogExchange;
+    std::string font = FontName();
+    bool noIcon = false;
+    if (auto r = X::TakeText(values, IDC_FONT_LIST, font)) return r;
+    if (auto r = X::TakeFlag(values, IDC_NO_ICON, noIcon)) return r;
+    std::optional<int> code = m_code;
+    if (noIcon) {
+        code = 0;
+    } else if (auto it = values.find(kCodeKey); it != values.end()) {
+        const long long* n = std::get_if<long long>(&it->second);
+        if (!n) return X::NotAnIntegerMessage();
+        // Only the grid's cells exist; 0 is the same choice as "Без значков".
+        if (*n != 0 && (*n < FIRST_CODE || *n > LAST_CODE)) return X::RangeMessage(FIRST_CODE, LAST_CODE);
+        code = static_cast<int>(*n);
+    }
+    m_fontName = font;
+    m_code = code;
+    return std::nullopt;
+}
+
+int CSymbolDialog::CodeAt(double x, double y, double width, double height) {
+    const double cellWidth = width / static_cast<int>(COLUMNS);
+    const double cellHeight = height / static_cast<int>(ROWS);
+    if (cellWidth <= 0 || cellHeight <= 0) return FIRST_CODE;
+    const int column = static_cast<int>(x / cellWidth);
+    const int row = static_cast<int>(y / cellHeight);
+    return column + row * COLUMNS + FIRST_CODE;
+}

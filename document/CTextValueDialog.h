@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "platform/CDialogModel.h"
+
+// A one-line text asked for under a caption of the command's (template 171).
+class CTextValueDialog : public CDialogModel {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string CaptionText;
+    std::string Value;
+
+    int TemplateId() const override { return 171; }
+    std::string Caption() const override { return CaptionText; }
+    CControlValues GetControls() const override;
+    std::optional<std::string> SetControls(const CControlValues& values) override;
+};
