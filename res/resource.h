@@ -242,5 +242,33 @@ enum : int {
     IDC_WELCOME_LAST = 1189,
 };
 
+// ---- Controls of the menu option dialogs --------------------------------------
+enum : int {
+    // image decoration (template 146)
+    IDC_DECOR_TOP_IMAGE = 1032,
+    IDC_DECOR_SUBMENU_IMAGE = 1033,
+    IDC_DECOR_UNICODE_ARROWS = 1034,
+    IDC_DECOR_ARROW_MODE = 1036,
+    // language (template 148)
+    IDC_LANGUAGE_CHARSET = 1032,
+    IDC_LANGUAGE_DOCTYPE = 1036,
+    // menu colours (template 151)
+    IDC_COLORS_EDIT_COLORS = 1033,
+    IDC_COLORS_EDIT_FONT = 1034,
+    // icons (template 152)
+    IDC_ICONS_COLUMN_WIDTH = 1001,
+    IDC_ICONS_MODE = 1032,
+    IDC_ICONS_COLOR = 1037,
+    IDC_ICONS_BACK_COLOR = 1038,
+    // borders (template 164)
+    IDC_BORDERS_FRAME_WIDTH = 1032,
+    IDC_BORDERS_CELL_WIDTH = 1033,
+    IDC_BORDERS_FRAME_COLOR = 1038,
+    IDC_BORDERS_CELL_COLOR = 1039,
+    // Fixed options (template 145): the time-out and the auto-hide box
+    IDC_FIXED_AUTO_HIDE = 1033,
+    IDC_FIXED_TIMEOUT = 1031,
+};
+
 // Timer of the main frame that ends the splash window.
 enum : int { IDT_SPLASH = 2000 };

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "document/CExchangeDialog.h"
+
+// "Оформление изображением": the decoration image sets of the top menu and the
+// submenus, and which items get arrows.
+class CImageDecorationDialog : public CExchangeDialog {
+public:
+    int TemplateId() const override;
+    std::string Caption() const override { return "Оформление изображением"; }
+
+    // The entries of the lists, index 0 first; the submenu list lacks the last one.
+    static constexpr int kTopImageCount = 14;
+    static constexpr int kSubmenuImageCount = 13;
+    static const char* const kImageNames[kTopImageCount];
+    static constexpr int kArrowModeCount = 3;
+    static const char* const kArrowModes[kArrowModeCount];
+
+    int32_t m_nTopImage = 0;
+    int32_t m_nArrowMode = 0;
+    int32_t m_nSubmenuImage = 0;
+    uint32_t m_bUnicodeArrows = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};
