@@ -1,8 +1,278 @@
 #include "generators/CRelativeGenerator.h"
 
+#include <cstring>
+
+#include "generators/CMarkup.h"
+#include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 
+namespace {
+std::string FaceName(const LOGFONT& font) {
+    return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName)));
+}
+}  // namespace
+
 void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
-    (void)menu;
-    (void)out;
+    AppendPrologue(menu, out);
+    if (menu.MenuStyle == STYLE_VERTICAL)
+        GenerateRelativeVertical(menu, out);
+    else
+        GenerateRelativeHorizontal(menu, out);
+}
+
+void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) {
+    CTextBuilder add(out);
+    const std::string& id = menu.MenuId;
+    const std::string face = FaceName(menu.Font);
+    const std::string subFace = FaceName(menu.SubmenuFont);
+
+    out.append("var bBrowserOK; bBrowserOK = 0;");
+    out.append("if(parseFloat(navigator.appVersion)>=4) if(navigator.appName == 'Microsoft Internet Explorer') "
+               "bBrowserOK = 1;");
+    out.append("document.write('<STYLE>');");
+
+    add("document.write('a.MN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+        "font-style:%s;} ');\r\n",
+        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
+    add("document.write('a.MN%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
+        "font-size: %dpx; font-style:%s;}');\r\n",
+        id, menu.FontHighlightText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
+    add("document.write('a.SMN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+        "font-style:%s;} ');\r\n",
+        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
+        menu.SubmenuFontStyleText);
+    add("document.write('a.SMN%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
+        "font-size: %dpx; font-style:%s;}');\r\n",
+        id, menu.SubmenuFontHighlightText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
+        menu.SubmenuFontStyleText);
+    add("document.write('table.MT%s {background:%s; border:%d %s %s; }');\r\n", id, menu.SpaceColorText,
+        menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText);
+    add("document.write('td.MTD%s {padding-left:4; padding-right:4; background:%s; border:%d %s %s; }');\r\n", id,
+        menu.SubmenuColorText, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
+    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; font-style:%s;}');\r\n",
+        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
+    add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; font-style:%s;}');\r\n",
+        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
+        menu.SubmenuFontStyleText);
+    out.append("document.write('</STYLE>');\n");
+
+    // Shared by every relative menu of a page, so they carry no menu ID.
+    out.append("function OpenMenu(MenuId){\tMenuId.style.visibility = 'visible'; }\r\n");
+    out.append("function CloseMenu(MenuId){\tMenuId.style.visibility = 'hidden';}\r\n");
+
+    add("function HLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
+        menu.HighlightText, menu.SubmenuFontHighlightText);
+    add("function UHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
+        menu.SubmenuColorText, menu.SubmenuFontColorText);
+    add("function THLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
+        menu.HighlightText, menu.FontHighlightText);
+    add("function TUHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
+        menu.MenuColorText, menu.FontColorText);
+}
+
+void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, const char* orientation,
+                                            std::string& out) {
+    CTextBuilder add(out);
+    if (top.IsHtml)
+        add("WTHF%s%s('%s','%s');\n", orientation, menu.MenuId, top.GetItemId(menu.MenuId), CMarkup::GetHtmlText(top));
+    else
+        add("WTH%s%s('%s','%s','%s','%s');\n", orientation, menu.MenuId, CMarkup::GetLabelText(top),
+            CMarkup::GetLinkUrl(top, menu.UrlPrefix), CMarkup::GetTooltipText(top), CMarkup::GetTargetText(top));
+}
+
+void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, const char* orientation,
+                                        std::string& out) {
+    CTextBuilder add(out);
+    const std::string& id = menu.MenuId;
+    const std::string topId = top.GetItemId(id);
+    for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
+        const std::string subId = sub->GetItemId(id);
+        if (sub->IsHtml)
+            add("WSF%s%s('%s','%s');\n", orientation, id, subId, CMarkup::GetHtmlText(*sub));
+        else
+            add("WSI%s%s('%s','%s','%s','%s','%s','%s');\n", orientation, id, subId, CMarkup::GetLabelText(*sub),
+                CMarkup::GetLinkUrl(*sub, menu.UrlPrefix), topId, CMarkup::GetTooltipText(*sub),
+                CMarkup::GetTargetText(*sub));
+        add("if(%s) %s.style.color = '%s';", subId, subId, menu.SubmenuFontColorText);
+    }
+}
+
+void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::string& out) {
+    CTextBuilder add(out);
+    const std::string& id = menu.MenuId;
+    const std::string& align = menu.Align;
+    const char* row = "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + "
+                      "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+    const char* topRow = "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT%s(X' "
+                         "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT%s(X' + MenuID "
+                         "+ ',T' + MenuID + ');\"><td ALIGN=\"%s\">";
+
+    add("function WSBV%s(MenuId){\n\r", id);
+    out.append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+               "\">');\r\n");
+    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + MenuId + "
+        "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
+        id, menu.SpaceSize, menu.SubmenuPadding);
+
+    add("function WSIV%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
+    add(row, id, id, id);
+    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" class=\"SMN%s\" "
+        "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
+        id);
+
+    add("function WSFV%s(ItemID,ItemFree){\r\n", id);
+    add(row, id, id, id);
+    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" NOWRAP>' + ItemFree + '</span></td></tr>');}\r\n",
+        id);
+
+    out.append("function CloseSubBoxV(){document.write('</table></span>');}\n");
+
+    add("function WTIV%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
+    add(topRow, id, id, align);
+    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a id=\"T' + MenuID + '\" href=\"' + MenuURL + '\" "
+        "title=\"' + MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">' + MenuName + "
+        "'</a></span>');\r\n",
+        id, id);
+    out.append("document.write('</td><td>&nbsp;');");
+    out.append("}");
+
+    add("function WTFV%s(MenuID,MenuFree){\n", id);
+    add(topRow, id, id, align);
+    add("<span id=\"T' + MenuID + '\" STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + '</span>');\r\n", id);
+    out.append("document.write('</td><td>&nbsp;');");
+    out.append("}");
+
+    out.append("function CloseTopItemV(){document.write('</td></tr>');}\n");
+
+    add("function WTHV%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
+    add("document.write('<tr><td ALIGN=\"%s\">", align);
+    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" target=\"' + MenuTarget + "
+        "'\" title=\"' + MenuTitle + '\" class=\"MN%s\">' + MenuName + '</a></span>');\r\n",
+        id, id);
+    out.append("document.write('</td><td>&nbsp;</td></tr>');");
+    out.append("}");
+
+    add("function WTHFV%s(MenuName,MenuFree){\n", id);
+    add("document.write('<tr><td ALIGN=\"%s\">", align);
+    add("<span STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + '</span>');\r\n", id);
+    out.append("document.write('</td><td>&nbsp;</td></tr>');");
+    out.append("}");
+
+    add("document.write('<SPAN NOWRAP STYLE=\"position:relative; vertical-align:bottom; visibility:visible; "
+        "background-color:%s; border:%d %s %s; font-weight: %s; font-family: %s; font-size:%dpx; "
+        "height:%dpx\">');\r\n",
+        menu.MenuColorText, menu.BorderSize, menu.BorderStyle, menu.BorderColorText, menu.FontWeightText,
+        FaceName(menu.Font), menu.FontSize, menu.TopTextHeight);
+    add("document.write('<TABLE cellspacing=0 cellpadding=%d border=0 %s><TR><TD><TABLE cellspacing=0 cellpadding=0 "
+        "border=0>');",
+        menu.TopPadding, menu.MenuBgAttr);
+
+    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
+        if (top->FirstChild) {
+            const std::string topId = top->GetItemId(id);
+            out.append("if(bBrowserOK==1) {\r\n");
+            if (top->IsHtml)
+                add("WTFV%s('%s','%s');\n", id, topId, CMarkup::GetHtmlText(*top));
+            else
+                add("WTIV%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::GetLabelText(*top),
+                    CMarkup::GetLinkUrl(*top, menu.UrlPrefix), CMarkup::GetTooltipText(*top),
+                    CMarkup::GetTargetText(*top));
+            add("WSBV%s('%s');\n", id, topId);
+            AppendSubCalls(menu, *top, "V", out);
+            out.append("CloseSubBoxV();\n");
+            out.append("CloseTopItemV();\n");
+            out.append("}\r\n");
+            out.append("else\r\n");
+        }
+        AppendPlainTopCall(menu, *top, "V", out);
+    }
+
+    if (!menu.ExtraHtml.empty())
+        add("document.write('<tr><td><span STYLE=\"position:relative;\" class=\"MTI%s\">%s</span></TD><td>&nbsp;</TD>"
+            "</tr>');\n",
+            id, CMarkup::EscapeScriptText(menu.ExtraHtml));
+    out.append("document.write('</table></td></tr>');\n");
+    out.append("document.write('</table></SPAN>');\n");
+}
+
+void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out) {
+    CTextBuilder add(out);
+    const std::string& id = menu.MenuId;
+    const char* row = "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + ItemID "
+                      "+ ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+
+    add("function WSBH%s(MenuId){\n\r", id);
+    out.append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+               "\">');\r\n");
+    out.append("document.write('&nbsp;<br>');\r\n");
+    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + MenuId + "
+        "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
+        id, menu.SpaceSize, menu.SubmenuPadding);
+
+    add("function WSIH%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
+    add(row, id, id, id);
+    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" class=\"SMN%s\" "
+        "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
+        id);
+
+    add("function WSFH%s(ItemID,ItemFree){\r\n", id);
+    add(row, id, id, id);
+    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" >' + ItemFree + '</span></td></tr>');}\r\n", id);
+
+    out.append("function CloseSubBoxH(){document.write('</table></span>');}\n");
+
+    add("function WTIH%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + MenuID + ');\" "
+        "onMouseOut=\"CloseMenu(' + MenuID + ');\"><a href=\"' + MenuURL + '\" title=\"' + MenuTitle + '\" "
+        "target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + '</a></span>');}\r\n",
+        id, id);
+
+    add("function WTFH%s(MenuID,MenuFree){\n", id);
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + MenuID + ');\" "
+        "onMouseOut=\"CloseMenu(' + MenuID + ');\">&nbsp;' + MenuFree + '&nbsp;</span>');}\r\n",
+        id);
+
+    add("function WTHH%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" title=\"' + "
+        "MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + '</a></span>');}\r\n",
+        id, id);
+
+    add("function WTHFH%s(MenuName,MenuFree){\n", id);
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" >&nbsp;' + MenuFree + '</span>');}\r\n", id);
+
+    add("document.write('<TABLE CELLSPACING=0 CELLPADDING=%d HEIGHT=\"%d\" WIDTH=\"100%%\" %s STYLE=\"border:%d %s "
+        "%s; \"><TR VALIGN=MIDDLE><TD ALIGN=\"%s\">');\r\n",
+        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, menu.BorderStyle, menu.BorderColorText,
+        menu.Align);
+    add("document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:%s; font-weight: %s; "
+        "font-family: %s; font-size:%dpx; \">');\r\n",
+        menu.MenuColorText, menu.FontWeightText, FaceName(menu.Font), menu.FontSize);
+
+    // A typed separator lands inside a single-quoted string like any item text.
+    const std::string separator = CMarkup::EscapeScriptText(menu.Separator);
+    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
+        if (top->FirstChild) {
+            const std::string topId = top->GetItemId(id);
+            out.append("if(bBrowserOK==1) {\r\n");
+            add("WSBH%s('%s');\n", id, topId);
+            AppendSubCalls(menu, *top, "H", out);
+            out.append("CloseSubBoxH();\n");
+            if (top->IsHtml)
+                add("WTFH%s('%s','%s');\n", id, topId, CMarkup::GetHtmlText(*top));
+            else
+                add("WTIH%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::GetLabelText(*top),
+                    CMarkup::GetLinkUrl(*top, menu.UrlPrefix), CMarkup::GetTooltipText(*top),
+                    CMarkup::GetTargetText(*top));
+            out.append("}\r\n");
+            out.append("else\r\n");
+        }
+        AppendPlainTopCall(menu, *top, "H", out);
+        if (top->Next) add("document.write('&nbsp;<font color=%s>%s</font>');\n", menu.SeparatorColorText, separator);
+    }
+
+    out.append("document.write('</DIV></TD>');\n");
+    if (!menu.ExtraHtml.empty())
+        add("document.write('<TD ALIGN=RIGHT><span STYLE=\"position:relative;\" class=\"MTI%s\" >%s</span></TD>');\n",
+            id, CMarkup::EscapeScriptText(menu.ExtraHtml));
+    out.append("document.write('</TR></TABLE>');\n");
 }
