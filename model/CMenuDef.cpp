@@ -4,6 +4,12 @@
 #include <cstring>
 #include <ctime>
 
+#include "model/CFieldTable.h"
+#include "model/CVendor.h"
+#include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
+#include "platform/IUserInterface.h"
+
 namespace {
 LOGFONT DefaultFont() {
     LOGFONT lf;
@@ -39,72 +45,7 @@ CMenuDef& CMenuDef::operator=(const CMenuDef& src) {
     // The current item belonged to the destroyed tree; leaving it would dangle.
     CurrentItem = nullptr;
 
-    AutoHide = src.AutoHide;
-    AutoHideDelay = src.AutoHideDelay;
-    Align = src.Align;
-    JavaScript = src.JavaScript;
-    ExtraHtml = src.ExtraHtml;
-    MenuStyle = src.MenuStyle;
-    MenuType = src.MenuType;
-    ItemBorderColor = src.ItemBorderColor;
-    BorderColor = src.BorderColor;
-    CellBorderColor = src.CellBorderColor;
-    SubmenuBorderColor = src.SubmenuBorderColor;
-    MenuColor = src.MenuColor;
-    SeparatorColor = src.SeparatorColor;
-    SubmenuColor = src.SubmenuColor;
-    FontColor = src.FontColor;
-    SubmenuFontColor = src.SubmenuFontColor;
-    SpaceColor = src.SpaceColor;
-    FontHighlight = src.FontHighlight;
-    SubmenuHighlight = src.SubmenuHighlight;
-    SubmenuFontHighlight = src.SubmenuFontHighlight;
-    BorderStyle = src.BorderStyle;
-    ItemBorderStyle = src.ItemBorderStyle;
-    SubmenuBorderStyle = src.SubmenuBorderStyle;
-    BaseHref = src.BaseHref;
-    Charset = src.Charset;
-    IconMode = src.IconMode;
-    IconBackColor = src.IconBackColor;
-    IconColor = src.IconColor;
-    IconColumnWidth = src.IconColumnWidth;
-    PositionX = src.PositionX;
-    PositionY = src.PositionY;
-    SubmenuOffsetX = src.SubmenuOffsetX;
-    SubmenuOffsetY = src.SubmenuOffsetY;
-    SubmenuWidth = src.SubmenuWidth;
-    MenuWidth = src.MenuWidth;
-    SubmenuItemHeight = src.SubmenuItemHeight;
-    TopItemHeight = src.TopItemHeight;
-    TopItemWidth = src.TopItemWidth;
-    TopPadding = src.TopPadding;
-    SubmenuPadding = src.SubmenuPadding;
-    SpaceSize = src.SpaceSize;
-    BorderSize = src.BorderSize;
-    CellBorderSize = src.CellBorderSize;
-    ItemBorderSize = src.ItemBorderSize;
-    SubmenuBorderSize = src.SubmenuBorderSize;
-    Separator = src.Separator;
-    TopImage = src.TopImage;
-    SubmenuImage = src.SubmenuImage;
-    ArrowStyle = src.ArrowStyle;
-    Font = src.Font;
-    SubmenuFont = src.SubmenuFont;
-    Reserved1 = src.Reserved1;
-    Reserved2 = src.Reserved2;
-    Reserved3 = src.Reserved3;
-    Reserved4 = src.Reserved4;
-    OptionEditColors = src.OptionEditColors;
-    OptionEditFont = src.OptionEditFont;
-    OptionEditSeparator = src.OptionEditSeparator;
-    MenuId = src.MenuId;
-    UrlPrefix = src.UrlPrefix;
-    ImagePrefix = src.ImagePrefix;
-    BackArrow = src.BackArrow;
-    ForwardArrow = src.ForwardArrow;
-    SubmenuShift = src.SubmenuShift;
-    ExportForWeb = src.ExportForWeb;
-    DocType = src.DocType;
+    CFieldTable::Copy(CFieldTable::Menu(), *this, src);
     return *this;
 }
 
@@ -273,4 +214,110 @@ void CMenuDef::SetMenuWidth(int32_t width) {
         }
         if (count > 0) TopItemWidth = TopItemWidth + rest / count;
     }
+}
+
+// ---- project file ----
+
+namespace {
+const char kTopTag[] = "TITM";
+const char kSubTag[] = "SITM";
+const char kSubSubTag[] = "S2TM";
+const char kEndTag[] = "EMNU";
+
+[[noreturn]] void RejectFile(IUserInterface& ui, const std::string& text) {
+    ui.MessageBox(text, CVendor::Caption, MB_OK | MB_ICONINFORMATION);
+    throw CArchiveException(CArchiveException::badIndex);
+}
+
+void SaveChain(CArchive& ar, const CMenuItem* first, int level) {
+    static const char* const tags[] = {kTopTag, kSubTag, kSubSubTag};
+    for (const CMenuItem* i = first; i; i = i->Next) {
+        ar.WriteString(tags[level]);
+        i->Save(ar);
+        if (level < 2) SaveChain(ar, i->FirstChild, level + 1);
+    }
+}
+
+void ClearTextColors(CMenuItem* first) {
+    for (CMenuItem* i = first; i; i = i->Next) {
+        i->TextColor = NO_COLOR;
+        ClearTextColors(i->FirstChild);
+    }
+}
+
+// Appends a new item behind last (or as the chain's first), without walking the chain.
+CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent) {
+    auto* item = new CMenuItem(parent);
+    if (last) last->Next = item; else head = item;
+    last = item;
+    return item;
+}
+}  // namespace
+
+void CMenuDef::Save(CArchive& ar) const {
+    ar.WriteString(FileVersionString(kNewestFileVersion));
+    CFieldTable::Save(CFieldTable::Menu(), ar, *this);
+    SaveChain(ar, FirstItem, 0);
+    ar.WriteString(kEndTag);
+}
+
+CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
+    const std::string versionText = ar.ReadString();
+    if (versionText.size() < 4 || versionText.compare(0, 4, kFileVersionPrefix) != 0)
+        RejectFile(ui, "This file is not valid Quorvane project.");
+    const std::optional<CFileVersion> known = FileVersionFromString(versionText);
+    if (!known)
+        RejectFile(ui, std::string("This file was created using newer version of the program. Check ") +
+                           CVendor::HomePage + " for newer version.");
+    const CFileVersion version = *known;
+
+    DeleteItemChain(FirstItem);
+    FirstItem = CurrentItem = nullptr;
+    CFieldTable::Load(CFieldTable::Menu(), ar, *this, version);
+    Font.lfFaceName[sizeof Font.lfFaceName - 1] = 0;
+    SubmenuFont.lfFaceName[sizeof SubmenuFont.lfFaceName - 1] = 0;
+
+    // The last item of each level is kept while reading, so that long chains load in
+    // linear time. Like the tags, a sub-sub item belongs to the last sub item read, even
+    // one under an earlier top item.
+    CMenuItem* lastTop = nullptr;
+    CMenuItem* lastTopChild = nullptr;
+    CMenuItem* lastSub = nullptr;
+    CMenuItem* lastSubChild = nullptr;
+    CMenuItem* firstTopChild = nullptr;
+    for (;;) {
+        const std::string tag = ar.ReadString();
+        CMenuItem* item;
+        if (tag == kTopTag) {
+            item = AppendTo(FirstItem, lastTop, nullptr);
+            lastTopChild = nullptr;
+        } else if (tag == kSubTag) {
+            if (!lastTop) RejectFile(ui, "This file is not valid Quorvane project.");
+            item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop);
+            lastSub = item;
+            lastSubChild = nullptr;
+        } else if (tag == kSubSubTag) {
+            if (lastSub) {
+                item = AppendTo(lastSub->FirstChild, lastSubChild, lastSub);
+            } else {
+                // No sub item was read yet, so the first top item has only such children:
+                // it becomes one more of them.
+                if (!FirstItem) RejectFile(ui, "This file is not valid Quorvane project.");
+                item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem);
+                if (FirstItem == lastTop) lastTopChild = item;
+            }
+        } else {
+            break;  // "EMNU"; whatever follows it is not read
+        }
+        item->Load(ar, version);
+    }
+
+    if (version <= CFileVersion::V4_0) ClearTextColors(FirstItem);
+    if (version < CFileVersion::V4_14) {
+        if (!ImagePrefix.empty()) ExportForWeb = 1;
+        DocType = 0;
+    }
+    CurrentItem = FirstItem;
+    if (version == CFileVersion::V1_0) MenuWidth = 50 * CountItems(FirstItem);
+    return version;
 }

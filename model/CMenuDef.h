@@ -43,10 +43,13 @@ public:
     void SetMenuWidth(int32_t width);
 
     // ---- project file ----
+    // Writes the newest layout: version string, menu record, items in pre-order, "EMNU".
     void Save(CArchive& ar) const;
-    // Reads a project into this freshly constructed menu. The two messages of an
-    // unreadable file go to ui; then CArchiveException is raised.
-    void Load(CArchive& ar, IUserInterface& ui);
+    // Reads a project into this freshly constructed menu (an existing tree is dropped;
+    // fields an older file lacks keep their values) and returns the file's version.
+    // A file that is no project, or of a newer version, shows its message through ui and
+    // raises CArchiveException(badIndex); a file that ends early raises endOfFile.
+    CFileVersion Load(CArchive& ar, IUserInterface& ui);
 
     // ---- fields, in declaration order ----
     int32_t ExportMode = 0;

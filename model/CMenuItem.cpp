@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdlib>
 
+#include "model/CFieldTable.h"
+
 namespace {
 // Keys are identity + rand() and become element ids in generated pages, so
 // identities are spaced beyond rand()'s range (0..32767): no two keys made in
@@ -38,28 +40,7 @@ CMenuItem* CMenuItem::AddChild() {
 }
 
 CMenuItem* CMenuItem::CopyFrom(const CMenuItem& src) {
-    Key = src.Key;
-    Text = src.Text;
-    Url = src.Url;
-    Tooltip = src.Tooltip;
-    Target = src.Target;
-    IconFont = src.IconFont;
-    IconImage = src.IconImage;
-    IconChar = src.IconChar;
-    OnClick = src.OnClick;
-    TextColor = src.TextColor;
-    SpareColor = src.SpareColor;
-    IsHtml = src.IsHtml;
-    Html = src.Html;
-    Width = src.Width;
-    SubmenuWidth = src.SubmenuWidth;
-    SubmenuOffsetX = src.SubmenuOffsetX;
-    SubmenuOffsetY = src.SubmenuOffsetY;
-    Spare1 = src.Spare1;
-    Spare2 = src.Spare2;
-    SubmenuVertical = src.SubmenuVertical;
-    SubmenuFlags = src.SubmenuFlags;
-    Spare3 = src.Spare3;
+    CFieldTable::Copy(CFieldTable::Item(), *this, src);
     // Append behind the last child once, instead of walking the chain per copied child.
     CMenuItem* last = FirstChild;
     while (last && last->Next) last = last->Next;
@@ -79,3 +60,7 @@ std::string CMenuItem::GetItemId(const std::string& menuId) const {
 std::string CMenuItem::GetSubmenuId(const std::string& menuId) const {
     return "SM_" + menuId + "_" + std::to_string(m_identity);
 }
+
+void CMenuItem::Save(CArchive& ar) const { CFieldTable::Save(CFieldTable::Item(), ar, *this); }
+
+void CMenuItem::Load(CArchive& ar, CFileVersion version) { CFieldTable::Load(CFieldTable::Item(), ar, *this, version); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CFileVersion.h"
 #include "platform/Colors.h"
 
 class CArchive;
@@ -26,9 +27,10 @@ public:
     std::string GetItemId(const std::string& menuId) const;     // "MI_<menu>_<key>"
     std::string GetSubmenuId(const std::string& menuId) const;  // "SM_<menu>_<identity>"
 
-    // Project file record, in the layout of the given file version (see CFileVersion).
+    // The item's project file record: Save writes the newest layout, Load reads the
+    // layout of the given file version (fields the version lacks keep their values).
     void Save(CArchive& ar) const;
-    void Load(CArchive& ar, int version);
+    void Load(CArchive& ar, CFileVersion version);
 
     std::string Key;
     std::string Text;

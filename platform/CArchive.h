@@ -33,9 +33,14 @@ public:
     std::string ReadString();                 // also the UTF-16 form, converted to the locale's code page
 
     size_t Remaining() const { return m_size - m_pos; }
+    size_t Position() const { return m_pos; }
 
 private:
     void Need(size_t n) const;
+    uint16_t ReadU16();
+    // A text's length prefix; after the 0xFF 0xFFFE marker (allowed once) sets wide and
+    // reads the second prefix, which counts 16-bit units.
+    size_t ReadLength(bool allowWide, bool& wide);
 
     std::vector<uint8_t>* m_out = nullptr;
     const uint8_t* m_data = nullptr;

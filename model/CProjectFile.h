@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/CFileVersion.h"
+
+class CMenuDef;
+class IUserInterface;
+
+// A project file on disk: reading one into a menu, writing a menu as one.
+// Reading raises CFileException when the file cannot be read and, after showing the
+// message of Load through ui, CArchiveException when it holds no readable project.
+// Writing goes through CAtomicFile: a failed save leaves the old file as it was.
+class CProjectFile {
+public:
+    // Reads path into a freshly constructed menu; returns the file's version.
+    static CFileVersion Read(const std::string& path, CMenuDef& menu, IUserInterface& ui);
+    // Reads path into a new menu; nothing of a file that fails half-way is kept.
+    static std::unique_ptr<CMenuDef> Read(const std::string& path, IUserInterface& ui,
+                                          CFileVersion* version = nullptr);
+    // The same from bytes already in memory.
+    static CFileVersion Parse(const uint8_t* data, size_t size, CMenuDef& menu, IUserInterface& ui);
+
+    // The bytes Save writes for menu (the newest layout).
+    static std::vector<uint8_t> ToBytes(const CMenuDef& menu);
+    // Saves menu to path, replacing the file only once the new one is complete.
+    static void Write(const std::string& path, const CMenuDef& menu);
+
+    // The whole content of a regular file.
+    static std::vector<uint8_t> ReadAll(const std::string& path);
+};

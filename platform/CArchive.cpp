@@ -1,0 +1,208 @@
+#include "platform/CArchive.h"
+
+#include <langinfo.h>
+
+#include <climits>
+#include <clocale>
+#include <cstring>
+#include <cwchar>
+
+#include "platform/CArchiveException.h"
+
+namespace {
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// True when the running program's multibyte code page is UTF-8, or when it never chose
+// one (the "C" locale), in which case UTF-8 is the platform's code page as well.
+bool LocaleIsUtf8() {
+    const char* codeset = nl_langinfo(CODESET);
+    if (!codeset) return true;
+    return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0 ||
+           std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
+}
+
+// Converts little-endian UTF-16 units to the locale's multibyte code page. Unpaired
+// surrogates become U+FFFD; characters the code page cannot hold become '?'.
+std::string Utf16ToMultibyte(const uint8_t* p, size_t units) {
+    std::string out;
+    out.reserve(units);
+    const bool utf8 = LocaleIsUtf8();
+    for (size_t i = 0; i < units; ++i) {
+        char32_t c = static_cast<char32_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units) {
+            char32_t low = static_cast<char32_t>(p[2 * i + 2] | (p[2 * i + 3] << 8));
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            } else {
+                c = 0xFFFD;
+            }
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (utf8) {
+            AppendUtf8(out, c);
+            continue;
+        }
+        char buf[MB_LEN_MAX];
+        std::mbstate_t state{};
+        size_t n = std::wcrtomb(buf, static_cast<wchar_t>(c), &state);
+        if (n == static_cast<size_t>(-1)) out += '?';
+        else out.append(buf, n);
+    }
+    return out;
+}
+}  // namespace
+
+CArchive::CArchive(std::vector<uint8_t>& out) : m_out(&out) {}
+
+CArchive::CArchive(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+
+void CArchive::Need(size_t n) const {
+    if (m_out) throw CArchiveException(CArchiveException::writeOnly);
+    if (n > m_size - m_pos) throw CArchiveException(CArchiveException::endOfFile);
+}
+
+void CArchive::WriteI32(uint32_t v) {
+    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
+    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                          static_cast<uint8_t>(v >> 24)};
+    m_out->insert(m_out->end(), b, b + 4);
+}
+
+void CArchive::WriteF64(double v) {
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    WriteI32(static_cast<uint32_t>(bits));
+    WriteI32(static_cast<uint32_t>(bits >> 32));
+}
+
+void CArchive::WriteB8(uint8_t v) {
+    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
+    m_out->push_back(v);
+}
+
+void CArchive::WriteLogFont(const LOGFONT& lf) {
+    WriteI32(static_cast<uint32_t>(lf.lfHeight));
+    WriteI32(static_cast<uint32_t>(lf.lfWidth));
+    WriteI32(static_cast<uint32_t>(lf.lfEscapement));
+    WriteI32(static_cast<uint32_t>(lf.lfOrientation));
+    WriteI32(static_cast<uint32_t>(lf.lfWeight));
+    const uint8_t bytes[8] = {lf.lfItalic,        lf.lfUnderline,     lf.lfStrikeOut, lf.lfCharSet,
+                              lf.lfOutPrecision, lf.lfClipPrecision, lf.lfQuality,   lf.lfPitchAndFamily};
+    m_out->insert(m_out->end(), bytes, bytes + 8);
+    const auto* face = reinterpret_cast<const uint8_t*>(lf.lfFaceName);
+    m_out->insert(m_out->end(), face, face + sizeof lf.lfFaceName);
+}
+
+void CArchive::WriteString(const std::string& s) {
+    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
+    const size_t n = s.size();
+    if (n < 0xFF) {
+        WriteB8(static_cast<uint8_t>(n));
+    } else if (n < 0xFFFE) {
+        WriteB8(0xFF);
+        WriteB8(static_cast<uint8_t>(n));
+        WriteB8(static_cast<uint8_t>(n >> 8));
+    } else {
+        if (n > 0xFFFFFFFFu) throw CArchiveException(CArchiveException::generic);
+        WriteB8(0xFF);
+        WriteB8(0xFF);
+        WriteB8(0xFF);
+        WriteI32(static_cast<uint32_t>(n));
+    }
+    m_out->insert(m_out->end(), s.begin(), s.end());
+}
+
+uint32_t CArchive::ReadI32() {
+    Need(4);
+    const uint8_t* p = m_data + m_pos;
+    m_pos += 4;
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+double CArchive::ReadF64() {
+    uint64_t bits = ReadI32();
+    bits |= static_cast<uint64_t>(ReadI32()) << 32;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+}
+
+uint8_t CArchive::ReadB8() {
+    Need(1);
+    return m_data[m_pos++];
+}
+
+uint16_t CArchive::ReadU16() {
+    Need(2);
+    const uint8_t* p = m_data + m_pos;
+    m_pos += 2;
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+
+LOGFONT CArchive::ReadLogFont() {
+    Need(sizeof(LOGFONT));
+    LOGFONT lf;
+    lf.lfHeight = ReadInt();
+    lf.lfWidth = ReadInt();
+    lf.lfEscapement = ReadInt();
+    lf.lfOrientation = ReadInt();
+    lf.lfWeight = ReadInt();
+    lf.lfItalic = ReadB8();
+    lf.lfUnderline = ReadB8();
+    lf.lfStrikeOut = ReadB8();
+    lf.lfCharSet = ReadB8();
+    lf.lfOutPrecision = ReadB8();
+    lf.lfClipPrecision = ReadB8();
+    lf.lfQuality = ReadB8();
+    lf.lfPitchAndFamily = ReadB8();
+    std::memcpy(lf.lfFaceName, m_data + m_pos, sizeof lf.lfFaceName);
+    m_pos += sizeof lf.lfFaceName;
+    return lf;
+}
+
+size_t CArchive::ReadLength(bool allowWide, bool& wide) {
+    uint8_t b = ReadB8();
+    if (b < 0xFF) return b;
+    uint16_t w = ReadU16();
+    if (w == 0xFFFE && allowWide) {
+        wide = true;
+        return ReadLength(false, wide);
+    }
+    if (w < 0xFFFF) return w;
+    return ReadI32();
+}
+
+std::string CArchive::ReadString() {
+    bool wide = false;
+    const size_t n = ReadLength(true, wide);
+    if (wide) {
+        // The length counts 16-bit units; check the bytes are there before converting.
+        if (n > (m_size - m_pos) / 2) throw CArchiveException(CArchiveException::endOfFile);
+        const uint8_t* p = m_data + m_pos;
+        m_pos += 2 * n;
+        return Utf16ToMultibyte(p, n);
+    }
+    Need(n);
+    std::string s(reinterpret_cast<const char*>(m_data + m_pos), n);
+    m_pos += n;
+    return s;
+}
