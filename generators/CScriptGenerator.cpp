@@ -1,8 +1,92 @@
 #include "generators/CScriptGenerator.h"
 
+#include <cstdint>
+
+#include "generators/CFixedGenerator.h"
+#include "generators/CMarkup.h"
+#include "generators/CRelativeGenerator.h"
+#include "generators/CStandardGenerator.h"
 #include "model/CMenuDef.h"
+
+namespace {
+int32_t FontSizeOf(const LOGFONT& font) {
+    // Widened first, so that the lowest height does not overflow.
+    const int64_t h = font.lfHeight;
+    return static_cast<int32_t>(h < 0 ? -h : h);
+}
+
+const char* FontStyleOf(const LOGFONT& font) { return font.lfItalic ? "italic" : "normal"; }
+
+std::string BgColorAttr(const std::string& colorText) { return "bgcolor=" + colorText; }
+
+}  // namespace
+
+void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
+    using C = CMarkup;
+    const bool noMenuColor = IsNoColor(m.MenuColor);
+    m.MenuColorText = noMenuColor ? std::string() : C::ColorToText(m.MenuColor);
+    m.MenuBgAttr = noMenuColor ? std::string() : BgColorAttr(m.MenuColorText);
+
+    m.FontColorText = C::ColorToText(m.FontColor);
+    m.FontHighlightText = IsNoColor(m.FontHighlight) ? m.FontColorText : C::ColorToText(m.FontHighlight);
+    m.HighlightText = C::ColorToText(m.SubmenuHighlight);
+    m.SubmenuFontColorText = C::ColorToText(m.FontColor);
+    m.SubmenuColorText = C::ColorToText(m.MenuColor);
+
+    m.BorderColorText = C::ColorToText(m.BorderColor);
+    m.BorderBgAttr = m.BorderSize == 0 ? std::string() : BgColorAttr(m.BorderColorText);
+    m.CellBorderColorText = C::ColorToText(m.CellBorderColor);
+    m.CellBorderBgAttr = m.CellBorderSize == 0 ? std::string() : BgColorAttr(m.CellBorderColorText);
+    m.ItemBorderColorText = C::ColorToText(m.ItemBorderColor);
+    m.SpaceColorText = C::ColorToText(m.SpaceColor);
+
+    m.SeparatorColorText = C::ColorToText(
+        m.OptionEditSeparator == 0 && m.MenuType == MENU_RELATIVE ? m.FontColor : m.SeparatorColor);
+
+    m.FontSize = FontSizeOf(m.Font);
+    m.TopTextHeight = static_cast<int32_t>(int64_t{m.FontSize} / 3 + m.FontSize + 2 * int64_t{m.BorderSize});
+    m.FontStyleText = FontStyleOf(m.Font);
+    m.FontWeightText = std::to_string(m.Font.lfWeight);
+
+    m.SubmenuFontSize = m.FontSize;
+    m.SubmenuFontStyleText = m.FontStyleText;
+    m.SubmenuFontWeightText = m.FontWeightText;
+    m.SubmenuFontHighlightText = m.FontHighlightText;
+    if (m.OptionEditFont) {
+        m.SubmenuFontSize = FontSizeOf(m.SubmenuFont);
+        m.SubmenuFontStyleText = FontStyleOf(m.SubmenuFont);
+        m.SubmenuFontWeightText = std::to_string(m.SubmenuFont.lfWeight);
+        m.SubmenuFontHighlightText = C::ColorToText(m.SubmenuFontHighlight);
+        m.SubmenuFontColorText = C::ColorToText(m.SubmenuFontColor);
+        if (IsNoColor(m.SubmenuFontHighlight)) m.SubmenuFontHighlightText = m.SubmenuFontColorText;
+    }
+
+    m.SubmenuBorderStyleText = m.BorderStyle;
+    m.SubmenuBorderWidth = m.BorderSize;
+    m.SubmenuBorderColorText = m.BorderColorText;
+    if (m.OptionEditColors) {
+        m.SubmenuColorText = C::ColorToText(m.SubmenuColor);
+        m.SubmenuBorderStyleText = m.SubmenuBorderStyle;
+        m.SubmenuBorderWidth = m.SubmenuBorderSize;
+        m.SubmenuBorderColorText = C::ColorToText(m.SubmenuBorderColor);
+    }
+
+    // Only the exact no-colour value falls back here, unlike every other colour.
+    m.IconBackText = m.IconBackColor == NO_COLOR ? m.SubmenuColorText : C::ColorToText(m.IconBackColor);
+    m.IconColorText = C::ColorToText(m.IconColor);
+
+    m.EffectiveAlign = m.TopImage > 0 ? "CENTER" : m.Align;
+}
 
 std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {
     menu.ExportMode = exportMode;
-    return menu.JavaScript;
+    std::string out = menu.JavaScript;
+    ComputeDerivedTexts(menu);
+    switch (menu.MenuType) {
+    case MENU_RELATIVE: CRelativeGenerator::Generate(menu, out); break;
+    case MENU_FIXED: CFixedGenerator::Generate(menu, out); break;
+    case MENU_STANDARD: CStandardGenerator::Generate(menu, out); break;
+    default: break;
+    }
+    return out;
 }

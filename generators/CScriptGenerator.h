@@ -9,4 +9,8 @@ class CScriptGenerator {
 public:
     // exportMode: 1 for the exported script file, 0 for the preview page.
     static std::string Generate(CMenuDef& menu, int exportMode);
+
+    // The first step of Generate: recomputes every derived style text of the menu
+    // from its stored fields (the generators then read them).
+    static void ComputeDerivedTexts(CMenuDef& menu);
 };
