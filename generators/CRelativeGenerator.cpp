@@ -14,10 +14,11 @@ std::string FaceName(const LOGFONT& font) {
 
 void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
     AppendPrologue(menu, out);
-    if (menu.MenuStyle == STYLE_VERTICAL)
-        GenerateRelativeVertical(menu, out);
-    else
+    // Like the other generators, every orientation but horizontal counts as vertical.
+    if (menu.MenuStyle == STYLE_HORIZONTAL)
         GenerateRelativeHorizontal(menu, out);
+    else
+        GenerateRelativeVertical(menu, out);
 }
 
 void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) {
