@@ -11,6 +11,7 @@
 
 #include "model/CMenuDef.h"
 #include "platform/CFileException.h"
+#include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
 #include "platform/MessageBoxTypes.h"
 
@@ -123,6 +124,11 @@ std::string CDecorationImages::CopyDecorationImages(const CMenuDef& menu, const 
 void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu, const std::string& tempFolder) const {
     if (!IsDecorationInUse(menu)) return;
     CopyDecorationImages(menu, tempFolder, menu.MenuColor, menu.SubmenuColor);
+}
+
+void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu) const {
+    if (!IsDecorationInUse(menu)) return;
+    PrepareDecorationPreview(menu, CTempFolder::GetTempPath());
 }
 
 void CDecorationImages::CopyAndTint(const std::string& sourceName, const std::string& folder,

@@ -34,6 +34,8 @@ public:
     // While decoration is in use, copies the pictures into tempFolder (the per-user
     // temporary folder the preview page lies in) tinted with MenuColor and SubmenuColor.
     void PrepareDecorationPreview(const CMenuDef& menu, const std::string& tempFolder) const;
+    // The same into the user's temporary folder (CTempFolder::GetTempPath).
+    void PrepareDecorationPreview(const CMenuDef& menu) const;
 
     // Recolours the grey entries of the colour table that follows the 13-byte header of
     // the GIF file at path: grey g becomes clamp(tint + g - 128) per channel. A file that
