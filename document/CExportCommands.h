@@ -1,13 +1,42 @@
 #pragma once
+#include <string>
 
 class CQVDoc;
 class CCommandTable;
 
+// The exports of a document and the preview page: "Экспорт в файл JavaScript..."
+// (32781), "Просмотр HTML кода..." (32792), "Экспорт Меню..." (32802).
+//
+// Every file is built whole in memory and written through CAtomicFile, so a failed
+// write leaves the old file as it was. A file that cannot be written raises
+// CFileException (its cause, OS error -1, no file name): the command stops there, the
+// document's OnCommand reports it, and what was written before stays.
 class CExportCommands {
 public:
     explicit CExportCommands(CQVDoc& doc);
     void Register(CCommandTable& table);
 
+    // ---- commands ----
+    void OnExportScript();
+    void OnViewHtmlCode();
+    void OnExportHtmlPage();
+
+    // ---- services ----
+    // The menu's script in export mode, and nothing else, at path.
+    void WriteScriptFile(const std::string& path);
+    // The preview page at path; with the rulers on, rulers.gif is copied from the
+    // styles folder into the temporary folder (a failed copy is ignored).
+    void WritePreviewPage(const std::string& path);
+    // The items' pictures that lie on this computer, copied into folder (ending with
+    // '/') under their file names. A file already there is never replaced; failures
+    // are ignored.
+    void CopyIconImages(const std::string& folder);
+
+    // The report of the last export ("The following files were exported:\r\n..."),
+    // empty until one ran.
+    const std::string& LastReport() const { return m_strLastReport; }
+
 private:
     CQVDoc& m_doc;
+    std::string m_strLastReport;
 };

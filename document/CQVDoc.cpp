@@ -2,14 +2,31 @@
 
 #include <algorithm>
 
+#include "document/CDecorationImages.h"
 #include "document/CExportCommands.h"
 #include "document/CItemCommands.h"
+#include "document/CMenuDefaults.h"
 #include "document/CMenuOptionCommands.h"
 #include "document/CStyleCommands.h"
+#include "model/CProjectFile.h"
+#include "model/CVendor.h"
+#include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
+#include "platform/CFileDialogModel.h"
+#include "platform/CFileException.h"
+#include "platform/CPathParts.h"
+#include "platform/CProfile.h"
+#include "platform/CTempFolder.h"
+#include "platform/IUserInterface.h"
 
 namespace {
 constexpr unsigned ID_EDIT_UNDO = 57643;
-}
+constexpr unsigned ID_FILE_SAVE = 57603;
+constexpr unsigned ID_FILE_SAVE_AS = 57604;
+// The application title, the caption of the framework's own message boxes.
+constexpr const char* kFrameworkCaption = "Quorvane";
+
+}  // namespace
 
 CQVDoc::CQVDoc(CDocEnvironment env)
     : m_env(std::move(env)),
@@ -17,8 +34,15 @@ CQVDoc::CQVDoc(CDocEnvironment env)
       m_styleCommands(std::make_unique<CStyleCommands>(*this)),
       m_menuOptionCommands(std::make_unique<CMenuOptionCommands>(*this)),
       m_exportCommands(std::make_unique<CExportCommands>(*this)) {
+    if (!m_env.profile) {
+        m_ownProfile = std::make_unique<CProfile>();
+        m_env.profile = m_ownProfile.get();
+    }
+    ShowRulers = static_cast<uint32_t>(Profile().GetProfileInt("Show", "Rulers", 0));
     m_commands.Add(ID_EDIT_UNDO, [this](const CCommandArgs&) { OnEditUndo(); },
                    [this](CCommandState& s) { OnUpdateEditUndo(s); });
+    m_commands.Add(ID_FILE_SAVE, [this](const CCommandArgs&) { DoFileSave(); });
+    m_commands.Add(ID_FILE_SAVE_AS, [this](const CCommandArgs&) { DoSaveAs(); });
     m_itemCommands->Register(m_commands);
     m_styleCommands->Register(m_commands);
     m_menuOptionCommands->Register(m_commands);
@@ -27,11 +51,143 @@ CQVDoc::CQVDoc(CDocEnvironment env)
 
 CQVDoc::~CQVDoc() = default;
 
-bool CQVDoc::OnNewDocument() { return true; }
+bool CQVDoc::OnNewDocument() {
+    // The framework's step: an empty document with no file behind it.
+    {
+        CMenuDef fresh;
+        CurrentMenu = fresh;
+    }
+    CurrentMenu.CurrentItem = nullptr;
+    DropUndo();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
 
-bool CQVDoc::OnOpenDocument(const std::string& path) { (void)path; return false; }
+    CMenuDefaults::Read(CurrentMenu, Profile());
+    CurrentMenu.MenuType = MENU_STANDARD;
+    CurrentMenu.ArrowStyle = 2;
 
-bool CQVDoc::OnSaveDocument(const std::string& path) { (void)path; return false; }
+    CMenuItem* home = CurrentMenu.InsertItemAfter(nullptr);
+    home->Text = "Home";
+    home->Url = CVendor::HomePage;
+    CMenuItem* item1 = CurrentMenu.InsertItemAfter(home);
+    item1->Text = "Item 1";
+    CMenuItem* product = CurrentMenu.AppendSubItem(item1);
+    product->Text = "Quorvane";
+    product->Url = CVendor::ProductPage;
+    CMenuItem* last = CurrentMenu.AppendSubItem(item1);
+    last->Text = "Add subitems here...";
+    SetCurrentItem(last);
+    return true;
+}
+
+bool CQVDoc::OnOpenDocument(const std::string& path) {
+    // Read into a menu of its own, so that a broken file leaves nothing behind.
+    std::unique_ptr<CMenuDef> loaded;
+    try {
+        loaded = CProjectFile::Read(path, UI());
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+        return false;
+    } catch (const CArchiveException& e) {
+        ReportArchiveError(e);
+        return false;
+    }
+    CurrentMenu = *loaded;
+    loaded.reset();
+    CurrentMenu.CurrentItem = CurrentMenu.FirstItem;
+    SetCurrentItem(CurrentMenu.CurrentItem);
+    DropUndo();
+    UndoLabel.clear();
+    ExportPath.clear();
+    m_strPathName = path;
+    m_strTitle = CPathParts::Split(path).FileNameWithExtension();
+    SetModifiedFlag(false);
+    // A missing decoration picture is reported, but the project still opens: the
+    // author's work must stay reachable when the styles folder is incomplete.
+    try {
+        PrepareDecorationPreview();
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+    }
+    return true;
+}
+
+void CQVDoc::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        CurrentMenu.Save(ar);
+        return;
+    }
+    CurrentMenu.Load(ar, UI());
+    CurrentMenu.CurrentItem = CurrentMenu.FirstItem;
+    PrepareDecorationPreview();
+}
+
+bool CQVDoc::OnSaveDocument(const std::string& path) {
+    try {
+        CProjectFile::Write(path, CurrentMenu);
+    } catch (const CFileException& e) {
+        ReportFileError(e);
+        return false;
+    }
+    CMenuDefaults::Write(CurrentMenu, Profile());
+    m_strPathName = path;
+    m_strTitle = CPathParts::Split(path).FileNameWithExtension();
+    SetModifiedFlag(false);
+    return true;
+}
+
+std::string CQVDoc::GetFileTitle() const {
+    if (m_strPathName.empty()) return {};
+    return CPathParts::Split(m_strPathName).FileName;
+}
+
+bool CQVDoc::DoFileSave() {
+    if (m_strPathName.empty()) return DoSaveAs();
+    return OnSaveDocument(m_strPathName);
+}
+
+bool CQVDoc::DoSaveAs() {
+    const std::string initial = m_strPathName.empty() ? m_strTitle : m_strPathName;
+    CFileDialogModel dlg(false, "qvrp", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         "Quorvane Projects (*.qvrp)|*.qvrp||", "Сохранить как");
+    if (!UI().DoModal(dlg)) return false;
+    std::string path = dlg.GetPathName();
+    if (CPathParts::Split(path).Extension.empty()) path += ".qvrp";
+    return OnSaveDocument(path);
+}
+
+bool CQVDoc::SaveModified() {
+    if (!IsModified()) return true;
+    const std::string name = m_strTitle.empty() ? GetFileTitle() : m_strTitle;
+    std::string text = "Сохранить изменения в %1?";
+    text.replace(text.find("%1"), 2, name);
+    switch (UI().MessageBox(text, kFrameworkCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+        case IDCANCEL: return false;
+        case IDYES: return DoFileSave();
+        default: return true;
+    }
+}
+
+void CQVDoc::ReportFileError(const CFileException& e) const {
+    UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQVDoc::ReportArchiveError(const CArchiveException& e) const {
+    UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+std::string CQVDoc::GetTempPath() const { return CTempFolder::GetTempPath(); }
+
+void CQVDoc::PrepareDecorationPreview() {
+    if (!CDecorationImages::IsDecorationInUse(CurrentMenu)) return;
+    CDecorationImages(m_env.stylesDir, UI()).PrepareDecorationPreview(CurrentMenu, GetTempPath());
+}
+
+std::string CQVDoc::CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint) {
+    return CDecorationImages(m_env.stylesDir, UI()).CopyDecorationImages(CurrentMenu, folder, topTint, submenuTint);
+}
+
+void CQVDoc::WritePreviewPage(const std::string& path) { m_exportCommands->WritePreviewPage(path); }
 
 void CQVDoc::SetCurrentItem(CMenuItem* item) {
     CurrentMenu.CurrentItem = item ? item : CurrentMenu.FirstItem;
@@ -65,7 +221,15 @@ void CQVDoc::UpdateAllViews(IDocumentView* sender, int hint, CMenuItem* item) {
         if (v != sender) v->OnUpdate(sender, hint, item);
 }
 
-bool CQVDoc::OnCommand(unsigned id, const CCommandArgs& args) { return m_commands.Run(id, args); }
+bool CQVDoc::OnCommand(unsigned id, const CCommandArgs& args) {
+    try {
+        return m_commands.Run(id, args);
+    } catch (const CFileException& e) {
+        // The command stops where the file failed; what it wrote before stays.
+        ReportFileError(e);
+        return true;
+    }
+}
 
 std::optional<CCommandState> CQVDoc::QueryCommand(unsigned id) const { return m_commands.Query(id); }
 

@@ -8,6 +8,9 @@
 #include "document/IDocumentView.h"
 #include "model/CMenuDef.h"
 
+class CArchive;
+class CArchiveException;
+class CFileException;
 class CItemCommands;
 class CStyleCommands;
 class CMenuOptionCommands;
@@ -23,16 +26,58 @@ public:
     CQVDoc& operator=(const CQVDoc&) = delete;
 
     // ---- lifecycle ----
+    // A new project: the style defaults of the profile, a Standard menu with arrows on
+    // all menus, and the default tree "Home", "Item 1" > "Quorvane", "Add subitems here...".
     bool OnNewDocument();
-    // Opens a project file; false (after the messages) when it cannot be read.
+    // Opens a project file; false (after the messages) when it cannot be read, and then
+    // nothing of the file is kept. Opening never writes the profile.
     bool OnOpenDocument(const std::string& path);
     // Saves to path (replacing the old file only once the new one is complete);
-    // false after reporting the error.
+    // false after reporting the error, with the old file as it was. Only a successful
+    // save writes the style defaults to the profile.
     bool OnSaveDocument(const std::string& path);
+    // Writes or reads the menu. Storing writes the project record only; the profile is
+    // written by OnSaveDocument once the file is safely in place. Loading reads into
+    // CurrentMenu (raising CArchiveException after the reader's messages) and then
+    // prepares the decoration pictures of the preview.
+    void Serialize(CArchive& ar);
     const std::string& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::string& path) { m_strPathName = path; }
+    // The path's file name without folder and extension; empty for a project never saved.
+    std::string GetFileTitle() const;
+    // The window title: the file name, or the name the program gave an unsaved project.
+    const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(const std::string& title) { m_strTitle = title; }
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
+    // File Save (57603): to the project's path, or as Save As for a project never saved.
+    bool DoFileSave();
+    // File Save As (57604): asks for a path (".qvrp" added when it has no extension).
+    bool DoSaveAs();
+    // Before closing: asks "Сохранить изменения в %1?" when modified. False when the user
+    // cancels or the save fails, so the project stays open.
+    bool SaveModified();
+
+    // ---- errors ----
+    // The platform's standard report of a file or read error (caption "Quorvane",
+    // exclamation icon, OK).
+    void ReportFileError(const CFileException& e) const;
+    void ReportArchiveError(const CArchiveException& e) const;
+
+    // ---- files beside the program and in the temporary folder ----
+    // The user's private temporary folder (ends with '/'); raises CFileException when it
+    // cannot be made safe.
+    std::string GetTempPath() const;
+    // While decoration is in use, the tinted pictures are copied into the temporary
+    // folder for the preview. Raises CFileException (a missing picture) to the caller.
+    void PrepareDecorationPreview();
+    // Copies and tints the pictures of the current image sets into folder (ending with
+    // '/'); returns the target paths, each followed by "\r\n".
+    std::string CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint);
+    // The preview page at path, and rulers.gif beside it while the rulers are shown.
+    void WritePreviewPage(const std::string& path);
 
     // ---- undo and current item ----
     void SetCurrentItem(CMenuItem* item);
@@ -46,7 +91,8 @@ public:
     void UpdateAllViews(IDocumentView* sender, int hint = HINT_REBUILD, CMenuItem* item = nullptr);
 
     // ---- commands ----
-    // Runs a command; false when the document has no handler for id.
+    // Runs a command; false when the document has no handler for id. A file error that
+    // stops the command is reported here, as the framework reports it.
     bool OnCommand(unsigned id, const CCommandArgs& args = {});
     // Enabled, checked and text of a command, from the current model alone.
     std::optional<CCommandState> QueryCommand(unsigned id) const;
@@ -76,7 +122,9 @@ private:
     void OnUpdateEditUndo(CCommandState& state) const;
 
     CDocEnvironment m_env;
+    std::unique_ptr<CProfile> m_ownProfile;  // when the environment brings none
     std::string m_strPathName;
+    std::string m_strTitle;
     bool m_bModified = false;
     std::vector<IDocumentView*> m_views;
     CCommandTable m_commands;

@@ -1,0 +1,229 @@
+#include <csignal>
+#include <cstring>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "DocTestFixture.h"
+#include "document/CMenuDefaults.h"
+#include "model/CFieldTable.h"
+#include "platform/CFileException.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+int CountAll(const CMenuItem* first) {
+    int n = 0;
+    for (const CMenuItem* i = first; i; i = i->Next) n += 1 + CountAll(i->FirstChild);
+    return n;
+}
+}  // namespace
+
+TEST_F(DocTest, NewProjectHasTheDefaultTreeAndNoUndo) {
+    const CMenuDef& m = doc->CurrentMenu;
+    ASSERT_NE(m.FirstItem, nullptr);
+    EXPECT_EQ(m.FirstItem->Text, "Home");
+    EXPECT_FALSE(m.FirstItem->Url.empty());
+    EXPECT_EQ(m.FirstItem->FirstChild, nullptr);
+    const CMenuItem* item1 = m.FirstItem->Next;
+    ASSERT_NE(item1, nullptr);
+    EXPECT_EQ(item1->Text, "Item 1");
+    EXPECT_EQ(item1->Next, nullptr);
+    ASSERT_NE(item1->FirstChild, nullptr);
+    EXPECT_EQ(item1->FirstChild->Text, "Quorvane");
+    EXPECT_FALSE(item1->FirstChild->Url.empty());
+    ASSERT_NE(item1->FirstChild->Next, nullptr);
+    EXPECT_EQ(item1->FirstChild->Next->Text, "Add subitems here...");
+    EXPECT_EQ(item1->FirstChild->Next->Next, nullptr);
+    EXPECT_EQ(m.CurrentItem, item1->FirstChild->Next);
+    EXPECT_EQ(m.MenuType, MENU_STANDARD);
+    EXPECT_EQ(m.ArrowStyle, 2u);
+    EXPECT_FALSE(doc->IsModified());
+    auto undo = doc->QueryCommand(57643);
+    ASSERT_TRUE(undo);
+    EXPECT_FALSE(undo->enabled);
+    EXPECT_EQ(undo->text, "Undo\tCtrl+Z");
+    EXPECT_EQ(doc->GetFileTitle(), "");
+}
+
+TEST_F(DocTest, TheProfileValuesAreThoseTheFieldTableMarks) {
+    std::set<std::string> marked, listed;
+    for (const CMenuField& f : CFieldTable::Menu())
+        if (f.profile) marked.insert(f.name);
+    for (int i = 0; i < CMenuDefaults::kCount; ++i) listed.insert(CMenuDefaults::Names()[i]);
+    EXPECT_EQ(listed.size(), 29u);
+    EXPECT_EQ(marked, listed);
+}
+
+TEST_F(DocTest, SavedStyleBecomesTheStyleOfTheNextNewProject) {
+    doc->CurrentMenu.MenuColor = 0x0000FF;
+    doc->CurrentMenu.BorderStyle = "groove";
+    doc->CurrentMenu.SubmenuColor = NO_COLOR;
+    std::strcpy(doc->CurrentMenu.SubmenuFont.lfFaceName, "Arial");
+    doc->CurrentMenu.TopImage = 4;  // not a profile value
+    ASSERT_TRUE(doc->OnSaveDocument(Out("a.qvrp")));
+    EXPECT_TRUE(ui.Messages().empty());
+
+    CProfile reread((dir / "profile.conf").string());
+    EXPECT_EQ(reread.GetProfileInt("Menu", "MenuColor", 0), 0x0000FF);
+    for (int i = 0; i < CMenuDefaults::kCount; ++i)
+        EXPECT_TRUE(reread.HasValue("Menu", CMenuDefaults::Names()[i])) << CMenuDefaults::Names()[i];
+
+    auto next = MakeDoc();
+    EXPECT_EQ(next->CurrentMenu.MenuColor, 0x0000FFu);
+    EXPECT_EQ(next->CurrentMenu.BorderStyle, "groove");
+    EXPECT_EQ(next->CurrentMenu.SubmenuColor, NO_COLOR);
+    EXPECT_STREQ(next->CurrentMenu.SubmenuFont.lfFaceName, "Arial");
+    EXPECT_STREQ(next->CurrentMenu.Font.lfFaceName, "Verdana");
+    EXPECT_EQ(next->CurrentMenu.TopImage, 0);
+}
+
+TEST_F(DocTest, LongFaceNameIsCutTo31BytesAndMissingValuesKeepDefaults) {
+    profile->WriteProfileString("Menu", "Font", std::string(40, 'F'));
+    auto d = MakeDoc();
+    EXPECT_EQ(std::string(d->CurrentMenu.Font.lfFaceName), std::string(31, 'F'));
+    EXPECT_EQ(d->CurrentMenu.BorderColor, 0x808080u);
+    EXPECT_EQ(d->CurrentMenu.BaseHref, "/");
+    EXPECT_EQ(d->CurrentMenu.TopPadding, 2);
+}
+
+TEST_F(DocTest, OpeningRestoresTheProjectAndLeavesTheProfileUntouched) {
+    doc->CurrentMenu.MenuColor = 0x123456;
+    doc->CurrentMenu.FirstItem->Text = "Start";
+    ASSERT_TRUE(doc->OnSaveDocument(Out("a.qvrp")));
+    const std::string profileBefore = Read(dir / "profile.conf");
+    profile->WriteProfileInt("Menu", "MenuColor", 0x00FF00);  // in memory and on disk
+    const std::string profileNow = Read(dir / "profile.conf");
+    ASSERT_NE(profileBefore, profileNow);
+
+    auto opened = MakeDoc();
+    CRecordingView view(*opened);
+    ASSERT_TRUE(opened->OnOpenDocument(Out("a.qvrp")));
+    EXPECT_EQ(opened->CurrentMenu.MenuColor, 0x123456u);
+    EXPECT_EQ(opened->CurrentMenu.FirstItem->Text, "Start");
+    EXPECT_EQ(opened->CurrentMenu.CurrentItem, opened->CurrentMenu.FirstItem);
+    EXPECT_EQ(opened->GetPathName(), Out("a.qvrp"));
+    EXPECT_EQ(opened->GetFileTitle(), "a");
+    EXPECT_FALSE(opened->IsModified());
+    EXPECT_EQ(opened->CanUndo, 0u);
+    EXPECT_EQ(Read(dir / "profile.conf"), profileNow);
+    EXPECT_EQ(profile->GetProfileInt("Menu", "MenuColor", 0), 0x00FF00);
+}
+
+TEST_F(DocTest, UnreadableFilesAreReportedAndNothingIsKept) {
+    const std::string before = doc->CurrentMenu.FirstItem->Text;
+    WriteFile(Out("bad.qvrp"), std::string("\x08QVRN9.99", 9));
+    EXPECT_FALSE(doc->OnOpenDocument(Out("bad.qvrp")));
+    EXPECT_FALSE(ui.Messages().empty());
+    EXPECT_EQ(ui.Messages().back().text, "Неподдерживаемый формат файла.");
+    EXPECT_EQ(doc->CurrentMenu.FirstItem->Text, before);
+    EXPECT_EQ(doc->GetPathName(), "");
+
+    ui.Clear();
+    EXPECT_FALSE(doc->OnOpenDocument(Out("absent.qvrp")));
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].text.find("absent.qvrp"), std::string::npos);
+}
+
+TEST_F(DocTest, UndoAfterInsertRestoresTheTreeAndKeepsTheModifiedFlag) {
+    CRecordingView view(*doc);
+    ui.AnswerOk({{"1001", std::string("News")}, {"1002", std::string("news.html")}});
+    ASSERT_TRUE(doc->OnCommand(32776));
+    EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo Insert Item\tCtrl+Z");
+    EXPECT_TRUE(doc->QueryCommand(57643)->enabled);
+    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+    EXPECT_TRUE(doc->IsModified());
+    view.Clear();
+    ASSERT_TRUE(doc->OnCommand(57643));
+    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 4);
+    EXPECT_EQ(doc->CurrentMenu.CurrentItem, nullptr);
+    EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
+    EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo\tCtrl+Z");
+}
+
+// ---- saves that fail keep the old project ----
+
+class FailedSaveTest : public DocTest {
+protected:
+    void SetUp() override {
+        DocTest::SetUp();
+        doc->CurrentMenu.FirstItem->Text = "Old";
+        ASSERT_TRUE(doc->OnSaveDocument(Out("p.qvrp")));
+        old = Read(Out("p.qvrp"));
+        profileBefore = Read(dir / "profile.conf");
+        doc->CurrentMenu.FirstItem->Text = "New";
+        doc->CurrentMenu.MenuColor = 0x00FF00;
+        doc->SetModifiedFlag(true);
+        ui.Clear();
+    }
+    void ExpectOldProjectKept() {
+        EXPECT_EQ(Read(Out("p.qvrp")), old);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(Read(dir / "profile.conf"), profileBefore);
+        size_t files = 0;
+        for (auto& e : fs::directory_iterator(dir / "out")) files += e.is_regular_file() ? 1 : 0;
+        EXPECT_EQ(files, 1u) << "a temporary file was left behind";
+    }
+    std::string old, profileBefore;
+};
+
+TEST_F(FailedSaveTest, UnwritableFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    fs::permissions(dir / "out", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(doc->OnSaveDocument(Out("p.qvrp")));
+    fs::permissions(dir / "out", fs::perms::owner_all);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");
+    EXPECT_NE(ui.Messages()[0].text.find("Доступ к"), std::string::npos);
+    ExpectOldProjectKept();
+}
+
+TEST_F(FailedSaveTest, FolderMadeReadOnlyAfterTheFirstSave) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    // The file itself stays writable; only the folder, where the new file must go, is closed.
+    fs::permissions(dir / "out", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(doc->DoFileSave());
+    fs::permissions(dir / "out", fs::perms::owner_all);
+    EXPECT_EQ(ui.Messages().size(), 1u);
+    ExpectOldProjectKept();
+}
+
+TEST_F(FailedSaveTest, FileSizeLimitStopsTheSaveHalfWay) {
+    // A large menu, so that the new file is longer than the limit.
+    for (int i = 0; i < 300; ++i) doc->CurrentMenu.InsertItemAfter(doc->CurrentMenu.FirstItem)->Text = std::string(100, 'x');
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = doc->OnSaveDocument(Out("p.qvrp"));
+        const bool reported = ui.Messages().size() == 1 &&
+                              ui.Messages()[0].text.find("Диск переполнен") != std::string::npos;
+        _exit(!saved && reported ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with a disk-full report";
+    EXPECT_EQ(Read(Out("p.qvrp")), old);
+    EXPECT_EQ(Read(dir / "profile.conf"), profileBefore);
+    size_t files = 0;
+    for (auto& e : fs::directory_iterator(dir / "out")) files += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(DocTest, SaveAsAddsTheExtensionAndCancelSavesNothing) {
+    ui.AnswerCancel();
+    EXPECT_FALSE(doc->OnCommand(57604) && fs::exists(Out("named.qvrp")));
+    ui.AnswerPath(Out("named"));
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->OnCommand(57604));
+    EXPECT_TRUE(fs::exists(Out("named.qvrp")));
+    EXPECT_EQ(doc->GetPathName(), Out("named.qvrp"));
+    EXPECT_FALSE(doc->IsModified());
+}
