@@ -2,11 +2,37 @@
 
 #include <ostream>
 
-const char* CBuildCommand::Usage() { return ""; }
+#include "cli/CProjectJson.h"
+#include "cli/CToolIo.h"
+#include "model/CMenuDef.h"
+
+const char* CBuildCommand::Usage() {
+    return "usage: qvrn build IN.json OUT.qvrp\n"
+           "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
+           "for stdin). Keys left out keep the values of a new menu; colours may also be given as\n"
+           "\"#RRGGBB\" or \"none\".\n";
+}
 
 int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << Usage();
+        return 0;
+    }
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("build", "unknown option " + a, Usage(), err);
+        files.push_back(a);
+    }
+    if (files.size() != 2) return CToolIo::UsageError("build", "expected IN.json and OUT.qvrp", Usage(), err);
+
+    std::string text;
+    if (!CToolIo::ReadText(files[0], text, err)) return 1;
+    std::unique_ptr<CMenuDef> menu;
+    try {
+        menu = CProjectJson::Parse(text);
+    } catch (const CProjectJson::Error& e) {
+        err << "qvrn build: " << files[0] << ": " << e.what() << "\n";
+        return 1;
+    }
+    return CToolIo::WriteProject(files[1], *menu, err);
 }

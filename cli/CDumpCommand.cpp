@@ -2,11 +2,40 @@
 
 #include <ostream>
 
-const char* CDumpCommand::Usage() { return ""; }
+#include "cli/CConsoleUserInterface.h"
+#include "cli/CProjectJson.h"
+#include "cli/CToolIo.h"
+#include "model/CMenuDef.h"
+
+const char* CDumpCommand::Usage() {
+    return "usage: qvrn dump PROJECT.qvrp [-o OUT.json]\n"
+           "Writes the project (any version) as JSON: its version string, every menu value and\n"
+           "the item tree. Output goes to stdout unless -o is given.\n";
+}
 
 int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << Usage();
+        return 0;
+    }
+    std::string input, output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size()) return CToolIo::UsageError("dump", "-o needs a file name", Usage(), err);
+            output = args[++i];
+        } else if (args[i].size() > 1 && args[i][0] == '-') {
+            return CToolIo::UsageError("dump", "unknown option " + args[i], Usage(), err);
+        } else if (input.empty()) {
+            input = args[i];
+        } else {
+            return CToolIo::UsageError("dump", "too many arguments", Usage(), err);
+        }
+    }
+    if (input.empty()) return CToolIo::UsageError("dump", "no project file given", Usage(), err);
+
+    CConsoleUserInterface ui(err);
+    CFileVersion version;
+    auto menu = CToolIo::ReadProject(input, ui, err, &version);
+    if (!menu) return 1;
+    return CToolIo::WriteOutput(output, CProjectJson::Dump(*menu, FileVersionString(version)), out, err);
 }

@@ -11,25 +11,58 @@
 #include "cli/CResaveCommand.h"
 #include "cli/CRunCommand.h"
 #include "cli/CScriptCommand.h"
+#include "model/CFileVersion.h"
+#include "model/CVendor.h"
 
 namespace {
 struct Command {
     const char* name;
+    const char* synopsis;  // the line of the overall help
     const char* (*usage)();
     int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 };
 
 const Command kCommands[] = {
-    {"new", CNewCommand::Usage, CNewCommand::Run},
-    {"dump", CDumpCommand::Usage, CDumpCommand::Run},
-    {"build", CBuildCommand::Usage, CBuildCommand::Run},
-    {"resave", CResaveCommand::Usage, CResaveCommand::Run},
-    {"script", CScriptCommand::Usage, CScriptCommand::Run},
-    {"page", CPageCommand::Usage, CPageCommand::Run},
-    {"export-js", CExportJsCommand::Usage, CExportJsCommand::Run},
-    {"export-html", CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
-    {"run", CRunCommand::Usage, CRunCommand::Run},
+    {"new", "new OUT.qvrp                 a new project, as File New makes it",
+     CNewCommand::Usage, CNewCommand::Run},
+    {"dump", "dump PROJECT.qvrp [-o OUT]   the project as JSON",
+     CDumpCommand::Usage, CDumpCommand::Run},
+    {"build", "build IN.json OUT.qvrp       a project file from JSON in the dump format",
+     CBuildCommand::Usage, CBuildCommand::Run},
+    {"resave", "resave PROJECT.qvrp OUT.qvrp read any version, write the newest",
+     CResaveCommand::Usage, CResaveCommand::Run},
+    {"script", "script PROJECT.qvrp [--preview] [-o OUT]\n"
+               "                               the menu script (export mode, or preview mode)",
+     CScriptCommand::Usage, CScriptCommand::Run},
+    {"page", "page PROJECT.qvrp [--rulers] [-o OUT]\n"
+             "                               the preview page",
+     CPageCommand::Usage, CPageCommand::Run},
+    {"export-js", "export-js PROJECT.qvrp OUT [--absolute] [--safe] [--styles DIR]\n"
+                  "                               the JavaScript export and the code to paste",
+     CExportJsCommand::Usage, CExportJsCommand::Run},
+    {"export-html", "export-html PROJECT.qvrp OUT [--url-prefix P] [--image-prefix P]\n"
+                    "            [--for-web 0|1] [--styles DIR] [--open]\n"
+                    "                               the HTML page export",
+     CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
+    {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp]\n"
+            "                               runs designer commands on the project",
+     CRunCommand::Usage, CRunCommand::Run},
 };
+
+void PrintHelp(std::ostream& out) {
+    out << "usage: qvrn COMMAND [ARGS]\n"
+           "       qvrn COMMAND --help\n"
+           "       qvrn --help | --version\n"
+           "\n"
+           "Builds, checks, converts and exports Quorvane menu projects (.qvrp), exactly as the\n"
+           "designer does. Output goes to stdout unless -o is given; messages go to stderr.\n"
+           "\n"
+           "Commands:\n";
+    for (const Command& c : kCommands) out << "  " << c.synopsis << "\n";
+    out << "\n"
+           "Exit status: 0 done, 1 a project could not be read or a file could not be written,\n"
+           "2 a usage error.\n";
+}
 }  // namespace
 
 int CQvrnTool::Main(int argc, char** argv) {
@@ -38,18 +71,34 @@ int CQvrnTool::Main(int argc, char** argv) {
 }
 
 int CQvrnTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty() || args[0] == "--help") {
-        out << "usage: qvrn COMMAND [ARGS]\n";
-        for (const Command& c : kCommands) out << "  " << c.usage() << "\n";
+    if (args.empty()) {
+        PrintHelp(err);
+        return 2;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        PrintHelp(out);
         return 0;
     }
     if (args[0] == "--version") {
-        out << "qvrn " << QV_VERSION << "\n";
+        out << "qvrn " << QV_VERSION << " (" << CVendor::Caption << "), writes project files "
+            << FileVersionString(kNewestFileVersion) << "\n";
         return 0;
     }
     for (const Command& c : kCommands) {
-        if (args[0] == c.name) return c.run({args.begin() + 1, args.end()}, out, err);
+        if (args[0] != c.name) continue;
+        const std::vector<std::string> rest(args.begin() + 1, args.end());
+        for (const std::string& a : rest) {
+            // Every command answers --help, even before it has a usage text of its own.
+            if (a == "--help") {
+                const char* usage = c.usage();
+                if (usage && *usage) out << usage;
+                else out << "usage: qvrn " << c.synopsis << "\n";
+                return 0;
+            }
+        }
+        return c.run(rest, out, err);
     }
-    err << "qvrn: unknown command '" << args[0] << "'\n";
+    err << "qvrn: unknown command '" << args[0] << "'\n"
+        << "Run 'qvrn --help' for the list of commands.\n";
     return 2;
 }

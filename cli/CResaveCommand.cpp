@@ -2,11 +2,30 @@
 
 #include <ostream>
 
-const char* CResaveCommand::Usage() { return ""; }
+#include "cli/CConsoleUserInterface.h"
+#include "cli/CToolIo.h"
+#include "model/CMenuDef.h"
+
+const char* CResaveCommand::Usage() {
+    return "usage: qvrn resave PROJECT.qvrp OUT.qvrp\n"
+           "Reads a project file of any version and writes it as version 4.14, as the designer\n"
+           "saves it. OUT may be PROJECT itself; it is replaced only once the new file is complete.\n";
+}
 
 int CResaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << Usage();
+        return 0;
+    }
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("resave", "unknown option " + a, Usage(), err);
+        files.push_back(a);
+    }
+    if (files.size() != 2) return CToolIo::UsageError("resave", "expected PROJECT.qvrp and OUT.qvrp", Usage(), err);
+
+    CConsoleUserInterface ui(err);
+    auto menu = CToolIo::ReadProject(files[0], ui, err);
+    if (!menu) return 1;
+    return CToolIo::WriteProject(files[1], *menu, err);
 }

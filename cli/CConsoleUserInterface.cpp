@@ -1,0 +1,43 @@
+#include "cli/CConsoleUserInterface.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <ostream>
+
+#include "platform/CDialogModel.h"
+
+extern char** environ;
+
+CConsoleUserInterface::CConsoleUserInterface(std::ostream& err) : m_err(err) {}
+
+int CConsoleUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+    (void)caption;
+    m_err << text << "\n";
+    switch (type & MB_TYPEMASK) {
+    case MB_YESNO:
+    case MB_YESNOCANCEL: return IDNO;
+    case MB_OKCANCEL: return IDCANCEL;
+    default: return IDOK;
+    }
+}
+
+bool CConsoleUserInterface::DoModal(CDialogModel& model) {
+    (void)model;
+    return false;
+}
+
+void CConsoleUserInterface::SetClipboardText(const std::string& text) { m_clipboard = text; }
+
+void CConsoleUserInterface::OpenExternal(const std::string& pathOrUrl) {
+    // Started directly, without a shell, so that the path is never interpreted.
+    char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(pathOrUrl.c_str()), nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        m_err << "qvrn: cannot open " << pathOrUrl << ": no program to open it (xdg-open) was found\n";
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) m_err << "qvrn: cannot open " << pathOrUrl << "\n";
+}

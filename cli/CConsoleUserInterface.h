@@ -1,0 +1,25 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "platform/IUserInterface.h"
+
+// The user interface of qvrn when nobody answers: message boxes are printed as their
+// text to the error stream and get the answer that changes nothing (OK when that is
+// the only button, else No or Cancel); dialogs are cancelled; the clipboard is kept
+// in memory; OpenExternal starts the desktop's opener.
+class CConsoleUserInterface : public IUserInterface {
+public:
+    explicit CConsoleUserInterface(std::ostream& err);
+
+    int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
+    bool DoModal(CDialogModel& model) override;
+    void SetClipboardText(const std::string& text) override;
+    void OpenExternal(const std::string& pathOrUrl) override;
+
+    const std::string& ClipboardText() const { return m_clipboard; }
+
+private:
+    std::ostream& m_err;
+    std::string m_clipboard;
+};

@@ -1,0 +1,339 @@
+#include "cli/CProjectJson.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "model/CFieldTable.h"
+#include "model/CMenuDef.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+constexpr int kMaxLevels = 3;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+    throw CProjectJson::Error(where + ": " + what);
+}
+
+bool IsUtf8(const std::string& s) {
+    size_t i = 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    while (i < n) {
+        unsigned c = p[i];
+        size_t len;
+        unsigned min;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { len = 2; min = 0x80; c &= 0x1F; }
+        else if (c >= 0xE0 && c <= 0xEF) { len = 3; min = 0x800; c &= 0x0F; }
+        else if (c >= 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; c &= 0x07; }
+        else return false;
+        if (i + len > n) return false;
+        for (size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            c = (c << 6) | (p[i + k] & 0x3F);
+        }
+        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        i += len;
+    }
+    return true;
+}
+
+std::string ToHex(const void* data, size_t size) {
+    static const char digits[] = "0123456789abcdef";
+    std::string s;
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) {
+        s += digits[p[i] >> 4];
+        s += digits[p[i] & 15];
+    }
+    return s;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of {"hex": "..."}; nullopt when j has another shape.
+std::optional<std::string> HexBytes(const json& j, const std::string& where) {
+    if (!j.is_object()) return std::nullopt;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "hex") Fail(where + "." + it.key(), "unknown key");
+    auto hex = j.find("hex");
+    if (hex == j.end() || !hex->is_string()) Fail(where, "expected {\"hex\": \"...\"}");
+    const std::string& s = hex->get_ref<const std::string&>();
+    if (s.size() % 2) Fail(where + ".hex", "expected an even number of hex digits");
+    std::string bytes;
+    for (size_t i = 0; i < s.size(); i += 2) {
+        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) Fail(where + ".hex", "expected hex digits");
+        bytes += static_cast<char>(hi * 16 + lo);
+    }
+    return bytes;
+}
+
+long long IntegerIn(const json& j, const std::string& where, long long lo, long long hi) {
+    if (!j.is_number_integer()) Fail(where, "expected an integer");
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(hi))
+            Fail(where, std::to_string(u) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        return static_cast<long long>(u);
+    }
+    const auto v = j.get<long long>();
+    if (v < lo || v > hi)
+        Fail(where, std::to_string(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+    return v;
+}
+
+int32_t Int32Of(const json& j, const std::string& where) {
+    return static_cast<int32_t>(IntegerIn(j, where, INT32_MIN, INT32_MAX));
+}
+
+ordered_json DoubleToJson(double d) {
+    if (std::isfinite(d)) return d;
+    return ordered_json{{"hex", ToHex(&d, sizeof d)}};
+}
+
+double DoubleFromJson(const json& j, const std::string& where) {
+    if (j.is_number()) return j.get<double>();
+    auto bytes = HexBytes(j, where);
+    if (!bytes || bytes->size() != sizeof(double)) Fail(where, "expected a number");
+    double d;
+    std::memcpy(&d, bytes->data(), sizeof d);
+    return d;
+}
+
+template <class Owner>
+ordered_json FieldToJson(const CField<Owner>& f, const Owner& o) {
+    switch (f.kind) {
+    case CFieldKind::Int:
+    case CFieldKind::PairLow:
+    case CFieldKind::PairHigh: return f.template Ref<int32_t>(o);
+    case CFieldKind::Flags:
+    case CFieldKind::Color: return f.template Ref<uint32_t>(o);
+    case CFieldKind::Double: return DoubleToJson(f.template Ref<double>(o));
+    case CFieldKind::Text: return CProjectJson::TextToJson(f.template Ref<std::string>(o));
+    case CFieldKind::Font: return CProjectJson::FontToJson(f.template Ref<LOGFONT>(o));
+    case CFieldKind::Char: return f.template Ref<unsigned char>(o);
+    }
+    return nullptr;
+}
+
+template <class Owner>
+void FieldFromJson(const CField<Owner>& f, Owner& o, const json& j, const std::string& where) {
+    switch (f.kind) {
+    case CFieldKind::Int:
+    case CFieldKind::PairLow:
+    case CFieldKind::PairHigh: f.template Ref<int32_t>(o) = Int32Of(j, where); break;
+    case CFieldKind::Flags: f.template Ref<uint32_t>(o) = static_cast<uint32_t>(IntegerIn(j, where, 0, UINT32_MAX)); break;
+    case CFieldKind::Color: f.template Ref<uint32_t>(o) = CProjectJson::ColorFromJson(j, where); break;
+    case CFieldKind::Double: f.template Ref<double>(o) = DoubleFromJson(j, where); break;
+    case CFieldKind::Text: f.template Ref<std::string>(o) = CProjectJson::TextFromJson(j, where); break;
+    case CFieldKind::Font: CProjectJson::FontFromJson(j, f.template Ref<LOGFONT>(o), where); break;
+    case CFieldKind::Char: f.template Ref<unsigned char>(o) = static_cast<unsigned char>(IntegerIn(j, where, 0, 255)); break;
+    }
+}
+
+ordered_json ItemsToJson(const CMenuItem* first, int level) {
+    ordered_json items = ordered_json::array();
+    for (const CMenuItem* i = first; i; i = i->Next) {
+        ordered_json item = ordered_json::object();
+        for (const CItemField& f : CFieldTable::Item()) item[f.name] = FieldToJson(f, *i);
+        if (i->FirstChild && level + 1 < kMaxLevels) item["items"] = ItemsToJson(i->FirstChild, level + 1);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+std::string Index(const std::string& where, size_t i) { return where + "[" + std::to_string(i) + "]"; }
+
+// Reads an array of items into new children of parent (top items when parent is null).
+void ItemsFromJson(const json& j, CMenuDef& menu, CMenuItem* parent, int level, const std::string& where) {
+    if (level >= kMaxLevels) Fail(where, "a menu has at most three levels of items");
+    if (!j.is_array()) Fail(where, "expected an array of items");
+    CMenuItem*& head = parent ? parent->FirstChild : menu.FirstItem;
+    CMenuItem* last = head;
+    while (last && last->Next) last = last->Next;
+    for (size_t n = 0; n < j.size(); ++n) {
+        const json& obj = j[n];
+        const std::string at = Index(where, n);
+        if (!obj.is_object()) Fail(at, "expected an item object");
+        auto* item = new CMenuItem(parent);
+        if (last) last->Next = item; else head = item;
+        last = item;
+        for (auto it = obj.begin(); it != obj.end(); ++it) {
+            if (it.key() == "items") {
+                ItemsFromJson(it.value(), menu, item, level + 1, at + ".items");
+                continue;
+            }
+            const CItemField* f = CFieldTable::FindItemField(it.key());
+            if (!f) Fail(at, "unknown key \"" + it.key() + "\"");
+            FieldFromJson(*f, *item, it.value(), at + "." + it.key());
+        }
+    }
+}
+
+struct FontMember {
+    const char* name;
+    size_t offset;
+    bool isByte;
+};
+
+const FontMember kFontMembers[] = {
+    {"Height", offsetof(LOGFONT, lfHeight), false},
+    {"Width", offsetof(LOGFONT, lfWidth), false},
+    {"Escapement", offsetof(LOGFONT, lfEscapement), false},
+    {"Orientation", offsetof(LOGFONT, lfOrientation), false},
+    {"Weight", offsetof(LOGFONT, lfWeight), false},
+    {"Italic", offsetof(LOGFONT, lfItalic), true},
+    {"Underline", offsetof(LOGFONT, lfUnderline), true},
+    {"StrikeOut", offsetof(LOGFONT, lfStrikeOut), true},
+    {"CharSet", offsetof(LOGFONT, lfCharSet), true},
+    {"OutPrecision", offsetof(LOGFONT, lfOutPrecision), true},
+    {"ClipPrecision", offsetof(LOGFONT, lfClipPrecision), true},
+    {"Quality", offsetof(LOGFONT, lfQuality), true},
+    {"PitchAndFamily", offsetof(LOGFONT, lfPitchAndFamily), true},
+};
+}  // namespace
+
+ordered_json CProjectJson::TextToJson(const std::string& bytes) {
+    if (IsUtf8(bytes)) return bytes;
+    return ordered_json{{"hex", ToHex(bytes.data(), bytes.size())}};
+}
+
+std::string CProjectJson::TextFromJson(const json& j, const std::string& where) {
+    if (j.is_string()) return j.get<std::string>();
+    auto bytes = HexBytes(j, where);
+    if (!bytes) Fail(where, "expected a string");
+    return *bytes;
+}
+
+COLORREF CProjectJson::ColorFromJson(const json& j, const std::string& where) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s == "none") return NO_COLOR;
+        if (s.size() == 7 && s[0] == '#') {
+            int d[6];
+            bool ok = true;
+            for (int i = 0; i < 6; ++i) ok = ok && (d[i] = HexDigit(s[1 + i])) >= 0;
+            // #RRGGBB on the page is 0x00BBGGRR in memory.
+            if (ok)
+                return static_cast<COLORREF>((d[0] * 16 + d[1]) | ((d[2] * 16 + d[3]) << 8) |
+                                             ((d[4] * 16 + d[5]) << 16));
+        }
+        Fail(where, "expected a colour: a number, \"#RRGGBB\" or \"none\", not \"" + s + "\"");
+    }
+    if (!j.is_number_integer()) Fail(where, "expected a colour: a number, \"#RRGGBB\" or \"none\"");
+    return static_cast<COLORREF>(IntegerIn(j, where, 0, UINT32_MAX));
+}
+
+ordered_json CProjectJson::FontToJson(const LOGFONT& lf) {
+    ordered_json j = ordered_json::object();
+    const auto* base = reinterpret_cast<const unsigned char*>(&lf);
+    for (const FontMember& m : kFontMembers) {
+        if (m.isByte) j[m.name] = base[m.offset];
+        else {
+            int32_t v;
+            std::memcpy(&v, base + m.offset, sizeof v);
+            j[m.name] = v;
+        }
+    }
+    const size_t len = strnlen(lf.lfFaceName, sizeof lf.lfFaceName);
+    bool clean = len < sizeof lf.lfFaceName;
+    for (size_t i = len; clean && i < sizeof lf.lfFaceName; ++i) clean = lf.lfFaceName[i] == 0;
+    const std::string face(lf.lfFaceName, len);
+    if (clean && IsUtf8(face)) j["FaceName"] = face;
+    else j["FaceName"] = ordered_json{{"hex", ToHex(lf.lfFaceName, sizeof lf.lfFaceName)}};
+    return j;
+}
+
+void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& where) {
+    if (!j.is_object()) Fail(where, "expected a font object");
+    auto* base = reinterpret_cast<unsigned char*>(&lf);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string at = where + "." + it.key();
+        if (it.key() == "FaceName") {
+            std::string face;
+            if (it->is_string()) {
+                face = it->get<std::string>();
+                if (face.size() >= sizeof lf.lfFaceName) Fail(at, "a face name has at most 31 bytes");
+                if (face.find('\0') != std::string::npos) Fail(at, "a face name holds no zero byte");
+            } else {
+                auto bytes = HexBytes(*it, at);
+                if (!bytes || bytes->size() != sizeof lf.lfFaceName) Fail(at, "expected a string");
+                face = *bytes;
+            }
+            std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
+            std::memcpy(lf.lfFaceName, face.data(), face.size());
+            continue;
+        }
+        const FontMember* m = nullptr;
+        for (const FontMember& c : kFontMembers)
+            if (it.key() == c.name) m = &c;
+        if (!m) Fail(where, "unknown key \"" + it.key() + "\"");
+        if (m->isByte) {
+            base[m->offset] = static_cast<unsigned char>(IntegerIn(*it, at, 0, 255));
+        } else {
+            const int32_t v = Int32Of(*it, at);
+            std::memcpy(base + m->offset, &v, sizeof v);
+        }
+    }
+}
+
+ordered_json CProjectJson::ToJson(const CMenuDef& menu, const std::string& version) {
+    ordered_json doc = ordered_json::object();
+    doc["version"] = TextToJson(version);
+    ordered_json m = ordered_json::object();
+    for (const CMenuField& f : CFieldTable::Menu()) m[f.name] = FieldToJson(f, menu);
+    doc["menu"] = std::move(m);
+    doc["items"] = ItemsToJson(menu.FirstItem, 0);
+    return doc;
+}
+
+std::string CProjectJson::Dump(const CMenuDef& menu, const std::string& version) {
+    return ToJson(menu, version).dump(2) + "\n";
+}
+
+void CProjectJson::FromJson(const json& doc, CMenuDef& menu) {
+    if (!doc.is_object()) Fail("(top)", "expected an object with \"version\", \"menu\" and \"items\"");
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "version") {
+            // Only informative: build always writes the newest layout.
+            if (!it->is_string() && !it->is_object()) Fail("version", "expected a string");
+        } else if (key == "menu") {
+            if (!it->is_object()) Fail("menu", "expected an object");
+            for (auto f = it->begin(); f != it->end(); ++f) {
+                const CMenuField* field = CFieldTable::FindMenuField(f.key());
+                if (!field) Fail("menu", "unknown key \"" + f.key() + "\"");
+                FieldFromJson(*field, menu, f.value(), "menu." + f.key());
+            }
+        } else if (key == "items") {
+            ItemsFromJson(*it, menu, nullptr, 0, "items");
+        } else {
+            Fail("(top)", "unknown key \"" + key + "\"");
+        }
+    }
+    menu.CurrentItem = menu.FirstItem;
+}
+
+std::unique_ptr<CMenuDef> CProjectJson::Parse(const std::string& text) {
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // The library's own tag in front of its text says nothing to a user.
+        std::string what = e.what();
+        const auto tagEnd = what.find("] ");
+        if (what.rfind("[json.", 0) == 0 && tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
+        throw Error("not valid JSON: " + what);
+    }
+    auto menu = std::make_unique<CMenuDef>();
+    FromJson(doc, *menu);
+    return menu;
+}

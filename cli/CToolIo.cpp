@@ -1,0 +1,83 @@
+#include "cli/CToolIo.h"
+
+#include <iostream>
+#include <iterator>
+
+#include "model/CMenuDef.h"
+#include "model/CProjectFile.h"
+#include "platform/CArchiveException.h"
+#include "platform/CAtomicFile.h"
+#include "platform/CFileException.h"
+
+std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
+                                               CFileVersion* version) {
+    try {
+        return CProjectFile::Read(path, ui, version);
+    } catch (const CArchiveException& e) {
+        err << e.GetErrorMessage() << "\n";
+    } catch (const CFileException& e) {
+        err << e.GetErrorMessage() << "\n";
+    } catch (const std::bad_alloc&) {
+        err << "qvrn: not enough memory to read " << path << "\n";
+    }
+    return nullptr;
+}
+
+int CToolIo::WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err) {
+    if (path.empty()) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            err << "qvrn: cannot write to the standard output\n";
+            return 1;
+        }
+        return 0;
+    }
+    try {
+        CAtomicFile::WriteFile(path, bytes);
+        return 0;
+    } catch (const CFileException& e) {
+        err << e.GetErrorMessage() << "\n";
+        return 1;
+    }
+}
+
+int CToolIo::WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err) {
+    try {
+        CProjectFile::Write(path, menu);
+        return 0;
+    } catch (const CFileException& e) {
+        err << e.GetErrorMessage() << "\n";
+        return 1;
+    }
+}
+
+bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream& err) {
+    if (path == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        if (std::cin.bad()) {
+            err << "qvrn: cannot read the standard input\n";
+            return false;
+        }
+        return true;
+    }
+    try {
+        const std::vector<uint8_t> bytes = CProjectFile::ReadAll(path);
+        text.assign(bytes.begin(), bytes.end());
+        return true;
+    } catch (const CFileException& e) {
+        err << e.GetErrorMessage() << "\n";
+        return false;
+    }
+}
+
+int CToolIo::UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err) {
+    err << "qvrn " << command << ": " << problem << "\n" << usage;
+    return 2;
+}
+
+bool CToolIo::WantsHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return true;
+    return false;
+}

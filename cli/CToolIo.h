@@ -1,0 +1,32 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/CFileVersion.h"
+
+class CMenuDef;
+class IUserInterface;
+
+// What every qvrn command does with files: reading a project with the designer's
+// reports, writing an output file or stdout, and the usage error.
+class CToolIo {
+public:
+    // Reads a project; on failure prints the reports to err (the message through ui,
+    // then the framework's report) and returns null: exit status 1.
+    static std::unique_ptr<CMenuDef> ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
+                                                 CFileVersion* version = nullptr);
+    // Writes bytes to path through CAtomicFile, or to out when path is empty; returns
+    // the exit status (1 after printing the file error).
+    static int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err);
+    // Saves menu as a project file; returns the exit status.
+    static int WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err);
+    // Reads a whole text file ("-" is stdin); false after printing the error.
+    static bool ReadText(const std::string& path, std::string& text, std::ostream& err);
+    // Prints "qvrn COMMAND: problem" and the usage; returns 2.
+    static int UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err);
+    // True when the arguments ask for the command's help.
+    static bool WantsHelp(const std::vector<std::string>& args);
+};
