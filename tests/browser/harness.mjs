@@ -1,0 +1,152 @@
+// Shared helpers of the browser tests: build a preview page with qvrn, open it in
+// headless Chromium, collect page errors, and poll the page until a condition holds.
+import { spawnSync } from 'node:child_process';
+import { accessSync, constants, mkdirSync, readFileSync } from 'node:fs';
+import { delimiter, dirname, join } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+function isExecutable(path) {
+    try {
+        accessSync(path, constants.X_OK);
+        return true;
+    } catch {
+        return false;
+    }
+}
+
+// The system's Chromium, never a browser of Playwright's own.
+export function findChromium() {
+    if (process.env.CHROMIUM) {
+        if (!isExecutable(process.env.CHROMIUM))
+            throw new Error(`CHROMIUM=${process.env.CHROMIUM} is not an executable file`);
+        return process.env.CHROMIUM;
+    }
+    for (const dir of (process.env.PATH || '').split(delimiter)) {
+        for (const name of ['chromium', 'chromium-browser']) {
+            const path = join(dir, name);
+            if (dir && isExecutable(path)) return path;
+        }
+    }
+    throw new Error('chromium was not found on PATH; install it with "scripts/install-deps test" ' +
+        '(Debian package chromium) or name it in the CHROMIUM environment variable');
+}
+
+export function findQvrn() {
+    const path = process.env.QVRN;
+    if (!path) throw new Error('QVRN must name the qvrn program (CTest sets it)');
+    if (!isExecutable(path)) throw new Error(`QVRN=${path} is not an executable file; build the qvrn target`);
+    return path;
+}
+
+export function outputDir() {
+    const dir = process.env.QV_BROWSER_OUTPUT || join(here, 'output');
+    mkdirSync(dir, { recursive: true });
+    return dir;
+}
+
+function run(program, args) {
+    const r = spawnSync(program, args, { encoding: 'utf8' });
+    if (r.error) throw new Error(`${program}: ${r.error.message}`);
+    if (r.status !== 0)
+        throw new Error(`${program} ${args.join(' ')} exited with ${r.status}:\n${r.stderr}`);
+    return r.stdout;
+}
+
+// Builds tests/browser/projects/NAME.json into a project and its preview page;
+// returns the page path and the project as JSON.
+export function buildPage(name) {
+    const qvrn = findQvrn();
+    const source = join(here, 'projects', `${name}.json`);
+    const work = join(outputDir(), 'work');
+    mkdirSync(work, { recursive: true });
+    const project = join(work, `${name}.qvrp`);
+    const page = join(work, `${name}.htm`);
+    run(qvrn, ['build', source, project]);
+    run(qvrn, ['page', project, '-o', page]);
+    return { page, project: JSON.parse(readFileSync(source, 'utf8')) };
+}
+
+export async function launchBrowser() {
+    const executablePath = findChromium();
+    const { chromium } = await import('playwright-core');
+    return chromium.launch({
+        executablePath,
+        headless: true,
+        args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync'],
+    });
+}
+
+const clockStart = Date.UTC(2026, 0, 1);
+
+// Opens a built page in a fresh context. With clock, the page's timers stand still
+// until the test moves them on with page.clock.runFor, so hide delays are exact.
+// errors collects uncaught exceptions and console errors of the page.
+export async function openPage(browser, page, { clock = false, initScript } = {}) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+    const tab = await context.newPage();
+    const errors = [];
+    tab.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    tab.on('console', (m) => {
+        if (m.type() === 'error') errors.push(`console error: ${m.text()}`);
+    });
+    if (initScript) await tab.addInitScript(initScript);
+    if (clock) {
+        await tab.clock.install({ time: clockStart });
+        await tab.clock.pauseAt(clockStart + 1000);
+    }
+    await tab.goto(pathToFileURL(page).href);
+    return { tab, errors, close: () => context.close() };
+}
+
+// Polls fn(arg) in the page until it returns a value deep-equal to expected.
+// The polling runs in node, so a paused page clock does not stop it.
+export async function until(tab, what, fn, arg, expected, timeout = 10000) {
+    const want = JSON.stringify(expected);
+    const end = Date.now() + timeout;
+    let got;
+    for (;;) {
+        got = JSON.stringify(await tab.evaluate(fn, arg));
+        if (got === want) return;
+        if (Date.now() > end) throw new Error(`${what}: expected ${want}, still ${got} after ${timeout} ms`);
+        await new Promise((r) => setTimeout(r, 25));
+    }
+}
+
+// Visibility of each element id, as computed by the browser ("visible" or "hidden";
+// "missing" when the page has no such element).
+export function visibilities(tab, ids) {
+    return tab.evaluate((list) => list.map((id) => {
+        const e = document.getElementById(id);
+        return e ? getComputedStyle(e).visibility : 'missing';
+    }), ids);
+}
+
+export async function expectVisible(tab, what, ids, states) {
+    await until(tab, what, (list) => list.map((id) => {
+        const e = document.getElementById(id);
+        return e ? getComputedStyle(e).visibility : 'missing';
+    }), ids, states);
+}
+
+// The inline background colour that the menu's own script gave an element.
+export function inlineBackground(tab, id) {
+    return tab.evaluate((i) => document.getElementById(i).style.backgroundColor, id);
+}
+
+// "#RRGGBB" as the browser writes colours back.
+export function rgb(hex) {
+    const v = parseInt(hex.slice(1), 16);
+    return `rgb(${(v >> 16) & 255}, ${(v >> 8) & 255}, ${v & 255})`;
+}
+
+export async function screenshot(tab, name) {
+    await tab.screenshot({ path: join(outputDir(), `${name}.png`) });
+}
+
+// Delay of the hide timer in milliseconds, as the scripts compute it.
+export function hideDelay(project) {
+    return Math.trunc((project.menu.AutoHideDelay ?? 1.0) * 1000);
+}

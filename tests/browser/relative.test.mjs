@@ -1,0 +1,85 @@
+// The Relative menu in Chromium: the script's browser test fails there, so the top
+// items must come out as plain links with no submenus. With the browser reported as
+// Internet Explorer the submenu path runs too, on Chromium's named element access.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { buildPage, expectVisible, launchBrowser, openPage, rgb, screenshot, until } from './harness.mjs';
+
+let browser;
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser?.close(); });
+
+const asExplorer = () => {
+    Object.defineProperty(Navigator.prototype, 'appName', { get: () => 'Microsoft Internet Explorer' });
+};
+
+for (const name of ['relative-h', 'relative-v']) {
+    describe(name, () => {
+        let built;
+        let id;
+        let items;
+        const horizontal = name.endsWith('-h');
+
+        before(() => {
+            built = buildPage(name);
+            id = built.project.menu.MenuId;
+            items = built.project.items;
+        });
+
+        async function withPage(opts, body) {
+            const p = await openPage(browser, built.page, opts);
+            try {
+                await body(p.tab);
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        }
+
+        test('top items are plain links without submenus', async () => {
+            await withPage({}, async (tab) => {
+                assert.equal(await tab.evaluate('bBrowserOK'), 0);
+                const links = tab.locator(`a.MN${id}`);
+                const plain = items.filter((t) => !t.IsHtml);
+                assert.equal(await links.count(), plain.length);
+                for (const [n, t] of plain.entries()) {
+                    assert.equal(await links.nth(n).getAttribute('href'), t.Url);
+                    assert.equal((await links.nth(n).innerText()).trim(), t.Text);
+                }
+                assert.equal(await links.first().getAttribute('title'), 'Say %22hi%22');
+                assert.equal(await tab.locator('span.free').innerText(), 'Free');
+                assert.equal(await tab.locator('i').innerText(), 'Extra');
+
+                const text = await tab.locator('body').innerText();
+                for (const word of ['Widgets', 'Inside', 'Sale']) assert.ok(!text.includes(word), `${word} was written`);
+                const ids = items.flatMap((t) => [t, ...(t.items ?? [])]).map((t) => `MI_${id}_${t.Key}`);
+                assert.deepEqual(await tab.evaluate((l) => l.filter((i) => document.getElementById(i)), ids), []);
+
+                const separators = await tab.locator('font', { hasText: built.project.menu.Separator }).count();
+                assert.equal(separators, horizontal ? items.length - 1 : 0);
+                await screenshot(tab, name);
+            });
+        });
+
+        test('reported as Internet Explorer, a submenu opens on hover', async () => {
+            await withPage({ initScript: asExplorer }, async (tab) => {
+                assert.equal(await tab.evaluate('bBrowserOK'), 1);
+                const box = `MI_${id}_p`;
+                await expectVisible(tab, 'submenu after load', [box], ['hidden']);
+                const top = horizontal ? tab.locator(`span.MTI${id}`, { has: tab.locator(`a[href="#o'clock"]`) })
+                    : tab.locator(`#X${box}`);
+                await top.hover();
+                await expectVisible(tab, 'submenu over its top item', [box], ['visible']);
+                const cell = `XMI_${id}_p1`;
+                await tab.locator(`#${cell}`).hover();
+                await expectVisible(tab, 'submenu over its item', [box], ['visible']);
+                await until(tab, 'sub item highlight', (c) => document.getElementById(c).style.background,
+                    cell, rgb(built.project.menu.SubmenuHighlight ?? '#606060'));
+                await screenshot(tab, `${name}-explorer`);
+                await tab.mouse.move(950, 650);
+                await expectVisible(tab, 'submenu after leaving', [box], ['hidden']);
+            });
+        });
+    });
+}
