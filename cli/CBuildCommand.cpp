@@ -6,16 +6,18 @@
 #include "cli/CToolIo.h"
 #include "model/CMenuDef.h"
 
-const char* CBuildCommand::Usage() {
-    return "usage: qvrn build IN.json OUT.qvrp\n"
-           "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
-           "for stdin). Keys left out keep the values of a new menu; colours may also be given as\n"
-           "\"#RRGGBB\" or \"none\".\n";
-}
+namespace {
+const char kHelp[] =
+    "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
+    "for stdin). Keys left out keep the values of a new menu; colours may also be given as\n"
+    "\"#RRGGBB\" or \"none\".\n";
+}  // namespace
+
+const char* CBuildCommand::Usage() { return "build IN.json OUT.qvrp"; }
 
 int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (CToolIo::WantsHelp(args)) {
-        out << Usage();
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
         return 0;
     }
     std::vector<std::string> files;

@@ -7,15 +7,17 @@
 #include "cli/CToolIo.h"
 #include "model/CMenuDef.h"
 
-const char* CDumpCommand::Usage() {
-    return "usage: qvrn dump PROJECT.qvrp [-o OUT.json]\n"
-           "Writes the project (any version) as JSON: its version string, every menu value and\n"
-           "the item tree. Output goes to stdout unless -o is given.\n";
-}
+namespace {
+const char kHelp[] =
+    "Writes the project (any version) as JSON: its version string, every menu value and\n"
+    "the item tree. Output goes to stdout unless -o is given.\n";
+}  // namespace
+
+const char* CDumpCommand::Usage() { return "dump PROJECT.qvrp [-o OUT.json]"; }
 
 int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (CToolIo::WantsHelp(args)) {
-        out << Usage();
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
         return 0;
     }
     std::string input, output;

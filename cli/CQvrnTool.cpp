@@ -17,8 +17,8 @@
 namespace {
 struct Command {
     const char* name;
-    const char* synopsis;  // the line of the overall help
-    const char* (*usage)();
+    const char* synopsis;  // the entry of the overall help
+    const char* (*usage)();  // the command's one-line synopsis, as its usage errors print it
     int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 };
 
@@ -87,13 +87,14 @@ int CQvrnTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
     for (const Command& c : kCommands) {
         if (args[0] != c.name) continue;
         const std::vector<std::string> rest(args.begin() + 1, args.end());
-        for (const std::string& a : rest) {
-            // Every command answers --help, even before it has a usage text of its own.
-            if (a == "--help") {
-                const char* usage = c.usage();
-                if (usage && *usage) out << usage;
-                else out << "usage: qvrn " << c.synopsis << "\n";
-                return 0;
+        // Commands explain themselves; one without a usage line yet still answers --help.
+        const char* usage = c.usage();
+        if (!(usage && *usage)) {
+            for (const std::string& a : rest) {
+                if (a == "--help") {
+                    out << "usage: qvrn " << c.synopsis << "\n";
+                    return 0;
+                }
             }
         }
         return c.run(rest, out, err);

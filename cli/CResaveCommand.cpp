@@ -6,15 +6,17 @@
 #include "cli/CToolIo.h"
 #include "model/CMenuDef.h"
 
-const char* CResaveCommand::Usage() {
-    return "usage: qvrn resave PROJECT.qvrp OUT.qvrp\n"
-           "Reads a project file of any version and writes it as version 4.14, as the designer\n"
-           "saves it. OUT may be PROJECT itself; it is replaced only once the new file is complete.\n";
-}
+namespace {
+const char kHelp[] =
+    "Reads a project file of any version and writes it as version 4.14, as the designer\n"
+    "saves it. OUT may be PROJECT itself; it is replaced only once the new file is complete.\n";
+}  // namespace
+
+const char* CResaveCommand::Usage() { return "resave PROJECT.qvrp OUT.qvrp"; }
 
 int CResaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (CToolIo::WantsHelp(args)) {
-        out << Usage();
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
         return 0;
     }
     std::vector<std::string> files;

@@ -72,7 +72,7 @@ bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream&
 }
 
 int CToolIo::UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err) {
-    err << "qvrn " << command << ": " << problem << "\n" << usage;
+    err << "qvrn " << command << ": " << problem << "\n" << "usage: qvrn " << usage << "\n";
     return 2;
 }
 

@@ -25,7 +25,7 @@ public:
     static int WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err);
     // Reads a whole text file ("-" is stdin); false after printing the error.
     static bool ReadText(const std::string& path, std::string& text, std::ostream& err);
-    // Prints "qvrn COMMAND: problem" and the usage; returns 2.
+    // Prints "qvrn COMMAND: problem" and the usage line; returns 2.
     static int UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err);
     // True when the arguments ask for the command's help.
     static bool WantsHelp(const std::vector<std::string>& args);

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CProjectJson.h"
+#include "cli/CQvrnTool.h"
+#include "model/CMenuDef.h"
+#include "model/CProjectFile.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+const std::string kFiles = QV_TEST_DATA "/files/";
+const std::string kBroken = QV_TEST_DATA "/broken/";
+const char* const kVersionFiles[] = {"v1_0.qvrp", "v2_0.qvrp", "v3_0.qvrp", "v4_0.qvrp", "v4_03.qvrp", "v4_14.qvrp"};
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result Qvrn(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = CQvrnTool::Run(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class ProjectCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/qv-cli-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+    std::string Write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return Path(name);
+    }
+    // Builds a project from JSON text; returns the result of qvrn build.
+    Result Build(const std::string& jsonText, const std::string& out = "out.qvrp") const {
+        return Qvrn({"build", Write("in.json", jsonText), Path(out)});
+    }
+
+    fs::path dir;
+};
+}  // namespace
+
+TEST_F(ProjectCommands, DumpShowsTheValuesOfEveryVersion) {
+    const char* versions[] = {"QVRN1.0", "QVRN2.0", "QVRN3.0", "QVRN4.0", "QVRN4.03", "QVRN4.14"};
+    for (int v = 0; v < 6; ++v) {
+        SCOPED_TRACE(kVersionFiles[v]);
+        Result r = Qvrn({"dump", kFiles + kVersionFiles[v]});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        const json doc = json::parse(r.out);
+        EXPECT_EQ(doc["version"], versions[v]);
+        const json& m = doc["menu"];
+        EXPECT_EQ(m["Font"]["FaceName"], "Arial");
+        EXPECT_EQ(m["Font"]["Height"], -13);
+        EXPECT_EQ(m["SpaceColor"], 4278190080u);
+        EXPECT_EQ(m["MenuType"], v >= 2 ? 1 : 0);
+        EXPECT_EQ(m["PositionX"], v >= 2 ? 40000 : 10);
+        EXPECT_EQ(m["SubmenuOffsetX"], v >= 2 ? -5 : 0);
+        EXPECT_EQ(m["MenuWidth"], v == 0 ? 100 : v >= 2 ? 640 : 0);
+        EXPECT_EQ(m["AutoHideDelay"], v >= 3 ? 2.5 : 1.0);
+        EXPECT_EQ(m["DocType"], v == 5 ? 1 : 0);
+        EXPECT_EQ(m["AutoHide"], 1);
+        EXPECT_EQ(m["IconColumnWidth"], 20);
+        EXPECT_EQ(m["SubmenuPadding"], 2);
+
+        const json& items = doc["items"];
+        ASSERT_EQ(items.size(), 2u);
+        EXPECT_EQ(items[0]["Text"], "Главная");
+        EXPECT_EQ(items[0]["IconChar"], v >= 3 ? 232 : 0);
+        EXPECT_EQ(items[0]["TextColor"], v >= 4 ? 255u : 4278190080u);
+        ASSERT_EQ(items[0]["items"].size(), 2u);
+        EXPECT_EQ(items[0]["items"][0]["items"][0]["Text"], "Archive");
+        EXPECT_FALSE(items[1].contains("items"));
+        if (v >= 3) {
+            EXPECT_EQ(items[0]["Key"], "1001");
+        }
+    }
+}
+
+TEST_F(ProjectCommands, DumpKeysFollowTheFileOrder) {
+    Result r = Qvrn({"dump", kFiles + "v4_14.qvrp"});
+    const auto doc = nlohmann::ordered_json::parse(r.out);
+    std::vector<std::string> menuKeys, itemKeys, fontKeys;
+    for (auto& [k, v] : doc["menu"].items()) menuKeys.push_back(k);
+    for (auto& [k, v] : doc["items"][0].items()) itemKeys.push_back(k);
+    for (auto& [k, v] : doc["menu"]["Font"].items()) fontKeys.push_back(k);
+    ASSERT_EQ(menuKeys.size(), 66u);  // 61 values, P32 as two keys each, then three options
+    EXPECT_EQ(menuKeys.front(), "Font");
+    EXPECT_EQ(std::vector<std::string>(menuKeys.begin() + 31, menuKeys.begin() + 35),
+              (std::vector<std::string>{"PositionX", "SubmenuOffsetX", "PositionY", "SubmenuOffsetY"}));
+    EXPECT_EQ(std::vector<std::string>(menuKeys.end() - 6, menuKeys.end()),
+              (std::vector<std::string>{"SubmenuShift", "ExportForWeb", "DocType", "AutoHide", "IconColumnWidth",
+                                        "SubmenuPadding"}));
+    ASSERT_EQ(itemKeys.size(), 23u);
+    EXPECT_EQ(itemKeys.front(), "Text");
+    EXPECT_EQ(itemKeys[21], "SpareColor");
+    EXPECT_EQ(itemKeys[22], "items");
+    EXPECT_EQ(fontKeys.back(), "FaceName");
+    EXPECT_EQ(fontKeys.size(), 14u);
+}
+
+TEST_F(ProjectCommands, BuildOfADumpGivesTheSameProject) {
+    for (const char* f : kVersionFiles) {
+        SCOPED_TRACE(f);
+        Result dump = Qvrn({"dump", kFiles + f});
+        ASSERT_EQ(Build(dump.out).status, 0);
+        ASSERT_EQ(Qvrn({"resave", kFiles + f, Path("resaved.qvrp")}).status, 0);
+        const std::string built = ReadFile(Path("out.qvrp"));
+        if (std::string(f) >= "v4_0") {
+            // Nothing random is left once files keep their keys and menu ID.
+            EXPECT_EQ(built, ReadFile(Path("resaved.qvrp")));
+        }
+        if (std::string(f) == "v4_14.qvrp") {
+            EXPECT_EQ(built, ReadFile(kFiles + f));
+        }
+        // The built file shows the same values, now as the newest version.
+        json again = json::parse(Qvrn({"dump", Path("out.qvrp")}).out);
+        json first = json::parse(dump.out);
+        first["version"] = "QVRN4.14";
+        EXPECT_EQ(again, first);
+    }
+}
+
+TEST_F(ProjectCommands, TextsOfAnotherCodePageSurviveAsBytes) {
+    CMenuDef m;
+    m.InsertItemAfter(nullptr)->Text = "\xC3\xEB\xE0\xE2\xED\xE0\xFF";  // windows-1251, not UTF-8
+    std::strcpy(m.Font.lfFaceName, "Times");
+    m.Font.lfFaceName[20] = 'z';  // a byte behind the zero
+    m.AutoHideDelay = std::numeric_limits<double>::quiet_NaN();
+    CProjectFile::Write(Path("cp.qvrp"), m);
+    Result dump = Qvrn({"dump", Path("cp.qvrp")});
+    ASSERT_EQ(dump.status, 0);
+    const json doc = json::parse(dump.out);
+    EXPECT_EQ(doc["items"][0]["Text"]["hex"], "c3ebe0e2ede0ff");
+    EXPECT_TRUE(doc["menu"]["Font"]["FaceName"].contains("hex"));
+    ASSERT_EQ(Build(dump.out).status, 0);
+    EXPECT_EQ(ReadFile(Path("out.qvrp")), ReadFile(Path("cp.qvrp")));
+}
+
+TEST_F(ProjectCommands, BuildFillsWhatIsLeftOut) {
+    ASSERT_EQ(Build(R"({"menu": {"MenuColor": "#FF8000", "SpaceColor": "none", "BorderColor": 255},
+                        "items": [{"Text": "a"}, {"Text": "b", "items": [{"Text": "c"}]}]})")
+                  .status,
+              0);
+    const json doc = json::parse(Qvrn({"dump", Path("out.qvrp")}).out);
+    EXPECT_EQ(doc["menu"]["MenuColor"], 0x0080FFu);
+    EXPECT_EQ(doc["menu"]["SpaceColor"], 0xFF000000u);
+    EXPECT_EQ(doc["menu"]["BorderColor"], 255);
+    EXPECT_EQ(doc["menu"]["BaseHref"], "/");
+    EXPECT_EQ(doc["menu"]["Font"]["FaceName"], "Verdana");
+    const std::string menuId = doc["menu"]["MenuId"];
+    EXPECT_FALSE(menuId.empty());
+    EXPECT_LT(std::stoi(menuId), 1000);
+    EXPECT_EQ(doc["items"][1]["items"][0]["Text"], "c");
+    EXPECT_EQ(doc["items"][1]["items"][0]["Target"], "_self");
+    EXPECT_NE(doc["items"][0]["Key"], doc["items"][1]["Key"]);
+    EXPECT_FALSE(doc["items"][0]["Key"].get<std::string>().empty());
+}
+
+TEST_F(ProjectCommands, BuildRejectsWrongInputNamingTheKey) {
+    struct Case {
+        const char* json;
+        const char* message;
+    } cases[] = {
+        {R"({"menu": {"Colour": 1}})", "menu: unknown key \"Colour\""},
+        {R"({"items": [{"Text": "a"}, {"Txt": "b"}]})", "items[1]: unknown key \"Txt\""},
+        {R"({"menu": {"Font": {"Size": 3}}})", "menu.Font: unknown key \"Size\""},
+        {R"({"menu": {"BorderSize": "3"}})", "menu.BorderSize: expected an integer"},
+        {R"({"menu": {"BorderSize": 2.5}})", "menu.BorderSize: expected an integer"},
+        {R"({"menu": {"BorderSize": 3000000000}})", "menu.BorderSize: 3000000000 is out of range"},
+        {R"({"menu": {"OptionEditFont": -1}})", "menu.OptionEditFont: -1 is out of range"},
+        {R"({"menu": {"BaseHref": 7}})", "menu.BaseHref: expected a string"},
+        {R"({"menu": {"MenuColor": "#12345"}})", "menu.MenuColor: expected a colour"},
+        {R"({"menu": {"MenuColor": true}})", "menu.MenuColor: expected a colour"},
+        {R"({"menu": {"Font": {"FaceName": "0123456789012345678901234567890123"}}})", "menu.Font.FaceName: a face name has at most 31 bytes"},
+        {R"({"items": [{"items": [{"IconChar": 256}]}]})", "items[0].items[0].IconChar: 256 is out of range"},
+        {R"({"items": [{"items": [{"items": [{"items": [{}]}]}]}]})", "items[0].items[0].items[0].items: a menu has at most three levels"},
+        {R"({"items": {"Text": "a"}})", "items: expected an array of items"},
+        {R"({"items": [3]})", "items[0]: expected an item object"},
+        {R"({"menu": {}, "extra": 1})", "(top): unknown key \"extra\""},
+        {R"([1, 2])", "(top): expected an object"},
+        {R"({"menu": )", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Result r = Build(c.json);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(dir / "out.qvrp")) << "nothing may be written";
+    }
+}
+
+TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
+    struct Case {
+        const char* file;
+        const char* err;
+    } cases[] = {
+        {"not-a-project.qvrp", "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n"},
+        {"newer-5_00.qvrp",
+         "This file was created using newer version of the program. Check http://www.orvanta.com for newer "
+         "version.\nНеподдерживаемый формат файла.\n"},
+        {"sub-before-top.qvrp", "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n"},
+        {"empty.qvrp", "Неподдерживаемый формат файла.\n"},
+        {"no-emnu.qvrp", "Неподдерживаемый формат файла.\n"},
+        {"huge-length.qvrp", "Неподдерживаемый формат файла.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const char* command : {"dump", "resave"}) {
+            std::vector<std::string> args = {command, kBroken + c.file};
+            if (std::string(command) == "resave") args.push_back(Path("out.qvrp"));
+            Result r = Qvrn(args);
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, c.err);
+            EXPECT_EQ(r.out, "");
+            EXPECT_FALSE(fs::exists(dir / "out.qvrp"));
+        }
+    }
+    Result missing = Qvrn({"dump", Path("none.qvrp")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, Path("none.qvrp") + " не найден.\n");
+}
+
+TEST_F(ProjectCommands, UnwritableOutputExitsOne) {
+    Result r = Qvrn({"resave", kFiles + "v4_14.qvrp", Path("no/such/dir/out.qvrp")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("out.qvrp"), std::string::npos);
+    const std::string before = Write("keep.json", "old");
+    Result d = Qvrn({"dump", kBroken + "empty.qvrp", "-o", before});
+    EXPECT_EQ(d.status, 1);
+    EXPECT_EQ(ReadFile(before), "old");
+}
+
+TEST_F(ProjectCommands, DumpToAFile) {
+    ASSERT_EQ(Qvrn({"dump", kFiles + "v2_0.qvrp", "-o", Path("d.json")}).status, 0);
+    EXPECT_EQ(json::parse(ReadFile(Path("d.json")))["version"], "QVRN2.0");
+}
+
+TEST(QvrnUsage, UsageErrorsExitTwo) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"dump"},
+        {"dump", "a.qvrp", "b.qvrp"},
+        {"dump", "a.qvrp", "--pretty"},
+        {"dump", "a.qvrp", "-o"},
+        {"build", "in.json"},
+        {"build", "in.json", "out.qvrp", "more"},
+        {"resave", "a.qvrp"},
+        {"resave", "-x", "a.qvrp", "b.qvrp"},
+    };
+    for (const auto& args : cases) {
+        Result r = Qvrn(args);
+        EXPECT_EQ(r.status, 2) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_FALSE(r.err.empty());
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(QvrnUsage, EveryCommandAnswersHelp) {
+    Result all = Qvrn({"--help"});
+    EXPECT_EQ(all.status, 0);
+    for (const char* c : {"new", "dump", "build", "resave", "script", "page", "export-js", "export-html", "run"}) {
+        EXPECT_NE(all.out.find(std::string("  ") + c + " "), std::string::npos) << c;
+        Result r = Qvrn({c, "--help"});
+        EXPECT_EQ(r.status, 0) << c;
+        EXPECT_NE(r.out.find(std::string("qvrn ") + c), std::string::npos) << c;
+        EXPECT_EQ(r.err, "");
+    }
+    Result v = Qvrn({"--version"});
+    EXPECT_EQ(v.status, 0);
+    EXPECT_EQ(v.out.rfind("qvrn 1.", 0), 0u);
+}
+
+TEST(QvrnProgram, StatusAndStreamsOfTheRealProgram) {
+    // The program itself, so that exit codes and the split of stdout and stderr are real.
+    const std::string qvrn = QV_QVRN;
+    const std::string broken = kBroken + "not-a-project.qvrp";
+    const std::string errFile = "/tmp/qv-cli-err-" + std::to_string(getpid());
+    int status = std::system((qvrn + " dump '" + broken + "' >/dev/null 2>" + errFile).c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(ReadFile(errFile), "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n");
+    status = std::system((qvrn + " resave >/dev/null 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    std::remove(errFile.c_str());
+}
