@@ -13,11 +13,11 @@ std::string FaceName(const LOGFONT& font) {
     return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName)));
 }
 
-// Sizes come from project files unchecked; the products are taken in 64 bits so
-// that no value can overflow before it is divided.
-int32_t Percent(int32_t value, int32_t percent) {
-    return static_cast<int32_t>(static_cast<int64_t>(value) * percent / 100);
-}
+// Sizes come from project files unchecked, so the layout sums in 64 bits and
+// positions wrap into 32 bits instead of overflowing.
+int64_t Percent(int64_t value, int64_t percent) { return value * percent / 100; }
+
+int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
     return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
@@ -83,27 +83,27 @@ void CFixedGenerator::Generate(CMenuDef& menu, std::string& out) {
 }
 
 void CFixedGenerator::Layout(CMenuDef& menu, const Run& run) {
-    int32_t x = menu.PositionX;
-    int32_t y = menu.PositionY;
-    const int32_t back = 100 - menu.SubmenuShift;
+    int64_t x = menu.PositionX;
+    int64_t y = menu.PositionY;
+    const int64_t back = 100 - int64_t{menu.SubmenuShift};
     for (CMenuItem* item = menu.FirstItem; item; item = item->Next) {
-        item->PosX = x;
-        item->PosY = y;
+        item->PosX = Wrap(x);
+        item->PosY = Wrap(y);
         const int32_t sw = ListWidth(menu, *item);
         if (menu.MenuStyle == STYLE_HORIZONTAL) {
             if (item->FirstChild)
-                menu.LayoutFixedPositions(item->FirstChild, x + menu.SubmenuOffsetX + item->SubmenuOffsetX,
-                                          Percent(menu.TopItemHeight, back) + y + menu.BorderSize + menu.TopPadding +
-                                              menu.SubmenuOffsetY + item->SubmenuOffsetY,
+                menu.LayoutFixedPositions(item->FirstChild, Wrap(x + menu.SubmenuOffsetX + item->SubmenuOffsetX),
+                                          Wrap(Percent(menu.TopItemHeight, back) + y + menu.BorderSize +
+                                               menu.TopPadding + menu.SubmenuOffsetY + item->SubmenuOffsetY),
                                           sw);
             x += item->Width >= 1 ? item->Width : run.aw;
         } else {
             if (item->FirstChild)
                 menu.LayoutFixedPositions(item->FirstChild,
-                                          Percent(run.barWidth, back) + x + menu.BorderSize + menu.SubmenuOffsetX +
-                                              item->SubmenuOffsetX,
-                                          y + menu.SubmenuOffsetY + item->SubmenuOffsetY, sw);
-            y += menu.TopItemHeight + menu.BorderSize + menu.TopPadding;
+                                          Wrap(Percent(run.barWidth, back) + x + menu.BorderSize +
+                                               menu.SubmenuOffsetX + item->SubmenuOffsetX),
+                                          Wrap(y + menu.SubmenuOffsetY + item->SubmenuOffsetY), sw);
+            y += int64_t{menu.TopItemHeight} + menu.BorderSize + menu.TopPadding;
         }
     }
 }
@@ -189,12 +189,12 @@ void CFixedGenerator::AppendStyles(const CMenuDef& menu, const Run& run, std::st
     const std::string& id = menu.MenuId;
     const std::string face = FaceName(menu.Font);
     const std::string subFace = FaceName(menu.SubmenuFont);
-    const int32_t layerHeight =
-        menu.MenuStyle == STYLE_HORIZONTAL ? menu.TopItemHeight + 10 : menu.TopItemHeight * run.n + 10;
+    const int64_t layerHeight = menu.MenuStyle == STYLE_HORIZONTAL ? int64_t{menu.TopItemHeight} + 10
+                                                                    : int64_t{menu.TopItemHeight} * run.n + 10;
 
     add("document.write('<STYLE TYPE=\"text/css\">#layerbg%s {POSITION:absolute; z-index:-1; LEFT:%dpx; TOP:%dpx; "
         "width:%dpx; height:%dpx; }</STYLE>');\r\n",
-        id, menu.PositionX - 5, menu.PositionY - 5, menu.MenuWidth + 10, layerHeight);
+        id, int64_t{menu.PositionX} - 5, int64_t{menu.PositionY} - 5, int64_t{menu.MenuWidth} + 10, layerHeight);
     add("document.write('<div id=layerbg%s onMouseOver=\"hideall%s();\"><table cellspacing=0 cellpadding=0 "
         "width=\"100%%\" height=\"100%%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
         id, id);

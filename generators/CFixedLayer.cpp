@@ -20,7 +20,7 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
     // The layer takes the offsets of its own first item on top of the layout.
     add("document.write('<STYLE TYPE=\"text/css\">#%s {POSITION:absolute; visibility:hidden; LEFT:%dpx; TOP:%dpx; "
         "}</STYLE>');\r\n",
-        layer, first.PosX + first.SubmenuOffsetX, first.PosY + first.SubmenuOffsetY);
+        layer, int64_t{first.PosX} + first.SubmenuOffsetX, int64_t{first.PosY} + first.SubmenuOffsetY);
     add("document.write('<div id=%s><table border=0 cellspacing=0 cellpadding=0><TR><TD bgcolor=%s><table "
         "class=\"SMT%s\" border=0 width=%d cellspacing=%d cellpadding=%d bgcolor=%s>');\r\n",
         layer, menu.SpaceColorText, id, parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth, menu.SpaceSize, menu.SubmenuPadding,

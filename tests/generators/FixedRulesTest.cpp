@@ -41,6 +41,15 @@ TEST(FixedLayout, BackgroundLayerFollowsPositionAndOrientation) {
     EXPECT_THAT(Script(m), HasSubstr("LEFT:-5px; TOP:10px; width:130px; height:50px; }"));
 }
 
+TEST(FixedLayout, HugeSizesFromAFileDoNotOverflow) {
+    CMenuDef m;
+    Reset(m, MENU_FIXED, STYLE_VERTICAL);
+    m.MenuWidth = 2147483647;
+    m.TopItemHeight = 2147483647;
+    for (const char* key : {"1", "2", "3"}) Top(m, key, key);
+    EXPECT_THAT(Script(m), HasSubstr("width:2147483657px; height:6442450951px; }"));
+}
+
 TEST(FixedLayout, TopCellWidths) {
     CMenuDef m;
     Reset(m, MENU_FIXED, STYLE_HORIZONTAL);
