@@ -65,8 +65,8 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
             await withPage({}, async (tab, { all, open }) => {
                 await expectVisible(tab, 'layers after load', all, open());
                 assert.equal(await item(tab, 'p2').locator('a').getAttribute('href'), "#o'clock");
-                assert.equal(await item(tab, 'p2').locator('a').innerText(), "It's new");
-                assert.match(await item(tab, 'p3').innerText(), /Sale now/);
+                assert.equal(await item(tab, 'p2').locator('a').textContent(), "It's new");
+                assert.match(await item(tab, 'p3').textContent(), /Sale now/);
             });
         });
 
@@ -99,8 +99,8 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
                 await expectVisible(tab, 'over Products', all, open('p'));
                 // A point of the background layer that the top bar does not cover.
                 const point = { x: menu.PositionX - 3, y: menu.PositionY + 3 };
-                const hit = await tab.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.id ?? null, point);
-                assert.equal(hit, `layerbg${id}`, 'the background layer is under the mouse');
+                const hit = await tab.evaluate(({ x, y }) => document.elementFromPoint(x, y)?.closest('[id^="layerbg"]')?.id ?? null, point);
+                assert.equal(hit, `layerbg${id}`, 'the background layer (or its table) is under the mouse');
                 await tab.mouse.move(point.x, point.y);
                 await expectVisible(tab, 'over the background layer', all, open());
             });

@@ -150,3 +150,12 @@ export async function screenshot(tab, name) {
 export function hideDelay(project) {
     return Math.trunc((project.menu.AutoHideDelay ?? 1.0) * 1000);
 }
+
+// The text the scripts wrote into the page, hidden layers included, scripts left out.
+export function writtenText(tab) {
+    return tab.evaluate(() => {
+        const body = document.body.cloneNode(true);
+        for (const s of body.querySelectorAll('script, noscript')) s.remove();
+        return body.textContent;
+    });
+}

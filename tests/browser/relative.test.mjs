@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { buildPage, expectVisible, launchBrowser, openPage, rgb, screenshot, until } from './harness.mjs';
+import { buildPage, expectVisible, launchBrowser, openPage, rgb, screenshot, until, writtenText } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -51,7 +51,7 @@ for (const name of ['relative-h', 'relative-v']) {
                 assert.equal(await tab.locator('span.free').innerText(), 'Free');
                 assert.equal(await tab.locator('i').innerText(), 'Extra');
 
-                const text = await tab.locator('body').innerText();
+                const text = await writtenText(tab);
                 for (const word of ['Widgets', 'Inside', 'Sale']) assert.ok(!text.includes(word), `${word} was written`);
                 const ids = items.flatMap((t) => [t, ...(t.items ?? [])]).map((t) => `MI_${id}_${t.Key}`);
                 assert.deepEqual(await tab.evaluate((l) => l.filter((i) => document.getElementById(i)), ids), []);

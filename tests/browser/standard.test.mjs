@@ -5,7 +5,7 @@ import { after, before, describe, test } from 'node:test';
 
 import {
     buildPage, expectVisible, hideDelay, inlineBackground, launchBrowser, openPage, rgb,
-    screenshot, until,
+    screenshot, until, writtenText,
 } from './harness.mjs';
 
 let browser;
@@ -55,13 +55,14 @@ for (const name of ['standard-h', 'standard-v']) {
                 await expectVisible(tab, 'layers after load', layers, hidden());
                 const items = built.project.items;
                 assert.equal(await tab.locator(`td.topcell${id}`).count(), items.length);
-                const text = await tab.locator('body').innerText();
+                const text = await writtenText(tab);
+                assert.ok(text.includes('Widgets'), 'the sub items were written');
                 assert.ok(!text.includes('Tiny widgets'), 'a third-level item was written');
                 // Texts with quotes and apostrophes survive the script strings intact.
                 assert.equal(await tab.locator(`#s${id}_0_1 a`).getAttribute('href'), "#o'clock");
-                assert.equal(await tab.locator(`#s${id}_0_1 a`).innerText(), "It's new");
+                assert.equal(await tab.locator(`#s${id}_0_1 a`).textContent(), "It's new");
                 assert.equal(await tab.locator(`a.topitem${id}`).first().getAttribute('title'), 'Say %22hi%22');
-                assert.match(await tab.locator(`#s${id}_0_2`).innerText(), /Sale now/);
+                assert.match(await tab.locator(`#s${id}_0_2`).textContent(), /Sale now/);
             });
         });
 
