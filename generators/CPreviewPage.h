@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+class CMenuDef;
+
+// The page the preview shows: the shared head, the menu script inline (preview mode)
+// and the NOSCRIPT list. The writer appends ClosingTags() before saving it.
+class CPreviewPage {
+public:
+    // The page without its closing tags; runs the generation, so it changes the
+    // derived texts of menu like every generation does.
+    static std::string BuildPreviewPage(CMenuDef& menu, bool rulers);
+
+    // What ends the page: "</body></html>", no line end.
+    static const char* ClosingTags() { return "</body></html>"; }
+
+    // Every "</script" (any case) as "<\/script", so that a text of the menu cannot
+    // end the inline script element early; in script strings both mean the same.
+    static std::string EscapeScriptEnd(std::string_view script);
+};
