@@ -71,17 +71,19 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
         menu.MenuColorText, menu.FontColorText);
 }
 
-void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, const char* orientation,
+void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
                                             std::string& out) {
     CTextBuilder add(out);
     if (top.IsHtml)
-        add("WTHF%s%s('%s','%s');\n", orientation, menu.MenuId, top.GetItemId(menu.MenuId), CMarkup::GetHtmlText(top));
+        add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId, top.GetItemId(menu.MenuId),
+            CMarkup::GetHtmlText(top));
     else
-        add("WTH%s%s('%s','%s','%s','%s');\n", orientation, menu.MenuId, CMarkup::GetLabelText(top),
-            CMarkup::GetLinkUrl(top, menu.UrlPrefix), CMarkup::GetTooltipText(top), CMarkup::GetTargetText(top));
+        add(vertical ? "WTHV%s('%s','%s','%s','%s');\n" : "WTHH%s('%s','%s','%s','%s');\n", menu.MenuId,
+            CMarkup::GetLabelText(top), CMarkup::GetLinkUrl(top, menu.UrlPrefix), CMarkup::GetTooltipText(top),
+            CMarkup::GetTargetText(top));
 }
 
-void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, const char* orientation,
+void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical,
                                         std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
@@ -89,9 +91,10 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
         const std::string subId = sub->GetItemId(id);
         if (sub->IsHtml)
-            add("WSF%s%s('%s','%s');\n", orientation, id, subId, CMarkup::GetHtmlText(*sub));
+            add(vertical ? "WSFV%s('%s','%s');\n" : "WSFH%s('%s','%s');\n", id, subId, CMarkup::GetHtmlText(*sub));
         else
-            add("WSI%s%s('%s','%s','%s','%s','%s','%s');\n", orientation, id, subId, CMarkup::GetLabelText(*sub),
+            add(vertical ? "WSIV%s('%s','%s','%s','%s','%s','%s');\n" : "WSIH%s('%s','%s','%s','%s','%s','%s');\n", id,
+                subId, CMarkup::GetLabelText(*sub),
                 CMarkup::GetLinkUrl(*sub, menu.UrlPrefix), topId, CMarkup::GetTooltipText(*sub),
                 CMarkup::GetTargetText(*sub));
         add("if(%s) %s.style.color = '%s';", subId, subId, menu.SubmenuFontColorText);
@@ -179,13 +182,13 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
                     CMarkup::GetLinkUrl(*top, menu.UrlPrefix), CMarkup::GetTooltipText(*top),
                     CMarkup::GetTargetText(*top));
             add("WSBV%s('%s');\n", id, topId);
-            AppendSubCalls(menu, *top, "V", out);
+            AppendSubCalls(menu, *top, true, out);
             out.append("CloseSubBoxV();\n");
             out.append("CloseTopItemV();\n");
             out.append("}\r\n");
             out.append("else\r\n");
         }
-        AppendPlainTopCall(menu, *top, "V", out);
+        AppendPlainTopCall(menu, *top, true, out);
     }
 
     if (!menu.ExtraHtml.empty())
@@ -256,7 +259,7 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
             const std::string topId = top->GetItemId(id);
             out.append("if(bBrowserOK==1) {\r\n");
             add("WSBH%s('%s');\n", id, topId);
-            AppendSubCalls(menu, *top, "H", out);
+            AppendSubCalls(menu, *top, false, out);
             out.append("CloseSubBoxH();\n");
             if (top->IsHtml)
                 add("WTFH%s('%s','%s');\n", id, topId, CMarkup::GetHtmlText(*top));
@@ -267,7 +270,7 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
             out.append("}\r\n");
             out.append("else\r\n");
         }
-        AppendPlainTopCall(menu, *top, "H", out);
+        AppendPlainTopCall(menu, *top, false, out);
         if (top->Next) add("document.write('&nbsp;<font color=%s>%s</font>');\n", menu.SeparatorColorText, separator);
     }
 
