@@ -9,15 +9,15 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
         if (tmpl[i] != '%') continue;
         m_out.append(tmpl.substr(start, i - start));
         if (i + 1 >= tmpl.size()) throw std::logic_error("template ends with a lone %");
-        const char spec = tmpl[++i];
+        const char field = tmpl[++i];
         start = i + 1;
-        if (spec == '%') {
+        if (field == '%') {
             m_out.push_back('%');
             continue;
         }
         if (next >= count) throw std::logic_error("template has more fields than arguments");
         const Arg& a = args[next++];
-        switch (spec) {
+        switch (field) {
         case 's':
             if (a.kind != Arg::Text) throw std::logic_error("%s takes a text");
             m_out.append(a.text);
