@@ -212,6 +212,9 @@ bool CDecorationImages::CopyFileReplacing(const std::string& source, const std::
         if (!WriteAll(out.Get(), buffer, size_t(n), offset)) { ok = false; break; }
         offset += n;
     }
+    // A replaced picture keeps the permissions it had.
+    struct stat old {};
+    if (ok && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(out.Get(), old.st_mode & 07777);
     if (out.Close() != 0) ok = false;
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
     if (!ok) ::unlink(temp.c_str());

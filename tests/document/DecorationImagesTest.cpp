@@ -245,8 +245,10 @@ TEST_F(DecorationTest, AFailedCopyLeavesTheOldTargetAndNoTemporaryFiles) {
     WriteBytes(target + "x.gif", {'o', 'l', 'd'});
     EXPECT_FALSE(CDecorationImages::CopyFileReplacing(styles, target + "x.gif"));  // a folder is no picture
     EXPECT_EQ(ReadBytes(target + "x.gif"), (Bytes{'o', 'l', 'd'}));
+    fs::permissions(target + "x.gif", fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(CDecorationImages::CopyFileReplacing(kData + "grey.gif", target + "x.gif"));
     EXPECT_EQ(ReadBytes(target + "x.gif"), grey);
+    EXPECT_EQ(fs::status(target + "x.gif").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(TargetFiles(), (std::set<std::string>{"x.gif"}));
 }
 
