@@ -2,11 +2,34 @@
 
 #include <ostream>
 
-const char* CPageCommand::Usage() { return ""; }
+#include "cli/CConsoleUserInterface.h"
+#include "cli/COutputCommandArgs.h"
+#include "cli/CToolIo.h"
+#include "generators/CPreviewPage.h"
+#include "model/CMenuDef.h"
+
+namespace {
+const char kHelp[] =
+    "Writes the preview page of the project (any version), as the designer's preview shows\n"
+    "it, with its closing \"</body></html>\"; --rulers gives it the rulers background. The\n"
+    "pictures it names are not copied. Output goes to stdout, byte for byte, unless -o is\n"
+    "given; an OUT without extension gets \".html\".\n";
+}  // namespace
+
+const char* CPageCommand::Usage() { return "page PROJECT.qvrp [--rulers] [-o OUT]"; }
 
 int CPageCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
+        return 0;
+    }
+    COutputCommandArgs a;
+    if (const int status = a.Parse(args, "page", "--rulers", Usage(), err)) return status;
+    a.AddDefaultExtension(".html");
+
+    CConsoleUserInterface ui(err);
+    auto menu = CToolIo::ReadProject(a.Project, ui, err);
+    if (!menu) return 1;
+    const std::string page = CPreviewPage::BuildPreviewPage(*menu, a.Flag) + CPreviewPage::ClosingTags();
+    return CToolIo::WriteOutput(a.Output, page, out, err);
 }

@@ -2,11 +2,33 @@
 
 #include <ostream>
 
-const char* CScriptCommand::Usage() { return ""; }
+#include "cli/CConsoleUserInterface.h"
+#include "cli/COutputCommandArgs.h"
+#include "cli/CToolIo.h"
+#include "generators/CScriptGenerator.h"
+#include "model/CMenuDef.h"
+
+namespace {
+const char kHelp[] =
+    "Writes the menu script of the project (any version), as the JavaScript export writes\n"
+    "it; with --preview the script as the preview page holds it (no picture prefixes, the\n"
+    "decoration pictures beside the page). Output goes to stdout, byte for byte, unless -o\n"
+    "is given; an OUT without extension gets \".js\".\n";
+}  // namespace
+
+const char* CScriptCommand::Usage() { return "script PROJECT.qvrp [--preview] [-o OUT]"; }
 
 int CScriptCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
+        return 0;
+    }
+    COutputCommandArgs a;
+    if (const int status = a.Parse(args, "script", "--preview", Usage(), err)) return status;
+    a.AddDefaultExtension(".js");
+
+    CConsoleUserInterface ui(err);
+    auto menu = CToolIo::ReadProject(a.Project, ui, err);
+    if (!menu) return 1;
+    return CToolIo::WriteOutput(a.Output, CScriptGenerator::Generate(*menu, a.Flag ? 0 : 1), out, err);
 }

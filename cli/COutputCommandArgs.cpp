@@ -1,0 +1,33 @@
+#include "cli/COutputCommandArgs.h"
+
+#include "cli/CToolIo.h"
+#include "platform/CPathParts.h"
+
+int COutputCommandArgs::Parse(const std::vector<std::string>& args, const char* command, const char* flag,
+                              const char* usage, std::ostream& err) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                return CToolIo::UsageError(command, "-o needs a file name", usage, err);
+            if (!Output.empty()) return CToolIo::UsageError(command, "-o given twice", usage, err);
+            Output = args[++i];
+        } else if (a == flag) {
+            Flag = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return CToolIo::UsageError(command, "unknown option " + a, usage, err);
+        } else if (Project.empty()) {
+            Project = a;
+        } else {
+            return CToolIo::UsageError(command, "too many arguments", usage, err);
+        }
+    }
+    if (Project.empty()) return CToolIo::UsageError(command, "no project file given", usage, err);
+    return 0;
+}
+
+void COutputCommandArgs::AddDefaultExtension(const char* defaultExtension) {
+    if (Output.empty()) return;
+    const CPathParts parts = CPathParts::Split(Output);
+    if (!parts.FileName.empty() && parts.Extension.empty()) Output += defaultExtension;
+}
