@@ -34,7 +34,7 @@ TEST_F(ItemCommandsTest, InsertItemPutsTheNewItemBehindTheCurrentOneAtItsLevel) 
     // The dialog of the next new item starts with the defaults and the last target.
     ui.AnswerCancel();
     Run(ID_EDIT_INSERT_ITEM);
-    const auto& opened = ui.Dialogs().back();
+    const auto opened = ui.Dialogs().back();
     EXPECT_EQ(opened.templateId, 131);
     EXPECT_EQ(std::get<std::string>(opened.values.at("1001")), "new item");
     EXPECT_EQ(std::get<std::string>(opened.values.at("1032")), "_blank");
@@ -72,7 +72,7 @@ TEST_F(ItemCommandsTest, ItemPropertiesEditsTheCurrentItem) {
     ui.AnswerOk({{"1001", std::string("Renamed")}, {"1033", false}});
     Run(ID_EDIT_ITEM_PROPERTIES);
 
-    const auto& opened = ui.Dialogs().at(0);
+    const auto opened = ui.Dialogs().at(0);
     EXPECT_EQ(std::get<std::string>(opened.values.at("1001")), "Sub B");
     EXPECT_EQ(std::get<bool>(opened.values.at("1033")), true);
     EXPECT_EQ(subB->Text, "Renamed");
