@@ -15,9 +15,13 @@ std::string FaceName(const LOGFONT& font) {
 
 // Sizes come from project files unchecked, so the layout sums in 64 bits and
 // positions wrap into 32 bits instead of overflowing.
-int64_t Percent(int64_t value, int64_t percent) { return value * percent / 100; }
+int64_t Percent(int64_t value, int64_t percent) {
+    return value * percent / 100;
+}
 
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
+int32_t Wrap(int64_t value) {
+    return static_cast<int32_t>(value);
+}
 
 int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
     return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
@@ -27,13 +31,13 @@ int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
 
 // Working values of one run.
 struct CFixedGenerator::Run {
-    int32_t n = 0;          // number of top items
-    bool f = false;         // some top item has a width of its own
-    int32_t aw = 0;         // automatic width of the other top items
-    int32_t barWidth = 0;   // GetTopBarWidth, computed once
+    int32_t n = 0;         // number of top items
+    bool f = false;        // some top item has a width of its own
+    int32_t aw = 0;        // automatic width of the other top items
+    int32_t barWidth = 0;  // GetTopBarWidth, computed once
     int32_t delayMs = 0;
     uint32_t arrowMode = 0;
-    std::string l, r;       // decoration cells at the two ends of the top bar
+    std::string l, r;  // decoration cells at the two ends of the top bar
 };
 
 void CFixedGenerator::Generate(CMenuDef& menu, std::string& out) {
@@ -92,7 +96,8 @@ void CFixedGenerator::Layout(CMenuDef& menu, const Run& run) {
         const int32_t sw = ListWidth(menu, *item);
         if (menu.MenuStyle == STYLE_HORIZONTAL) {
             if (item->FirstChild)
-                menu.LayoutFixedPositions(item->FirstChild, Wrap(x + menu.SubmenuOffsetX + item->SubmenuOffsetX),
+                menu.LayoutFixedPositions(item->FirstChild,
+                                          Wrap(x + menu.SubmenuOffsetX + item->SubmenuOffsetX),
                                           Wrap(Percent(menu.TopItemHeight, back) + y + menu.BorderSize +
                                                menu.TopPadding + menu.SubmenuOffsetY + item->SubmenuOffsetY),
                                           sw);
@@ -136,14 +141,16 @@ void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std:
     add("function hilite%s(menuitem) \r\n{\r\n", id);
     add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
     add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id, hl);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id, hl);
+    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id,
+        hl);
     if (menu.AutoHide) add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
     out.append("}\r\n");
 
     add("function unhilite%s(menuitem) \r\n{\r\n", id);
     add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
     add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id, sc);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id, sc);
+    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id,
+        sc);
     if (menu.AutoHide) {
         add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
         add("hidetimer%s = setTimeout(\"hideall%s();\",%d);", id, id, run.delayMs);
@@ -172,8 +179,9 @@ void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std:
     }
 }
 
-void CFixedGenerator::AppendOpenFunction(const CMenuDef& menu, const CFixedHideScript& hide, const CMenuItem* list,
-                                         const CMenuItem* parentList, std::string& out) {
+void CFixedGenerator::AppendOpenFunction(const CMenuDef& menu, const CFixedHideScript& hide,
+                                         const CMenuItem* list, const CMenuItem* parentList,
+                                         std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string sid = list->GetSubmenuId(id);
@@ -190,51 +198,61 @@ void CFixedGenerator::AppendStyles(const CMenuDef& menu, const Run& run, std::st
     const std::string face = FaceName(menu.Font);
     const std::string subFace = FaceName(menu.SubmenuFont);
     const int64_t layerHeight = menu.MenuStyle == STYLE_HORIZONTAL ? int64_t{menu.TopItemHeight} + 10
-                                                                    : int64_t{menu.TopItemHeight} * run.n + 10;
+                                                                   : int64_t{menu.TopItemHeight} * run.n + 10;
 
-    add("document.write('<STYLE TYPE=\"text/css\">#layerbg%s {POSITION:absolute; z-index:-1; LEFT:%dpx; TOP:%dpx; "
+    add("document.write('<STYLE TYPE=\"text/css\">#layerbg%s {POSITION:absolute; z-index:-1; LEFT:%dpx; "
+        "TOP:%dpx; "
         "width:%dpx; height:%dpx; }</STYLE>');\r\n",
-        id, int64_t{menu.PositionX} - 5, int64_t{menu.PositionY} - 5, int64_t{menu.MenuWidth} + 10, layerHeight);
+        id, int64_t{menu.PositionX} - 5, int64_t{menu.PositionY} - 5, int64_t{menu.MenuWidth} + 10,
+        layerHeight);
     add("document.write('<div id=layerbg%s onMouseOver=\"hideall%s();\"><table cellspacing=0 cellpadding=0 "
         "width=\"100%%\" height=\"100%%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
         id, id);
-    add("document.write('<STYLE TYPE=\"text/css\">#DIV%s {POSITION:absolute; LEFT:%dpx; TOP:%dpx;}</STYLE>');\r\n", id,
-        menu.PositionX, menu.PositionY);
+    add("document.write('<STYLE TYPE=\"text/css\">#DIV%s {POSITION:absolute; LEFT:%dpx; "
+        "TOP:%dpx;}</STYLE>');\r\n",
+        id, menu.PositionX, menu.PositionY);
 
     // The first three rules end in an empty declaration: "; ;" before the brace.
     const std::string none;
     add("document.write('<STYLE TYPE=\"text/css\">a.MNA%s {text-decoration:none; color:%s; font-weight: %s; "
         "font-family: %s; font-size:%dpx; font-style:%s; %s;} </STYLE>');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
-    add("document.write('<STYLE TYPE=\"text/css\">P.MN%s {margin:0px; color:%s; font-weight: %s; font-family: %s; "
+    add("document.write('<STYLE TYPE=\"text/css\">P.MN%s {margin:0px; color:%s; font-weight: %s; "
+        "font-family: %s; "
         "font-size:%dpx; font-style:%s; %s;} </STYLE>');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
-    add("document.write('<STYLE TYPE=\"text/css\">a.MNA%s:hover {text-decoration:none; color:%s; font-weight: %s; "
+    add("document.write('<STYLE TYPE=\"text/css\">a.MNA%s:hover {text-decoration:none; color:%s; "
+        "font-weight: %s; "
         "font-family: %s; font-size:%dpx; font-style:%s; %s; }</STYLE>');\r\n",
         id, menu.FontHighlightText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
     add("document.write('<STYLE TYPE=\"text/css\">a.SMNA%s {text-decoration:none; color:%s; font-weight: %s; "
         "font-family: %s; font-size:%dpx; font-style:%s;} </STYLE>');\r\n",
         id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
-    add("document.write('<STYLE TYPE=\"text/css\">a.SMNA%s:hover {text-decoration:none; color:%s; font-weight: %s; "
+    add("document.write('<STYLE TYPE=\"text/css\">a.SMNA%s:hover {text-decoration:none; color:%s; "
+        "font-weight: %s; "
         "font-family: %s; font-size:%dpx; font-style:%s; }</STYLE>');\r\n",
         id, menu.SubmenuFontHighlightText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
-    add("document.write('<STYLE TYPE=\"text/css\">P.SMN%s {margin:0px; text-decoration:none; color:%s; font-weight: %s; "
+    add("document.write('<STYLE TYPE=\"text/css\">P.SMN%s {margin:0px; text-decoration:none; color:%s; "
+        "font-weight: %s; "
         "font-family: %s; font-size:%dpx; font-style:%s;} </STYLE>');\r\n",
         id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
 
     // This rule opens a style element that the .MSI rule closes.
-    add("document.write('<STYLE TYPE=\"text/css\">table.SMT%s {background:%s; border:%dpx %s %s; }');\r\n", id,
-        menu.SpaceColorText, menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText);
+    add("document.write('<STYLE TYPE=\"text/css\">table.SMT%s {background:%s; border:%dpx %s %s; }');\r\n",
+        id, menu.SpaceColorText, menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText,
+        menu.SubmenuBorderColorText);
     const std::string cellBackground =
-        menu.SubmenuImage != 0 ? CTextBuilder::Format("background-image: url(%ssm%d.gif)",
-                                                      CMarkup::EscapeScriptText(menu.ImagePath), menu.SubmenuImage)
-                               : CTextBuilder::Format("background:%s", menu.SubmenuColorText);
+        menu.SubmenuImage != 0
+            ? CTextBuilder::Format("background-image: url(%ssm%d.gif)",
+                                   CMarkup::EscapeScriptText(menu.ImagePath), menu.SubmenuImage)
+            : CTextBuilder::Format("background:%s", menu.SubmenuColorText);
     add("document.write('td.MTD%s {padding-left:4px; padding-right:4px; %s; border:%dpx %s %s; }');\r\n", id,
         cellBackground, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
-    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; font-style:%s;}');\r\n",
+    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+        "font-style:%s;}');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
     add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
         "font-style:%s;}</STYLE>');\r\n",
@@ -248,7 +266,8 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
     const bool horizontal = menu.MenuStyle == STYLE_HORIZONTAL;
 
     const std::string widthAttr = run.f ? std::string() : CTextBuilder::Format("width=%d", run.barWidth);
-    add("document.write('<div id=DIV%s><table border=0 cellspacing=0 cellpadding=0 %s STYLE=\"border:%d solid %s\">"
+    add("document.write('<div id=DIV%s><table border=0 cellspacing=0 cellpadding=0 %s STYLE=\"border:%d "
+        "solid %s\">"
         "<TR><TD %s><table border=0 cellspacing=%d cellpadding=%d class=\"MT%s\" %s width=\"100%%\">');\r\n",
         id, widthAttr, menu.CellBorderSize, menu.CellBorderColorText, menu.BorderBgAttr, menu.BorderSize,
         menu.TopPadding, id, menu.BorderBgAttr);
@@ -260,11 +279,14 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
         const std::string path = CMarkup::EscapeScriptText(menu.ImagePath);
         menu.MenuBgAttr = CTextBuilder::Format("background=\"%sb%d.gif\"", path, menu.TopImage);
         menu.DecorSeparatorCell = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%ss%d.gif\">&nbsp;</td>');\r\n", path, menu.TopImage);
+            "document.write('<td align=\"center\" background=\"%ss%d.gif\">&nbsp;</td>');\r\n", path,
+            menu.TopImage);
         run.l = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%sl%d.gif\">&nbsp;</td>');\r\n", path, menu.TopImage);
+            "document.write('<td align=\"center\" background=\"%sl%d.gif\">&nbsp;</td>');\r\n", path,
+            menu.TopImage);
         run.r = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%sr%d.gif\">&nbsp;</td>');\r\n", path, menu.TopImage);
+            "document.write('<td align=\"center\" background=\"%sr%d.gif\">&nbsp;</td>');\r\n", path,
+            menu.TopImage);
     }
     if (horizontal) out.append(run.l);
 
@@ -277,7 +299,8 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
         if (!horizontal) out.append("document.write('<tr>');\r\n");
         add("document.write('<td align=\"%s\" %s colspan=%d>');", menu.Align, menu.MenuBgAttr,
             !horizontal && menu.TopImage > 0 ? 3 : 1);
-        add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id, CMarkup::EscapeScriptText(menu.ExtraHtml));
+        add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id,
+            CMarkup::EscapeScriptText(menu.ExtraHtml));
         if (!horizontal) out.append("document.write('</tr>');\r\n");
     }
     if (horizontal) {
@@ -287,7 +310,8 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
     out.append("document.write('</table></TD></TR></table></div><p>');\r\n\r\n");
 }
 
-void CFixedGenerator::AppendTopItem(const CMenuDef& menu, const Run& run, const CMenuItem& item, std::string& out) {
+void CFixedGenerator::AppendTopItem(const CMenuDef& menu, const Run& run, const CMenuItem& item,
+                                    std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const bool horizontal = menu.MenuStyle == STYLE_HORIZONTAL;
@@ -314,14 +338,16 @@ void CFixedGenerator::AppendTopItem(const CMenuDef& menu, const Run& run, const 
         width = CTextBuilder::Format("%d%%", 100 / run.n);
     add("document.write('<td align=\"%s\" width=\"%s\" height=%d %s>');", menu.EffectiveAlign, width,
         menu.TopItemHeight, menu.MenuBgAttr);
-    if (run.arrowMode == 2) out.append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
+    if (run.arrowMode == 2)
+        out.append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
 
     const std::string icon = CMarkup::GetTopIconHtml(menu, item);
     if (item.IsHtml)
         add("document.write('%s<p class=\"MN%s\" %s>%s</p></td>');\r\n", icon, id, handlers,
             CMarkup::GetHtmlText(item));
     else
-        add("document.write('%s<a id=\"%s\" class=\"MNA%s\" %s href=\"%s\" target=\"%s\" title=\"%s\">%s</a></td>');"
+        add("document.write('%s<a id=\"%s\" class=\"MNA%s\" %s href=\"%s\" target=\"%s\" "
+            "title=\"%s\">%s</a></td>');"
             "\r\n",
             icon, item.GetItemId(id), id, handlers, CMarkup::GetLinkUrl(item, menu.UrlPrefix),
             CMarkup::GetTargetText(item), CMarkup::GetTooltipText(item), CMarkup::GetLabelText(item));

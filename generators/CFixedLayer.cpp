@@ -10,7 +10,8 @@ bool HasIconColumn(const CMenuDef& menu, const CMenuItem& parent) {
 }
 }  // namespace
 
-void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMenuItem& parent, std::string& out) {
+void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMenuItem& parent,
+                         std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string layer = first.GetSubmenuId(id);
@@ -18,17 +19,18 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
     const bool icons = HasIconColumn(menu, parent);
 
     // The layer takes the offsets of its own first item on top of the layout.
-    add("document.write('<STYLE TYPE=\"text/css\">#%s {POSITION:absolute; visibility:hidden; LEFT:%dpx; TOP:%dpx; "
+    add("document.write('<STYLE TYPE=\"text/css\">#%s {POSITION:absolute; visibility:hidden; LEFT:%dpx; "
+        "TOP:%dpx; "
         "}</STYLE>');\r\n",
         layer, int64_t{first.PosX} + first.SubmenuOffsetX, int64_t{first.PosY} + first.SubmenuOffsetY);
     add("document.write('<div id=%s><table border=0 cellspacing=0 cellpadding=0><TR><TD bgcolor=%s><table "
         "class=\"SMT%s\" border=0 width=%d cellspacing=%d cellpadding=%d bgcolor=%s>');\r\n",
-        layer, menu.SpaceColorText, id, parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth, menu.SpaceSize, menu.SubmenuPadding,
-        menu.SpaceColorText);
+        layer, menu.SpaceColorText, id, parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth,
+        menu.SpaceSize, menu.SubmenuPadding, menu.SpaceColorText);
 
     for (const CMenuItem* item = &first; item; item = item->Next) {
-        const std::string over = CTextBuilder::Format("open%s();", item->FirstChild ? item->FirstChild->GetSubmenuId(id)
-                                                                                     : layer);
+        const std::string over =
+            CTextBuilder::Format("open%s();", item->FirstChild ? item->FirstChild->GetSubmenuId(id) : layer);
         std::string iconCell;
         if (icons) {
             // Symbols above 127 are not shown in submenu layers; a picture still is.
@@ -41,10 +43,11 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
         const std::string itemId = item->GetItemId(id);
         add("document.write('<tr>%s<td align=\"%s\" id=\"%s\" height=%d bgcolor=%s class=\"MTD%s\" "
             "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\" >');\r\n",
-            iconCell, menu.Align, itemId, menu.SubmenuItemHeight, menu.SubmenuColorText, id, id, itemId, over, id,
-            itemId);
+            iconCell, menu.Align, itemId, menu.SubmenuItemHeight, menu.SubmenuColorText, id, id, itemId, over,
+            id, itemId);
         if (arrowMode == 1 || arrowMode == 2)
-            add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" "
+            add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td "
+                "width=\"90%%\" "
                 "align=\"%s\">');\r\n",
                 menu.Align);
         if (item->IsHtml)
@@ -52,11 +55,11 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
         else {
             // The link repeats the cell handlers, then takes the onClick.
             std::string handlers = CTextBuilder::Format(
-                "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\"", id, itemId, over, id,
-                itemId);
+                "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\"", id, itemId,
+                over, id, itemId);
             CMarkup::AppendOnClick(*item, handlers);
-            add("document.write('<a class=\"SMNA%s\" %s href=\"%s\" target=\"%s\" title=\"%s\">%s</a>');\r\n", id,
-                handlers, CMarkup::GetLinkUrl(*item, menu.UrlPrefix), CMarkup::GetTargetText(*item),
+            add("document.write('<a class=\"SMNA%s\" %s href=\"%s\" target=\"%s\" title=\"%s\">%s</a>');\r\n",
+                id, handlers, CMarkup::GetLinkUrl(*item, menu.UrlPrefix), CMarkup::GetTargetText(*item),
                 CMarkup::GetTooltipText(*item), CMarkup::GetLabelText(*item));
         }
         if (arrowMode == 1 || arrowMode == 2)

@@ -9,5 +9,6 @@ class CMenuItem;
 class CFixedLayer {
 public:
     // Reads PosX/PosY of first, so the layout of the run must have been done.
-    static void Append(const CMenuDef& menu, const CMenuItem& first, const CMenuItem& parent, std::string& out);
+    static void Append(const CMenuDef& menu, const CMenuItem& first, const CMenuItem& parent,
+                       std::string& out);
 };

@@ -28,17 +28,20 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
     const std::string subFace = FaceName(menu.SubmenuFont);
 
     out.append("var bBrowserOK; bBrowserOK = 0;");
-    out.append("if(parseFloat(navigator.appVersion)>=4) if(navigator.appName == 'Microsoft Internet Explorer') "
-               "bBrowserOK = 1;");
+    out.append(
+        "if(parseFloat(navigator.appVersion)>=4) if(navigator.appName == 'Microsoft Internet Explorer') "
+        "bBrowserOK = 1;");
     out.append("document.write('<STYLE>');");
 
-    add("document.write('a.MN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+    add("document.write('a.MN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
+        "font-size: %dpx; "
         "font-style:%s;} ');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
     add("document.write('a.MN%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
         "font-size: %dpx; font-style:%s;}');\r\n",
         id, menu.FontHighlightText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('a.SMN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+    add("document.write('a.SMN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
+        "font-size: %dpx; "
         "font-style:%s;} ');\r\n",
         id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
@@ -48,11 +51,13 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
         menu.SubmenuFontStyleText);
     add("document.write('table.MT%s {background:%s; border:%d %s %s; }');\r\n", id, menu.SpaceColorText,
         menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText);
-    add("document.write('td.MTD%s {padding-left:4; padding-right:4; background:%s; border:%d %s %s; }');\r\n", id,
-        menu.SubmenuColorText, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
-    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; font-style:%s;}');\r\n",
+    add("document.write('td.MTD%s {padding-left:4; padding-right:4; background:%s; border:%d %s %s; }');\r\n",
+        id, menu.SubmenuColorText, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
+    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+        "font-style:%s;}');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; font-style:%s;}');\r\n",
+    add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
+        "font-style:%s;}');\r\n",
         id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
     out.append("document.write('</STYLE>');\n");
@@ -67,20 +72,20 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
         menu.SubmenuColorText, menu.SubmenuFontColorText);
     add("function THLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
         menu.HighlightText, menu.FontHighlightText);
-    add("function TUHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
-        menu.MenuColorText, menu.FontColorText);
+    add("function TUHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n",
+        id, menu.MenuColorText, menu.FontColorText);
 }
 
 void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
                                             std::string& out) {
     CTextBuilder add(out);
     if (top.IsHtml)
-        add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId, top.GetItemId(menu.MenuId),
-            CMarkup::GetHtmlText(top));
+        add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId,
+            top.GetItemId(menu.MenuId), CMarkup::GetHtmlText(top));
     else
         add(vertical ? "WTHV%s('%s','%s','%s','%s');\n" : "WTHH%s('%s','%s','%s','%s');\n", menu.MenuId,
-            CMarkup::GetLabelText(top), CMarkup::GetLinkUrl(top, menu.UrlPrefix), CMarkup::GetTooltipText(top),
-            CMarkup::GetTargetText(top));
+            CMarkup::GetLabelText(top), CMarkup::GetLinkUrl(top, menu.UrlPrefix),
+            CMarkup::GetTooltipText(top), CMarkup::GetTargetText(top));
 }
 
 void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical,
@@ -91,12 +96,13 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
         const std::string subId = sub->GetItemId(id);
         if (sub->IsHtml)
-            add(vertical ? "WSFV%s('%s','%s');\n" : "WSFH%s('%s','%s');\n", id, subId, CMarkup::GetHtmlText(*sub));
+            add(vertical ? "WSFV%s('%s','%s');\n" : "WSFH%s('%s','%s');\n", id, subId,
+                CMarkup::GetHtmlText(*sub));
         else
-            add(vertical ? "WSIV%s('%s','%s','%s','%s','%s','%s');\n" : "WSIH%s('%s','%s','%s','%s','%s','%s');\n", id,
-                subId, CMarkup::GetLabelText(*sub),
-                CMarkup::GetLinkUrl(*sub, menu.UrlPrefix), topId, CMarkup::GetTooltipText(*sub),
-                CMarkup::GetTargetText(*sub));
+            add(vertical ? "WSIV%s('%s','%s','%s','%s','%s','%s');\n"
+                         : "WSIH%s('%s','%s','%s','%s','%s','%s');\n",
+                id, subId, CMarkup::GetLabelText(*sub), CMarkup::GetLinkUrl(*sub, menu.UrlPrefix), topId,
+                CMarkup::GetTooltipText(*sub), CMarkup::GetTargetText(*sub));
         add("if(%s) %s.style.color = '%s';", subId, subId, menu.SubmenuFontColorText);
     }
 }
@@ -105,35 +111,42 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string& align = menu.Align;
-    const char* row = "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + "
-                      "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
-    const char* topRow = "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT%s(X' "
-                         "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT%s(X' + MenuID "
-                         "+ ',T' + MenuID + ');\"><td ALIGN=\"%s\">";
+    const char* row =
+        "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + "
+        "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+    const char* topRow =
+        "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT%s(X' "
+        "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT%s(X' + MenuID "
+        "+ ',T' + MenuID + ');\"><td ALIGN=\"%s\">";
 
     add("function WSBV%s(MenuId){\n\r", id);
-    out.append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
-               "\">');\r\n");
-    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + MenuId + "
+    out.append(
+        "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+        "\">');\r\n");
+    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + "
+        "MenuId + "
         "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
         id, menu.SpaceSize, menu.SubmenuPadding);
 
     add("function WSIV%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
     add(row, id, id, id);
-    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" class=\"SMN%s\" "
+    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
+        "class=\"SMN%s\" "
         "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
         id);
 
     add("function WSFV%s(ItemID,ItemFree){\r\n", id);
     add(row, id, id, id);
-    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" NOWRAP>' + ItemFree + '</span></td></tr>');}\r\n",
+    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" NOWRAP>' + ItemFree + "
+        "'</span></td></tr>');}\r\n",
         id);
 
     out.append("function CloseSubBoxV(){document.write('</table></span>');}\n");
 
     add("function WTIV%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
     add(topRow, id, id, align);
-    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a id=\"T' + MenuID + '\" href=\"' + MenuURL + '\" "
+    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a id=\"T' + MenuID + '\" href=\"' + MenuURL + "
+        "'\" "
         "title=\"' + MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">' + MenuName + "
         "'</a></span>');\r\n",
         id, id);
@@ -142,7 +155,9 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
 
     add("function WTFV%s(MenuID,MenuFree){\n", id);
     add(topRow, id, id, align);
-    add("<span id=\"T' + MenuID + '\" STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + '</span>');\r\n", id);
+    add("<span id=\"T' + MenuID + '\" STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + "
+        "'</span>');\r\n",
+        id);
     out.append("document.write('</td><td>&nbsp;');");
     out.append("}");
 
@@ -150,7 +165,8 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
 
     add("function WTHV%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
     add("document.write('<tr><td ALIGN=\"%s\">", align);
-    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" target=\"' + MenuTarget + "
+    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" target=\"' + "
+        "MenuTarget + "
         "'\" title=\"' + MenuTitle + '\" class=\"MN%s\">' + MenuName + '</a></span>');\r\n",
         id, id);
     out.append("document.write('</td><td>&nbsp;</td></tr>');");
@@ -167,7 +183,8 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
         "height:%dpx\">');\r\n",
         menu.MenuColorText, menu.BorderSize, menu.BorderStyle, menu.BorderColorText, menu.FontWeightText,
         FaceName(menu.Font), menu.FontSize, menu.TopTextHeight);
-    add("document.write('<TABLE cellspacing=0 cellpadding=%d border=0 %s><TR><TD><TABLE cellspacing=0 cellpadding=0 "
+    add("document.write('<TABLE cellspacing=0 cellpadding=%d border=0 %s><TR><TD><TABLE cellspacing=0 "
+        "cellpadding=0 "
         "border=0>');",
         menu.TopPadding, menu.MenuBgAttr);
 
@@ -192,7 +209,8 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
     }
 
     if (!menu.ExtraHtml.empty())
-        add("document.write('<tr><td><span STYLE=\"position:relative;\" class=\"MTI%s\">%s</span></TD><td>&nbsp;</TD>"
+        add("document.write('<tr><td><span STYLE=\"position:relative;\" "
+            "class=\"MTI%s\">%s</span></TD><td>&nbsp;</TD>"
             "</tr>');\n",
             id, CMarkup::EscapeScriptText(menu.ExtraHtml));
     out.append("document.write('</table></td></tr>');\n");
@@ -202,52 +220,65 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
 void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const char* row = "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + ItemID "
-                      "+ ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+    const char* row =
+        "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + ItemID "
+        "+ ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
 
     add("function WSBH%s(MenuId){\n\r", id);
-    out.append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
-               "\">');\r\n");
+    out.append(
+        "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+        "\">');\r\n");
     out.append("document.write('&nbsp;<br>');\r\n");
-    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + MenuId + "
+    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + "
+        "MenuId + "
         "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
         id, menu.SpaceSize, menu.SubmenuPadding);
 
     add("function WSIH%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
     add(row, id, id, id);
-    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" class=\"SMN%s\" "
+    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
+        "class=\"SMN%s\" "
         "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
         id);
 
     add("function WSFH%s(ItemID,ItemFree){\r\n", id);
     add(row, id, id, id);
-    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" >' + ItemFree + '</span></td></tr>');}\r\n", id);
+    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" >' + ItemFree + "
+        "'</span></td></tr>');}\r\n",
+        id);
 
     out.append("function CloseSubBoxH(){document.write('</table></span>');}\n");
 
     add("function WTIH%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + MenuID + ');\" "
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + "
+        "MenuID + ');\" "
         "onMouseOut=\"CloseMenu(' + MenuID + ');\"><a href=\"' + MenuURL + '\" title=\"' + MenuTitle + '\" "
         "target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + '</a></span>');}\r\n",
         id, id);
 
     add("function WTFH%s(MenuID,MenuFree){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + MenuID + ');\" "
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + "
+        "MenuID + ');\" "
         "onMouseOut=\"CloseMenu(' + MenuID + ');\">&nbsp;' + MenuFree + '&nbsp;</span>');}\r\n",
         id);
 
     add("function WTHH%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" title=\"' + "
-        "MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + '</a></span>');}\r\n",
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" "
+        "title=\"' + "
+        "MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + "
+        "'</a></span>');}\r\n",
         id, id);
 
     add("function WTHFH%s(MenuName,MenuFree){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" >&nbsp;' + MenuFree + '</span>');}\r\n", id);
+    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" >&nbsp;' + MenuFree + "
+        "'</span>');}\r\n",
+        id);
 
-    add("document.write('<TABLE CELLSPACING=0 CELLPADDING=%d HEIGHT=\"%d\" WIDTH=\"100%%\" %s STYLE=\"border:%d %s "
+    add("document.write('<TABLE CELLSPACING=0 CELLPADDING=%d HEIGHT=\"%d\" WIDTH=\"100%%\" %s "
+        "STYLE=\"border:%d %s "
         "%s; \"><TR VALIGN=MIDDLE><TD ALIGN=\"%s\">');\r\n",
-        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, menu.BorderStyle, menu.BorderColorText,
-        menu.Align);
+        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, menu.BorderStyle,
+        menu.BorderColorText, menu.Align);
     add("document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:%s; font-weight: %s; "
         "font-family: %s; font-size:%dpx; \">');\r\n",
         menu.MenuColorText, menu.FontWeightText, FaceName(menu.Font), menu.FontSize);
@@ -271,12 +302,14 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
             out.append("else\r\n");
         }
         AppendPlainTopCall(menu, *top, false, out);
-        if (top->Next) add("document.write('&nbsp;<font color=%s>%s</font>');\n", menu.SeparatorColorText, separator);
+        if (top->Next)
+            add("document.write('&nbsp;<font color=%s>%s</font>');\n", menu.SeparatorColorText, separator);
     }
 
     out.append("document.write('</DIV></TD>');\n");
     if (!menu.ExtraHtml.empty())
-        add("document.write('<TD ALIGN=RIGHT><span STYLE=\"position:relative;\" class=\"MTI%s\" >%s</span></TD>');\n",
+        add("document.write('<TD ALIGN=RIGHT><span STYLE=\"position:relative;\" class=\"MTI%s\" "
+            ">%s</span></TD>');\n",
             id, CMarkup::EscapeScriptText(menu.ExtraHtml));
     out.append("document.write('</TR></TABLE>');\n");
 }

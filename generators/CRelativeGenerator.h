@@ -18,7 +18,8 @@ public:
 private:
     static void AppendPrologue(const CMenuDef& menu, std::string& out);
     // The plain call of a top item, used alone or as the fallback of other browsers.
-    static void AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical, std::string& out);
+    static void AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
+                                   std::string& out);
     // The calls of the sub items of top, each followed by its colour line.
     static void AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical, std::string& out);
 };

@@ -101,18 +101,18 @@ TEST_P(FixedGolden, WritesTheExpectedBytes) {
     ExpectGolden(GetParam().dir, Script(m, GetParam().exportMode));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, FixedGolden,
-                         ::testing::Values(GoldenCase{"gen-fixed-three-levels", BuildThreeLevels, 0},
-                                           GoldenCase{"gen-fixed-vertical-decorated", BuildVerticalDecorated, 1},
-                                           GoldenCase{"gen-fixed-horizontal-widths", BuildHorizontalWidths, 0},
-                                           GoldenCase{"gen-fixed-empty",
-                                                      [](CMenuDef& m) { Reset(m, MENU_FIXED, STYLE_HORIZONTAL); },
-                                                      0}),
-                         [](const auto& info) {
-                             std::string name = info.param.dir + 4;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, FixedGolden,
+    ::testing::Values(GoldenCase{"gen-fixed-three-levels", BuildThreeLevels, 0},
+                      GoldenCase{"gen-fixed-vertical-decorated", BuildVerticalDecorated, 1},
+                      GoldenCase{"gen-fixed-horizontal-widths", BuildHorizontalWidths, 0},
+                      GoldenCase{"gen-fixed-empty",
+                                 [](CMenuDef& m) { Reset(m, MENU_FIXED, STYLE_HORIZONTAL); }, 0}),
+    [](const auto& info) {
+        std::string name = info.param.dir + 4;
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
 
 }  // namespace

@@ -33,8 +33,9 @@ TEST(FixedLayout, BackgroundLayerFollowsPositionAndOrientation) {
     Reset(m, MENU_FIXED, STYLE_HORIZONTAL);
     Top(m, "A", "1");
     Top(m, "B", "2");
-    EXPECT_THAT(Script(m), HasSubstr("#layerbg7 {POSITION:absolute; z-index:-1; LEFT:5px; TOP:10px; width:10px; "
-                                     "height:30px; }"));
+    EXPECT_THAT(Script(m),
+                HasSubstr("#layerbg7 {POSITION:absolute; z-index:-1; LEFT:5px; TOP:10px; width:10px; "
+                          "height:30px; }"));
     m.MenuStyle = STYLE_VERTICAL;
     m.MenuWidth = 120;
     m.PositionX = 0;
@@ -154,25 +155,30 @@ TEST(FixedHide, OpenFunctionsSpareTheirOwnAndTheParentLayer) {
     HideTree t;
     const std::string all = "hidemenu7('SM_7_@11');\r\nhidemenu7('SM_7_@111');\r\nhidemenu7('SM_7_@21');\r\n";
     EXPECT_EQ(t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.m.FirstItem, nullptr, nullptr)), all);
-    EXPECT_EQ(t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.m.FirstItem, t.a1->FirstChild, t.a->FirstChild)),
-              "hidemenu7('SM_7_@21');\r\n");
-    EXPECT_EQ(t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.m.FirstItem, t.b->FirstChild, t.b->FirstChild)),
-              "hidemenu7('SM_7_@11');\r\nhidemenu7('SM_7_@111');\r\n");
+    EXPECT_EQ(
+        t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.m.FirstItem, t.a1->FirstChild, t.a->FirstChild)),
+        "hidemenu7('SM_7_@21');\r\n");
+    EXPECT_EQ(
+        t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.m.FirstItem, t.b->FirstChild, t.b->FirstChild)),
+        "hidemenu7('SM_7_@11');\r\nhidemenu7('SM_7_@111');\r\n");
     EXPECT_EQ(t.Stable(CFixedGenerator::GetHideOthersScript(t.m, t.a->FirstChild, nullptr, nullptr)),
               "hidemenu7('SM_7_@111');\r\n");
 
     EXPECT_EQ(t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a->FirstChild, nullptr)),
-              "function openSM_7_@11()\r\n{\r\nshowmenu7('SM_7_@11');\r\nif(hidetimer7) clearTimeout(hidetimer7);\r\n"
+              "function openSM_7_@11()\r\n{\r\nshowmenu7('SM_7_@11');\r\nif(hidetimer7) "
+              "clearTimeout(hidetimer7);\r\n"
               "hidemenu7('SM_7_@111');\r\nhidemenu7('SM_7_@21');\r\n}\r\n");
     EXPECT_EQ(t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a1->FirstChild, t.a->FirstChild)),
-              "function openSM_7_@111()\r\n{\r\nshowmenu7('SM_7_@111');\r\nif(hidetimer7) clearTimeout(hidetimer7);\r\n"
+              "function openSM_7_@111()\r\n{\r\nshowmenu7('SM_7_@111');\r\nif(hidetimer7) "
+              "clearTimeout(hidetimer7);\r\n"
               "hidemenu7('SM_7_@21');\r\n}\r\n");
 
     // The generator writes the same functions, in menu order, after hideall.
     const std::string s = Script(t.m);
-    const std::string expectedOpen = t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a->FirstChild, nullptr)) +
-                                     t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a1->FirstChild, t.a->FirstChild)) +
-                                     t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.b->FirstChild, nullptr));
+    const std::string expectedOpen =
+        t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a->FirstChild, nullptr)) +
+        t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.a1->FirstChild, t.a->FirstChild)) +
+        t.Stable(CFixedGenerator::GetOpenFunction(t.m, t.b->FirstChild, nullptr));
     EXPECT_THAT(s, HasSubstr("function hideall7()\r\n{\r\n" + all + "}\r\nfunction time7()"));
     EXPECT_THAT(s, HasSubstr("\r\n}\r\n" + expectedOpen + "document.open();\r\n"));
     // A top item without sub items hides everything; layers are named after their first item.
@@ -225,7 +231,8 @@ TEST(FixedIcons, SubmenuColumnRules) {
 
     const std::string s = Script(m);
     EXPECT_THAT(s, HasSubstr("<tr><td bgcolor=#C0C0C0 width=20>&nbsp</td><td align=\"LEFT\" id=\"MI_7_11\""));
-    EXPECT_THAT(s, HasSubstr("<tr><td bgcolor=#C0C0C0 width=20><font face=\"Symbol\" color=#000000>z</font></td>"));
+    EXPECT_THAT(
+        s, HasSubstr("<tr><td bgcolor=#C0C0C0 width=20><font face=\"Symbol\" color=#000000>z</font></td>"));
     EXPECT_THAT(s, HasSubstr("<td bgcolor=#C0C0C0 width=20><img src=\"http://x/i.gif\" border=0></td>"));
     EXPECT_THAT(s, HasSubstr("<tr><td align=\"LEFT\" id=\"MI_7_21\""));
     EXPECT_THAT(s, Not(HasSubstr(">T</font>")));
@@ -240,7 +247,8 @@ TEST(FixedArrows, ModeDecidesWhichCellsGetThem) {
     CMenuItem* a = Top(m, "A", "1");
     Sub(m, Sub(m, a, "A1", "11"), "A1x", "111");
     const std::string topArrow = "<table cellspacing=0 cellpadding=0 border=0 ><tr><td>";
-    const std::string subArrow = "<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td width=\"90%\"";
+    const std::string subArrow =
+        "<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td width=\"90%\"";
 
     const std::string none = Script(m);
     EXPECT_EQ(Count(none, topArrow), 0u);
@@ -316,7 +324,8 @@ TEST(FixedModel, RunLeavesDecorationTextsAndImagePath) {
     Script(m, 0);
     EXPECT_EQ(m.ImagePath, "");
     EXPECT_EQ(m.MenuBgAttr, "background=\"b5.gif\"");
-    EXPECT_EQ(m.DecorSeparatorCell, "document.write('<td align=\"center\" background=\"s5.gif\">&nbsp;</td>');\r\n");
+    EXPECT_EQ(m.DecorSeparatorCell,
+              "document.write('<td align=\"center\" background=\"s5.gif\">&nbsp;</td>');\r\n");
     Script(m, 1);
     EXPECT_EQ(m.ImagePath, "pics/");
     m.TopImage = 0;

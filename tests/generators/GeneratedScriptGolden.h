@@ -53,7 +53,8 @@ inline CMenuItem* Sub(CMenuDef& m, CMenuItem* parent, const std::string& text, c
     return item;
 }
 
-inline void CollectIds(const CMenuItem* chain, const std::string& menuId, std::map<std::string, std::string>& ids) {
+inline void CollectIds(const CMenuItem* chain, const std::string& menuId,
+                       std::map<std::string, std::string>& ids) {
     for (const CMenuItem* i = chain; i; i = i->Next) {
         ids[i->GetSubmenuId(menuId)] = "SM_" + menuId + "_@" + i->Key;
         CollectIds(i->FirstChild, menuId, ids);

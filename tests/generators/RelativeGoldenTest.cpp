@@ -48,7 +48,8 @@ TEST_P(RelativeGolden, WritesTheExpectedBytes) {
 INSTANTIATE_TEST_SUITE_P(
     Menus, RelativeGolden,
     ::testing::Values(GoldenCase{"gen-relative-vertical", [](CMenuDef& m) { BuildTree(m, STYLE_VERTICAL); }},
-                      GoldenCase{"gen-relative-horizontal", [](CMenuDef& m) { BuildTree(m, STYLE_HORIZONTAL); }},
+                      GoldenCase{"gen-relative-horizontal",
+                                 [](CMenuDef& m) { BuildTree(m, STYLE_HORIZONTAL); }},
                       GoldenCase{"gen-relative-vertical-empty",
                                  [](CMenuDef& m) { Reset(m, MENU_RELATIVE, STYLE_VERTICAL); }},
                       GoldenCase{"gen-relative-horizontal-empty",
