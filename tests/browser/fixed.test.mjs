@@ -38,7 +38,8 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
         let delay;
 
         before(() => {
-            built = buildPage(name);
+            // A project file keeps no AutoHide flag, so the menu without it is shown from memory.
+            built = buildPage(name, { inMemory: name.includes('noautohide') });
             menu = built.project.menu;
             id = menu.MenuId;
             delay = hideDelay(built.project);

@@ -54,17 +54,26 @@ function run(program, args) {
     return r.stdout;
 }
 
-// Builds tests/browser/projects/NAME.json into a project and its preview page;
-// returns the page path and the project as JSON.
-export function buildPage(name) {
-    const qvrn = findQvrn();
+// Builds tests/browser/projects/NAME.json into a project with "qvrn build" and its
+// preview page with "qvrn page"; returns the page path and the project as JSON.
+// inMemory writes the page from the JSON without a project file, as the designer's
+// preview shows a menu, for the settings that a project file does not keep.
+export function buildPage(name, { inMemory = false } = {}) {
     const source = join(here, 'projects', `${name}.json`);
     const work = join(outputDir(), 'work');
     mkdirSync(work, { recursive: true });
-    const project = join(work, `${name}.qvrp`);
     const page = join(work, `${name}.htm`);
-    run(qvrn, ['build', source, project]);
-    run(qvrn, ['page', project, '-o', page]);
+    if (inMemory) {
+        const tool = process.env.QV_PREVIEW_FROM_JSON;
+        if (!tool || !isExecutable(tool))
+            throw new Error('QV_PREVIEW_FROM_JSON must name the PreviewFromJson program (CTest sets it)');
+        run(tool, [source, page]);
+    } else {
+        const qvrn = findQvrn();
+        const project = join(work, `${name}.qvrp`);
+        run(qvrn, ['build', source, project]);
+        run(qvrn, ['page', project, '-o', page]);
+    }
     return { page, project: JSON.parse(readFileSync(source, 'utf8')) };
 }
 
