@@ -73,4 +73,18 @@ TEST(RelativeSafety, LineBreaksInTextsStayEscaped) {
     EXPECT_THAT(s, HasSubstr("class=\"MTI7\">one\\r\\ntwo</span>"));
 }
 
+// Texts longer than a 16-bit length reach the script whole, in both generators.
+TEST(LongTexts, ReachTheScriptWhole) {
+    const std::string big(70000, 'x');
+    for (const int32_t type : {MENU_RELATIVE, MENU_FIXED}) {
+        CMenuDef m;
+        Reset(m, type, STYLE_HORIZONTAL);
+        m.ExtraHtml = big;
+        CMenuItem* a = Top(m, "A", "1");
+        Sub(m, a, big, "11");
+        const std::string s = Script(m);
+        EXPECT_EQ(Count(s, big), 3u) << type;  // extra HTML, label and link
+    }
+}
+
 }  // namespace
