@@ -59,6 +59,9 @@ public:
     template <class Owner>
     static void Save(const std::vector<CField<Owner>>& table, CArchive& ar, const Owner& o,
                      CFileVersion version = kNewestFileVersion);
+    // The number of bytes Save writes for o.
+    template <class Owner>
+    static size_t SavedSize(const std::vector<CField<Owner>>& table, const Owner& o);
     // Reads the fields that a file of the given version holds; the others keep their values.
     template <class Owner>
     static void Load(const std::vector<CField<Owner>>& table, CArchive& ar, Owner& o, CFileVersion version);
@@ -95,6 +98,27 @@ void CFieldTable::Save(const std::vector<CField<Owner>>& table, CArchive& ar, co
     }
 }
 
+inline size_t SavedTextSize(const std::string& s) {
+    return s.size() + (s.size() < 0xFF ? 1 : s.size() < 0xFFFE ? 3 : 7);
+}
+
+template <class Owner>
+size_t CFieldTable::SavedSize(const std::vector<CField<Owner>>& table, const Owner& o) {
+    size_t n = 0;
+    for (const CField<Owner>& f : table) {
+        if (f.since == CFileVersion::Never) continue;
+        switch (f.kind) {
+        case CFieldKind::Text: n += SavedTextSize(f.template Ref<std::string>(o)); break;
+        case CFieldKind::Font: n += sizeof(LOGFONT); break;
+        case CFieldKind::Double: n += 8; break;
+        case CFieldKind::Char: n += 1; break;
+        case CFieldKind::PairHigh: break;
+        default: n += 4; break;
+        }
+    }
+    return n;
+}
+
 template <class Owner>
 void CFieldTable::Load(const std::vector<CField<Owner>>& table, CArchive& ar, Owner& o, CFileVersion version) {
     for (size_t i = 0; i < table.size(); ++i) {
@@ -105,7 +129,7 @@ void CFieldTable::Load(const std::vector<CField<Owner>>& table, CArchive& ar, Ow
         case CFieldKind::Flags:
         case CFieldKind::Color: f.template Ref<uint32_t>(o) = ar.ReadI32(); break;
         case CFieldKind::Double: f.template Ref<double>(o) = ar.ReadF64(); break;
-        case CFieldKind::Text: f.template Ref<std::string>(o) = ar.ReadString(); break;
+        case CFieldKind::Text: ar.ReadString(f.template Ref<std::string>(o)); break;
         case CFieldKind::Font: f.template Ref<LOGFONT>(o) = ar.ReadLogFont(); break;
         case CFieldKind::Char: f.template Ref<unsigned char>(o) = ar.ReadB8(); break;
         case CFieldKind::PairLow: {

@@ -246,8 +246,9 @@ void ClearTextColors(CMenuItem* first) {
 }
 
 // Appends a new item behind last (or as the chain's first), without walking the chain.
-CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent) {
-    auto* item = new CMenuItem(parent);
+// Files from 4.0 on store the key, so such items need no fresh one.
+CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent, CFileVersion version) {
+    auto* item = version >= CFileVersion::V4_0 ? new CMenuItem(parent, std::string()) : new CMenuItem(parent);
     if (last) last->Next = item; else head = item;
     last = item;
     return item;
@@ -289,21 +290,21 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
         const std::string tag = ar.ReadString();
         CMenuItem* item;
         if (tag == kTopTag) {
-            item = AppendTo(FirstItem, lastTop, nullptr);
+            item = AppendTo(FirstItem, lastTop, nullptr, version);
             lastTopChild = nullptr;
         } else if (tag == kSubTag) {
             if (!lastTop) RejectFile(ui, "This file is not valid Quorvane project.");
-            item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop);
+            item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop, version);
             lastSub = item;
             lastSubChild = nullptr;
         } else if (tag == kSubSubTag) {
             if (lastSub) {
-                item = AppendTo(lastSub->FirstChild, lastSubChild, lastSub);
+                item = AppendTo(lastSub->FirstChild, lastSubChild, lastSub, version);
             } else {
                 // No sub item was read yet, so the first top item has only such children:
                 // it becomes one more of them.
                 if (!FirstItem) RejectFile(ui, "This file is not valid Quorvane project.");
-                item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem);
+                item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem, version);
                 if (FirstItem == lastTop) lastTopChild = item;
             }
         } else {

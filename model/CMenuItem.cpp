@@ -18,6 +18,9 @@ CMenuItem::CMenuItem(CMenuItem* parent)
     Key = std::to_string(m_identity + (std::rand() & 0x7FFF));
 }
 
+CMenuItem::CMenuItem(CMenuItem* parent, std::string key)
+    : Key(std::move(key)), Parent(parent), m_identity((++g_nextIdentity) * kIdentitySpacing) {}
+
 CMenuItem::~CMenuItem() {
     CMenuItem* child = FirstChild;
     while (child) {

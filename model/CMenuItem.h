@@ -12,6 +12,8 @@ class CArchive;
 class CMenuItem {
 public:
     explicit CMenuItem(CMenuItem* parent);
+    // An item with the given key instead of a fresh one (a reader that is about to load it).
+    CMenuItem(CMenuItem* parent, std::string key);
     virtual ~CMenuItem();
 
     CMenuItem(const CMenuItem&) = delete;

@@ -6,12 +6,24 @@
 
 #include <cerrno>
 
+#include "model/CFieldTable.h"
 #include "model/CMenuDef.h"
 #include "platform/CArchive.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
 
 namespace {
+// The exact size of a saved file, so that saving a large menu fills one buffer instead
+// of copying a growing one again and again.
+size_t SavedChainSize(const CMenuItem* first, int level) {
+    size_t n = 0;
+    for (const CMenuItem* i = first; i; i = i->Next) {
+        n += 5 + CFieldTable::SavedSize(CFieldTable::Item(), *i);  // the tag and the record
+        if (level < 2) n += SavedChainSize(i->FirstChild, level + 1);
+    }
+    return n;
+}
+
 // Closes the descriptor on every way out.
 struct FileHandle {
     int fd;
@@ -64,6 +76,8 @@ std::unique_ptr<CMenuDef> CProjectFile::Read(const std::string& path, IUserInter
 
 std::vector<uint8_t> CProjectFile::ToBytes(const CMenuDef& menu) {
     std::vector<uint8_t> bytes;
+    bytes.reserve(SavedTextSize(FileVersionString(kNewestFileVersion)) +
+                  CFieldTable::SavedSize(CFieldTable::Menu(), menu) + SavedChainSize(menu.FirstItem, 0) + 5);
     CArchive ar(bytes);
     menu.Save(ar);
     return bytes;

@@ -74,28 +74,17 @@ CArchive::CArchive(std::vector<uint8_t>& out) : m_out(&out) {}
 
 CArchive::CArchive(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
 
-void CArchive::Need(size_t n) const {
-    if (m_out) throw CArchiveException(CArchiveException::writeOnly);
-    if (n > m_size - m_pos) throw CArchiveException(CArchiveException::endOfFile);
+void CArchive::ThrowCannotRead() const {
+    throw CArchiveException(m_out ? CArchiveException::writeOnly : CArchiveException::endOfFile);
 }
 
-void CArchive::WriteI32(uint32_t v) {
-    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
-    const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
-                          static_cast<uint8_t>(v >> 24)};
-    m_out->insert(m_out->end(), b, b + 4);
-}
+void CArchive::ThrowReadOnly() { throw CArchiveException(CArchiveException::readOnly); }
 
 void CArchive::WriteF64(double v) {
     uint64_t bits;
     std::memcpy(&bits, &v, sizeof bits);
     WriteI32(static_cast<uint32_t>(bits));
     WriteI32(static_cast<uint32_t>(bits >> 32));
-}
-
-void CArchive::WriteB8(uint8_t v) {
-    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
-    m_out->push_back(v);
 }
 
 void CArchive::WriteLogFont(const LOGFONT& lf) {
@@ -112,7 +101,7 @@ void CArchive::WriteLogFont(const LOGFONT& lf) {
 }
 
 void CArchive::WriteString(const std::string& s) {
-    if (!m_out) throw CArchiveException(CArchiveException::readOnly);
+    if (!m_out) ThrowReadOnly();
     const size_t n = s.size();
     if (n < 0xFF) {
         WriteB8(static_cast<uint8_t>(n));
@@ -130,25 +119,12 @@ void CArchive::WriteString(const std::string& s) {
     m_out->insert(m_out->end(), s.begin(), s.end());
 }
 
-uint32_t CArchive::ReadI32() {
-    Need(4);
-    const uint8_t* p = m_data + m_pos;
-    m_pos += 4;
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
-}
-
 double CArchive::ReadF64() {
     uint64_t bits = ReadI32();
     bits |= static_cast<uint64_t>(ReadI32()) << 32;
     double v;
     std::memcpy(&v, &bits, sizeof v);
     return v;
-}
-
-uint8_t CArchive::ReadB8() {
-    Need(1);
-    return m_data[m_pos++];
 }
 
 uint16_t CArchive::ReadU16() {
@@ -192,6 +168,12 @@ size_t CArchive::ReadLength(bool allowWide, bool& wide) {
 }
 
 std::string CArchive::ReadString() {
+    std::string s;
+    ReadString(s);
+    return s;
+}
+
+void CArchive::ReadString(std::string& into) {
     bool wide = false;
     const size_t n = ReadLength(true, wide);
     if (wide) {
@@ -199,10 +181,10 @@ std::string CArchive::ReadString() {
         if (n > (m_size - m_pos) / 2) throw CArchiveException(CArchiveException::endOfFile);
         const uint8_t* p = m_data + m_pos;
         m_pos += 2 * n;
-        return Utf16ToMultibyte(p, n);
+        into = Utf16ToMultibyte(p, n);
+        return;
     }
     Need(n);
-    std::string s(reinterpret_cast<const char*>(m_data + m_pos), n);
+    into.assign(reinterpret_cast<const char*>(m_data + m_pos), n);
     m_pos += n;
-    return s;
 }

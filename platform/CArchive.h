@@ -19,24 +19,47 @@ public:
     bool IsStoring() const { return m_out != nullptr; }
     bool IsLoading() const { return m_out == nullptr; }
 
-    void WriteI32(uint32_t v);
+    void WriteI32(uint32_t v) {
+        if (!m_out) ThrowReadOnly();
+        const uint8_t b[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v >> 16),
+                              static_cast<uint8_t>(v >> 24)};
+        m_out->insert(m_out->end(), b, b + 4);
+    }
     void WriteF64(double v);
-    void WriteB8(uint8_t v);
+    void WriteB8(uint8_t v) {
+        if (!m_out) ThrowReadOnly();
+        m_out->push_back(v);
+    }
     void WriteLogFont(const LOGFONT& lf);
     void WriteString(const std::string& s);   // shortest length prefix, never UTF-16
 
-    uint32_t ReadI32();
+    uint32_t ReadI32() {
+        Need(4);
+        const uint8_t* p = m_data + m_pos;
+        m_pos += 4;
+        return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+               (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+    }
     int32_t ReadInt() { return static_cast<int32_t>(ReadI32()); }
     double ReadF64();
-    uint8_t ReadB8();
+    uint8_t ReadB8() {
+        Need(1);
+        return m_data[m_pos++];
+    }
     LOGFONT ReadLogFont();
     std::string ReadString();                 // also the UTF-16 form, converted to the locale's code page
+    void ReadString(std::string& into);       // the same, reusing into's buffer
 
     size_t Remaining() const { return m_size - m_pos; }
     size_t Position() const { return m_pos; }
 
 private:
-    void Need(size_t n) const;
+    // Every read checks first, so that nothing is allocated for bytes the data lacks.
+    void Need(size_t n) const {
+        if (m_out || n > m_size - m_pos) ThrowCannotRead();
+    }
+    [[noreturn]] void ThrowCannotRead() const;  // writeOnly or endOfFile
+    [[noreturn]] static void ThrowReadOnly();
     uint16_t ReadU16();
     // A text's length prefix; after the 0xFF 0xFFFE marker (allowed once) sets wide and
     // reads the second prefix, which counts 16-bit units.

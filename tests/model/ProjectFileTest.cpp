@@ -121,7 +121,9 @@ TEST(ProjectFile, WideTextIsConverted) {
 }
 
 TEST(ProjectFile, NewestFileResavesToTheSameBytes) {
-    EXPECT_EQ(Resaved(kFiles + "v4_14.qvrp"), CProjectFile::ReadAll(kFiles + "v4_14.qvrp"));
+    const std::vector<uint8_t> saved = Resaved(kFiles + "v4_14.qvrp");
+    EXPECT_EQ(saved, CProjectFile::ReadAll(kFiles + "v4_14.qvrp"));
+    EXPECT_EQ(saved.capacity(), saved.size()) << "the size reserved before saving must be exact";
 }
 
 TEST(ProjectFile, EveryVersionResavesStably) {
