@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/CRunCommand.h"
+#include "document/CQVDoc.h"
+#include "platform/CProfile.h"
+#include "support/CRecordingUI.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kCase = std::string(QV_TEST_DATA) + "/run-items/";
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class RunCommandTest : public ::testing::Test {
+protected:
+    RunCommandTest() {
+        dir = fs::path(QV_BINARY_DIR) / ("run-items-" + std::to_string(getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~RunCommandTest() override { fs::remove_all(dir); }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::string path = (dir / name).string();
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    int Run(std::vector<std::string> args) {
+        out.str("");
+        err.str("");
+        return CRunCommand::Run(args, out, err);
+    }
+
+    // Runs a script on the fixture project.
+    int RunScript(const std::string& script, const std::string& outPath = {}) {
+        std::vector<std::string> args = {kCase + "menu.qvrp", Write("script.json", script)};
+        if (!outPath.empty()) args.insert(args.end(), {"-o", outPath});
+        return Run(args);
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+}  // namespace
+
+TEST_F(RunCommandTest, AScriptPrintsOneLinePerStepAndSavesTheResult) {
+    const std::string saved = (dir / "out.qvrp").string();
+    ASSERT_EQ(Run({kCase + "menu.qvrp", kCase + "script.json", "-o", saved}), 0) << err.str();
+    EXPECT_EQ(out.str(), ReadText(kCase + "expected.jsonl"));
+    EXPECT_NE(err.str().find("step 14: command 32779 is disabled"), std::string::npos);
+
+    CRecordingUI ui;
+    CProfile profile;
+    CDocEnvironment env;
+    env.ui = &ui;
+    env.profile = &profile;
+    CQVDoc doc(env);
+    ASSERT_TRUE(doc.OnOpenDocument(saved));
+    const CMenuItem* item1 = doc.CurrentMenu.FirstItem->Next;
+    ASSERT_NE(item1, nullptr);
+    EXPECT_EQ(item1->Width, 120);
+    EXPECT_EQ(doc.CurrentMenu.FirstItem->Text, "Home");  // its deletion was undone
+    // "News" was inserted, renamed in its URL, and deleted by the last step.
+    const CMenuItem* sub = item1->FirstChild->Next;
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->Text, "Add subitems here...");
+    EXPECT_EQ(sub->IconFont, "Wingdings");
+    EXPECT_EQ(sub->IconChar, 74);
+    ASSERT_NE(sub->Next, nullptr);
+    EXPECT_EQ(sub->Next->Text, "Third");
+    EXPECT_EQ(sub->Next->Target, "_blank");
+    EXPECT_EQ(sub->Next->Next, nullptr);
+}
+
+TEST_F(RunCommandTest, WithoutAnswersADialogIsCancelledAndAQuestionGetsNo) {
+    ASSERT_EQ(RunScript(R"([{"select": [1]}, {"command": 32777}, {"command": 32779}])"), 0);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[1].find(R"("buttons": "yesno")"), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("current": [1])"), std::string::npos);  // not deleted
+    EXPECT_NE(lines[2].find(R"("id": 131)"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"("undoEnabled": false, "modified": false, "hints": [])"), std::string::npos);
+}
+
+TEST_F(RunCommandTest, ARefusedValueWithNoAnswerLeftCancelsTheDialog) {
+    ASSERT_EQ(RunScript(R"([{"select": [0]}, {"command": 32849, "answers": [{"ok": true, "1001": "1e3"}]}])"), 0);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[1].find("Пожалуйста, введите целое число."), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("modified": false)"), std::string::npos);
+}
+
+TEST_F(RunCommandTest, AQueryReportsTheStateWithoutRunning) {
+    ASSERT_EQ(RunScript(R"([{"query": 57643}, {"select": [0]}, {"query": 32849}])"), 0);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"step": 0, "enabled": false, "checked": null, "text": "Undo\tCtrl+Z"})");
+    EXPECT_EQ(lines[2], R"({"step": 2, "enabled": true, "checked": null, "text": null})");
+}
+
+TEST_F(RunCommandTest, BadScriptsAreRefusedBeforeAnyStepRuns) {
+    const std::string saved = (dir / "never.qvrp").string();
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"[{\"select\": [0]},", "a value is missing"},
+        {"{\"command\": 32776}", "must be a JSON array"},
+        {"[{\"select\": [0]}, {\"comand\": 32776}]", "step 1: unknown key comand"},
+        {"[{\"command\": \"32776\"}]", "step 0: a command is a number"},
+        {"[{\"select\": [0], \"query\": 32776}]", "exactly one of"},
+        {"[{\"command\": 32776, \"answers\": [\"yes\"]}]", "every answer must be an object"},
+        {"[{\"select\": [-1]}]", "indices of 0 or more"},
+        {"[{\"query\": 32776, \"answers\": []}]", "belong to a command step"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(RunScript(c.script, saved), 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(saved));
+    }
+}
+
+TEST_F(RunCommandTest, AStepThatCannotRunStopsTheScriptAndWritesNothing) {
+    const std::string saved = (dir / "never.qvrp").string();
+    EXPECT_EQ(RunScript(R"([{"select": [0]}, {"select": [7, 0]}, {"select": [0]}])", saved), 1);
+    EXPECT_EQ(Lines().size(), 1u);
+    EXPECT_NE(err.str().find("step 1: there is no item at [7, 0]"), std::string::npos);
+    EXPECT_EQ(RunScript(R"([{"command": 12345}])", saved), 1);
+    EXPECT_NE(err.str().find("no command 12345"), std::string::npos);
+    EXPECT_FALSE(fs::exists(saved));
+}
+
+TEST_F(RunCommandTest, UsageAndFileErrors) {
+    EXPECT_EQ(Run({kCase + "menu.qvrp"}), 2);
+    EXPECT_EQ(Run({kCase + "menu.qvrp", kCase + "script.json", "-o"}), 2);
+    EXPECT_EQ(Run({kCase + "menu.qvrp", kCase + "script.json", "--fast"}), 2);
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("run PROJECT.qvrp SCRIPT.json"), std::string::npos);
+    EXPECT_EQ(Run({kCase + "menu.qvrp", (dir / "missing.json").string()}), 1);
+    EXPECT_EQ(Run({(dir / "missing.qvrp").string(), kCase + "script.json"}), 1);
+    EXPECT_EQ(Run({std::string(QV_TEST_DATA) + "/broken/not-a-project.qvrp", kCase + "script.json"}), 1);
+    EXPECT_EQ(out.str(), "");
+}
