@@ -2,11 +2,78 @@
 
 #include <ostream>
 
-const char* CExportHtmlCommand::Usage() { return ""; }
+#include "cli/CExportUserInterface.h"
+#include "cli/CToolDocument.h"
+#include "cli/CToolIo.h"
+#include "document/CExportCommands.h"
+#include "platform/CFileException.h"
+
+namespace {
+const char* const kHelp =
+    "The designer's HTML page export: writes the page OUT (.html is added when OUT has no\n"
+    "extension), the script of the same name with .js beside it, the tinted decoration\n"
+    "pictures and the items' local icon pictures, and prints the report. The three options\n"
+    "answer the export options dialog, which is shown only while decoration is in use:\n"
+    "--for-web 1 exports for a web site (the image prefix then starts as \"/\"), 0 for the\n"
+    "preview (no prefixes); the prefixes are taken for a web site only. They are stored in\n"
+    "the menu as the designer stores them, but the project file is not written. --open\n"
+    "opens the page in the user's browser. --styles DIR takes the pictures from DIR.\n";
+}  // namespace
+
+const char* CExportHtmlCommand::Usage() {
+    return "export-html PROJECT.qvrp OUT [--url-prefix P] [--image-prefix P] [--for-web 0|1] [--styles DIR] "
+           "[--open]";
+}
 
 int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    (void)args;
-    (void)out;
-    err << "qvrn: this command is not available yet\n";
-    return 1;
+    if (CToolIo::WantsHelp(args)) {
+        out << "usage: qvrn " << Usage() << "\n" << kHelp;
+        return 0;
+    }
+    std::vector<std::string> files;
+    std::string styles;
+    CControlValues options;
+    bool open = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--url-prefix" || a == "--image-prefix" || a == "--for-web" || a == "--styles";
+        if (takesValue && i + 1 >= args.size())
+            return CToolIo::UsageError("export-html", a + " needs a value", Usage(), err);
+        if (a == "--url-prefix") options["1001"] = args[++i];
+        else if (a == "--image-prefix") options["1002"] = args[++i];
+        else if (a == "--for-web") {
+            const std::string& v = args[++i];
+            if (v != "0" && v != "1") return CToolIo::UsageError("export-html", "--for-web takes 0 or 1", Usage(), err);
+            options[v == "1" ? "1039" : "1038"] = true;
+        } else if (a == "--styles") {
+            if (args[i + 1].empty()) return CToolIo::UsageError("export-html", "--styles needs a folder", Usage(), err);
+            styles = args[++i];
+        } else if (a == "--open") open = true;
+        else if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("export-html", "unknown option " + a, Usage(), err);
+        else files.push_back(a);
+    }
+    if (files.size() != 2 || files[1].empty())
+        return CToolIo::UsageError("export-html", "expected PROJECT.qvrp and OUT", Usage(), err);
+
+    CExportUserInterface ui(out, err);
+    ui.FilePath = files[1];
+    ui.OptionsValues = options;
+    ui.OpenPages = open;
+    CToolDocument tool(ui, styles);
+    CQVDoc& doc = tool.Doc();
+    if (!doc.OnOpenDocument(files[0])) return 1;
+    const CMenuDef& menu = doc.CurrentMenu;
+    try {
+        if (!doc.ExportCommands().OnExportHtmlPage()) return 1;
+    } catch (const CFileException& e) {
+        out.flush();
+        err << e.GetErrorMessage() << "\n";
+        return 1;
+    }
+    out.flush();
+    if (!options.empty() && !ui.OptionsShown())
+        err << "qvrn export-html: the export options apply only while decoration is in use; they were not used\n";
+    else if ((options.count("1001") || options.count("1002")) && menu.ExportForWeb == 0)
+        err << "qvrn export-html: the prefixes apply only to an export for a web site (--for-web 1); they were not used\n";
+    return out ? 0 : 1;
 }

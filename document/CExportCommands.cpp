@@ -131,12 +131,12 @@ void CExportCommands::CopyIconImages(const std::string& folder) {
     }
 }
 
-void CExportCommands::OnExportScript() {
+bool CExportCommands::OnExportScript() {
     IUserInterface& ui = m_doc.UI();
     const std::string initial = m_doc.ExportPath.empty() ? m_doc.GetFileTitle() : m_doc.ExportPath;
     CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Java Script JS (*.js)|*.js||",
                          "Export Script As");
-    if (!ui.DoModal(dlg)) return;
+    if (!ui.DoModal(dlg)) return false;
     std::string path = dlg.GetPathName();
     if (!HasExtension(path)) path += ".js";
 
@@ -151,6 +151,7 @@ void CExportCommands::OnExportScript() {
         ui.MessageBox(report, "JavaScript Export", MB_OK | MB_ICONINFORMATION);
     }
     OnViewHtmlCode();
+    return true;
 }
 
 void CExportCommands::OnViewHtmlCode() {
@@ -173,12 +174,12 @@ void CExportCommands::OnViewHtmlCode() {
     m_doc.AbsoluteScriptPath = dlg.UseAbsolutePath ? 1 : 0;
 }
 
-void CExportCommands::OnExportHtmlPage() {
+bool CExportCommands::OnExportHtmlPage() {
     IUserInterface& ui = m_doc.UI();
     CMenuDef& menu = m_doc.CurrentMenu;
     CFileDialogModel dlg(false, "html", m_doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          "HTML Page (*.html;*.htm)|*.html;*htm||", "Export HTML Page As");
-    if (!ui.DoModal(dlg)) return;
+    if (!ui.DoModal(dlg)) return false;
 
     const bool decoration = CDecorationImages::IsDecorationInUse(menu);
     if (decoration) {
@@ -186,7 +187,7 @@ void CExportCommands::OnExportHtmlPage() {
         options.UrlPrefix = menu.UrlPrefix;
         options.ImagePrefix = menu.ImagePrefix;
         options.ExportForWeb = menu.ExportForWeb ? 1 : 0;
-        if (!ui.DoModal(options)) return;
+        if (!ui.DoModal(options)) return false;
         // Export settings, not an edit: no undo step and no modified mark.
         menu.UrlPrefix = options.UrlPrefix;
         menu.ImagePrefix = options.ImagePrefix;
@@ -203,7 +204,7 @@ void CExportCommands::OnExportHtmlPage() {
     if (scriptPath == pagePath) {
         ui.MessageBox("The HTML page cannot have the name of its script file " + scriptName + ".",
                       CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
-        return;
+        return false;
     }
 
     std::string report = kReportHeading + pagePath + "\r\n";
@@ -218,4 +219,5 @@ void CExportCommands::OnExportHtmlPage() {
     WriteExportFile(pagePath, CExportPage::Build(menu, scriptName, report, decoration));
     ui.MessageBox(report, "HTML Export", MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);
+    return true;
 }

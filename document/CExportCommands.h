@@ -17,9 +17,10 @@ public:
     void Register(CCommandTable& table);
 
     // ---- commands ----
-    void OnExportScript();
+    // Each returns true when it wrote its files (false: cancelled or refused).
+    bool OnExportScript();
     void OnViewHtmlCode();
-    void OnExportHtmlPage();
+    bool OnExportHtmlPage();
 
     // ---- services ----
     // The menu's script in export mode, and nothing else, at path.

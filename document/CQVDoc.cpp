@@ -179,7 +179,7 @@ void CQVDoc::ReportArchiveError(const CArchiveException& e) const {
 std::string CQVDoc::GetTempPath() const { return CTempFolder::GetTempPath(); }
 
 void CQVDoc::PrepareDecorationPreview() {
-    if (!CDecorationImages::IsDecorationInUse(CurrentMenu)) return;
+    if (!m_bHasPreview || !CDecorationImages::IsDecorationInUse(CurrentMenu)) return;
     CDecorationImages(m_env.stylesDir, UI()).PrepareDecorationPreview(CurrentMenu, GetTempPath());
 }
 

@@ -72,7 +72,11 @@ public:
     std::string GetTempPath() const;
     // While decoration is in use, the tinted pictures are copied into the temporary
     // folder for the preview. Raises CFileException (a missing picture) to the caller.
+    // Does nothing for a document shown without a preview.
     void PrepareDecorationPreview();
+    // A document of qvrn has no preview: nothing is written to the temporary folder.
+    void SetHasPreview(bool hasPreview) { m_bHasPreview = hasPreview; }
+    bool HasPreview() const { return m_bHasPreview; }
     // Copies and tints the pictures of the current image sets into folder (ending with
     // '/'); returns the target paths, each followed by "\r\n".
     std::string CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint);
@@ -126,6 +130,7 @@ private:
     std::string m_strPathName;
     std::string m_strTitle;
     bool m_bModified = false;
+    bool m_bHasPreview = true;
     std::vector<IDocumentView*> m_views;
     CCommandTable m_commands;
     std::unique_ptr<CItemCommands> m_itemCommands;
