@@ -270,5 +270,66 @@ enum : int {
     IDC_FIXED_TIMEOUT = 1031,
 };
 
+// ---- Controls of the colour dialogs (templates 302 and 159) --------------------
+enum : int {
+    IDC_COLOR_RED_SLIDER = 1027,
+    IDC_COLOR_GREEN_SLIDER = 1028,
+    IDC_COLOR_BLUE_SLIDER = 1029,
+    IDC_COLOR_RED = 1047,
+    IDC_COLOR_RED_SPIN = 1048,
+    IDC_COLOR_GREEN = 1052,
+    IDC_COLOR_GREEN_SPIN = 1053,
+    IDC_COLOR_BLUE = 1054,
+    IDC_COLOR_BLUE_SPIN = 1055,
+    IDC_COLOR_PREVIEW = 1059,
+    IDC_COLOR_NAMES = 1065,
+    IDC_COLOR_HEX = 1093,
+    IDC_COLOR_WHEEL = 3000,
+    IDC_COLOR_VALUE_BAR = 3001,
+};
+
+// ---- Controls of the export dialogs (templates 139 and 150) -------------------
+enum : int {
+    IDC_HTML_CODE_TEXT = 1001,
+    IDC_HTML_CODE_COPY = 1029,
+    IDC_HTML_CODE_ABSOLUTE = 1033,
+    IDC_HTML_CODE_SAFE = 1034,
+    IDC_EXPORT_URL_PREFIX = 1001,
+    IDC_EXPORT_IMAGE_PREFIX = 1002,
+    IDC_EXPORT_FOR_PREVIEW = 1038,
+    IDC_EXPORT_FOR_WEB = 1039,
+};
+
+// ---- Controls of the item and submenu dialogs (templates 140 to 171) ----------
+enum : int {
+    IDC_ITEM_BROWSE = 3,            // "Обзор..." of the item dialog
+    IDC_SUBMENU_SHIFT_X = 1001,
+    IDC_SUBMENU_SHIFT_Y = 1002,
+    IDC_SUBMENU_WIDTH = 1003,
+    IDC_SUBMENU_NO_ICONS = 1033,
+    IDC_ICON_IMAGE_PATH = 1001,
+    IDC_ICON_IMAGE_BROWSE = 1029,
+    IDC_ARROW_BACK = 1001,
+    IDC_ARROW_FORWARD = 1002,
+    IDC_VALUE_EDIT = 1001,
+    IDC_VALUE_LIST = 1032,
+    IDC_FIND_TEXT = 1001,
+    IDC_REPLACE_TEXT = 1002,
+    IDC_FIND_IN_LABELS = 1033,
+    IDC_FIND_IN_URLS = 1034,
+    IDC_FIND_IN_TARGETS = 1035,
+    IDC_FIND_IN_TOOLTIPS = 1036,
+    IDC_BASE_URL_EDIT = 1001,
+    IDC_BASE_URL_BROWSE = 3,        // "Найти файл..."
+};
+
+// ---- Item tree resources ------------------------------------------------------
+enum : int {
+    IDB_TREE_IMAGES = 130,          // four 16 by 16 node pictures
+    IDC_DRAG_CURSOR = 142,
+    IDR_TREE_CONTEXT = 166,         // popups "Меню", "Подменю", "Меню/Подменю"
+    IDS_SWITCH_TO_FIXED = 134,      // the question before a third level is added
+};
+
 // Timer of the main frame that ends the splash window.
 enum : int { IDT_SPLASH = 2000 };
