@@ -7,4 +7,27 @@ scripts/install-deps build test
 build=${QV_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee "$build/ctest.log"
+
+# A short, bounded fuzz run of the project file reader, where clang is there
+# (QV_FUZZ_SECONDS=0 skips it).
+fuzz_seconds=${QV_FUZZ_SECONDS:-30}
+if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
+    fuzz=${QV_FUZZ_BUILD_DIR:-build-fuzz}
+    mkdir -p "$fuzz"
+    log="$fuzz/fuzz.log"
+    cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DQV_FUZZ=ON -DQV_BUILD_BENCH=OFF >"$log" 2>&1 || { cat "$log"; exit 1; }
+    cmake --build "$fuzz" --target project_load_fuzzer -j"$(nproc)" >>"$log" 2>&1 || { cat "$log"; exit 1; }
+    rm -rf "$fuzz/corpus" && mkdir -p "$fuzz/corpus"
+    cp tests/data/files/*.qvrp tests/data/broken/*.qvrp "$fuzz/corpus/"
+    if ! "$fuzz/tests/fuzz/project_load_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+        -dict=tests/fuzz/project.dict -artifact_prefix="$fuzz/" "$fuzz/corpus" >>"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "fuzzing found a failure; the input is in $fuzz/" >&2
+        exit 1
+    fi
+    echo "fuzzing the project file reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -n 1), no failure"
+    # The test summary stays the last word of the run.
+    tail -n 3 "$build/ctest.log"
+fi
