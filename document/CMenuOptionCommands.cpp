@@ -11,7 +11,6 @@
 #include "document/CLanguageDialog.h"
 #include "document/CMenuColorsDialog.h"
 #include "document/CMenuIdDialog.h"
-#include "document/CPreviewDecoration.h"
 #include "document/CQVDoc.h"
 #include "document/CStandardOptionsDialog.h"
 #include "document/CSubmenuOptionsDialog.h"
@@ -226,7 +225,7 @@ void CMenuOptionCommands::OnImageDecoration() {
     m.ArrowStyle = (static_cast<uint32_t>(d.m_nArrowMode) & 0xFFFFu) | (d.m_bUnicodeArrows ? 1u << 16 : 0u);
     m.SubmenuImage = d.m_nSubmenuImage;
     try {
-        CPreviewDecoration::Prepare(m_doc);
+        m_doc.PrepareDecorationPreview();
     } catch (...) {
         // The command stops here, but what it stored must not be lost on closing.
         m_doc.SetModifiedFlag(true);
@@ -419,7 +418,7 @@ void CMenuOptionCommands::OnPadding(const PaddingCommand& c) {
 
 void CMenuOptionCommands::OnRefresh() {
     m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    CPreviewDecoration::Prepare(m_doc);
+    m_doc.PrepareDecorationPreview();
 }
 
 void CMenuOptionCommands::OnRulers() {

@@ -6,7 +6,6 @@
 #include "document/CColorPickerDialog.h"
 #include "document/CFontDialog.h"
 #include "document/COpaqueColorDialog.h"
-#include "document/CPreviewDecoration.h"
 #include "document/CQVDoc.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -187,7 +186,7 @@ void CStyleCommands::OnColor(const ColorCommand& c) {
     if ((c.effects & EFFECT_SUBMENU_BORDER_AT_LEAST_1) && m.SubmenuBorderSize == 0) m.SubmenuBorderSize = 1;
     if (c.effects & EFFECT_DECORATION) {
         try {
-            CPreviewDecoration::Prepare(m_doc);
+            m_doc.PrepareDecorationPreview();
         } catch (...) {
             // The new colour is stored: the document must not be closed without asking.
             m_doc.SetModifiedFlag(true);
