@@ -21,7 +21,18 @@ std::string CProgramFolder::DataDirFor(const std::string& exePath) {
     return dir.string() + "/";
 }
 
+std::string CProgramFolder::SubFolderFor(const std::string& exePath, const std::string& name) {
+    std::error_code ec;
+    fs::path dir = fs::path(exePath).parent_path();
+    if (dir.empty()) dir = fs::current_path(ec);
+    const fs::path beside = dir / name;
+    if (fs::is_directory(beside, ec)) return beside.string() + "/";
+    const fs::path installed = (dir.parent_path() / "share" / "quorvane" / name).lexically_normal();
+    if (fs::is_directory(installed, ec)) return installed.string() + "/";
+    return beside.string() + "/";
+}
+
 std::string CProgramFolder::DataDir() { return DataDirFor(ExecutablePath()); }
-std::string CProgramFolder::StylesDir() { return DataDir() + "styles/"; }
-std::string CProgramFolder::ExamplesDir() { return DataDir() + "examples/"; }
+std::string CProgramFolder::StylesDir() { return SubFolderFor(ExecutablePath(), "styles"); }
+std::string CProgramFolder::ExamplesDir() { return SubFolderFor(ExecutablePath(), "examples"); }
 std::string CProgramFolder::HelpPath() { return DataDir() + "qvrn.chm"; }

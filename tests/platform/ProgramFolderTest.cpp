@@ -17,9 +17,19 @@ TEST(ProgramFolderTest, BuildTreeAndInstalledLayouts) {
     fs::create_directories(dir / "usr" / "share" / "quorvane" / "styles");
     EXPECT_EQ(CProgramFolder::DataDirFor((dir / "usr" / "bin" / "qvrn").string()),
               (dir / "usr" / "share" / "quorvane").string() + "/");
+    const std::string installedExe = (dir / "usr" / "bin" / "qvrn").string();
+    EXPECT_EQ(CProgramFolder::SubFolderFor(installedExe, "styles"),
+              (dir / "usr" / "share" / "quorvane" / "styles").string() + "/");
+    // A folder beside the program wins, each folder on its own.
+    fs::create_directories(dir / "usr" / "bin" / "examples");
+    EXPECT_EQ(CProgramFolder::SubFolderFor(installedExe, "examples"), (dir / "usr" / "bin" / "examples").string() + "/");
+    EXPECT_EQ(CProgramFolder::SubFolderFor(installedExe, "styles"),
+              (dir / "usr" / "share" / "quorvane" / "styles").string() + "/");
     // Neither: the program's own folder.
     fs::create_directories(dir / "bare");
     EXPECT_EQ(CProgramFolder::DataDirFor((dir / "bare" / "qvrn").string()), (dir / "bare").string() + "/");
+    EXPECT_EQ(CProgramFolder::SubFolderFor((dir / "bare" / "qvrn").string(), "styles"),
+              (dir / "bare" / "styles").string() + "/");
     fs::remove_all(dir);
 }
 
