@@ -94,6 +94,31 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
             });
         });
 
+        test('a free-HTML top item opens its layer', async () => {
+            await withPage({ clock: true }, async (tab, { all, open }) => {
+                await tab.locator(`p.MN${id}`, { hasText: 'Free' }).hover();
+                await expectVisible(tab, 'over the free-HTML item', all, open('f'));
+                await item(tab, 'f1').hover();
+                await expectVisible(tab, 'over its sub item', all, open('f'));
+            });
+        });
+
+        // Rows of a submenu are taller than the layout assumes (it leaves out the
+        // cell padding), so lower rows drift away from the layers they open.
+        test('a third-level layer opens beside its parent row',
+            { todo: 'the layout steps rows by SubmenuItemHeight alone' }, async () => {
+                await withPage({ clock: true }, async (tab, { layers }) => {
+                    for (const key of ['p1', 'p4']) {
+                        const [row, layer] = await tab.evaluate(([r, l]) => [r, l].map((e) => {
+                            const b = document.getElementById(e).getBoundingClientRect();
+                            return [b.top, b.bottom];
+                        }), [`MI_${id}_${key}`, layers[key]]);
+                        assert.ok(layer[0] >= row[0] - 2 && layer[0] < row[1],
+                            `layer of ${key} starts at ${layer[0]}, its row spans ${row[0]} to ${row[1]}`);
+                    }
+                });
+            });
+
         test('the background layer hides every layer', async () => {
             await withPage({ clock: true }, async (tab, { all, open }) => {
                 await item(tab, 'p').hover();

@@ -78,6 +78,23 @@ for (const name of ['standard-h', 'standard-v']) {
             });
         });
 
+        test('each layer opens at its top item', async () => {
+            await withPage({}, async (tab) => {
+                const boxes = await tab.evaluate(({ cls, ids }) => {
+                    const box = (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.right, b.bottom]; };
+                    return { cells: [...document.querySelectorAll(`td.${cls}`)].map(box),
+                        layers: ids.map((i) => box(document.getElementById(i))) };
+                }, { cls: `topcell${id}`, ids: layers });
+                for (const [k, i] of withSubs.entries()) {
+                    const [cl, ct, cr, cb] = boxes.cells[i];
+                    const [ll, lt] = boxes.layers[k];
+                    const where = `layer ${k} at ${ll},${lt}, its item at ${cl},${ct} to ${cr},${cb}`;
+                    if (name.endsWith('-h')) assert.ok(ll >= cl - 2 && ll < cr && lt > ct && lt <= cb + 2, where);
+                    else assert.ok(lt >= ct - 2 && lt < cb && ll > cl && ll <= cr + 2, where);
+                }
+            });
+        });
+
         test('leaving a top item hides every layer after AutoHideDelay', async () => {
             await withPage({ clock: true }, async (tab) => {
                 await topCell(tab, withSubs[0]).hover();
