@@ -15,18 +15,24 @@ struct Escapes {
     bool lineBreaks = true;    // CR and LF become \r and \n.
 };
 
+bool NeedsEscape(char c) { return c == '\\' || c == '\'' || c == '"' || c == '\r' || c == '\n'; }
+
 void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
-    out.reserve(out.size() + text.size());
-    for (const char c : text) {
+    size_t plain = 0;  // start of the run of characters that pass unchanged
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (!NeedsEscape(c)) continue;
+        out.append(text, plain, i - plain);
+        plain = i + 1;
         switch (c) {
         case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
         case '\'': out.append("\\'"); break;
         case '"': out.append(e.quote ? "%22" : "\""); break;
         case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
-        case '\n': out.append(e.lineBreaks ? "\\n" : "\n"); break;
-        default: out.push_back(c);
+        default: out.append(e.lineBreaks ? "\\n" : "\n"); break;
         }
     }
+    out.append(text, plain, std::string::npos);
 }
 
 std::string Escaped(const std::string& text, Escapes e) {
@@ -35,15 +41,19 @@ std::string Escaped(const std::string& text, Escapes e) {
     return out;
 }
 
-std::string LabelText(const CMenuItem& item, bool lineBreaks) {
-    std::string label = item.Text;
-    if (!IsNoColor(item.TextColor))
-        label = CTextBuilder::Format("<font color=%s>%s</font>", CMarkup::ColorToText(item.TextColor), label);
-    return Escaped(label, {.lineBreaks = lineBreaks});
+void AppendLabel(const CMenuItem& item, bool lineBreaks, std::string& out) {
+    const Escapes e{.lineBreaks = lineBreaks};
+    if (IsNoColor(item.TextColor)) return AppendEscaped(out, item.Text, e);
+    // The font element holds no apostrophe or line break, so only the label needs escaping.
+    out.append("<font color=").append(CMarkup::ColorToText(item.TextColor)).append(">");
+    AppendEscaped(out, item.Text, e);
+    out.append("</font>");
 }
 
-std::string LinkUrl(const CMenuItem& item, const std::string& prefix, bool lineBreaks) {
-    return Escaped(prefix + item.Url, {.quote = true, .lineBreaks = lineBreaks});
+void AppendLink(const CMenuItem& item, const std::string& prefix, bool lineBreaks, std::string& out) {
+    const Escapes e{.quote = true, .lineBreaks = lineBreaks};
+    AppendEscaped(out, prefix, e);
+    AppendEscaped(out, item.Url, e);
 }
 
 // The picture of an icon: IconImage itself for the preview, its address on the site
@@ -88,19 +98,21 @@ std::string CMarkup::EscapeLineBreaks(const std::string& text) {
     return out;
 }
 
-std::string CMarkup::GetLabelText(const CMenuItem& item) { return LabelText(item, true); }
+void CMarkup::AppendLabelText(const CMenuItem& item, std::string& out) { AppendLabel(item, true, out); }
 
-std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix) {
-    return LinkUrl(item, prefix, true);
+void CMarkup::AppendLinkUrl(const CMenuItem& item, const std::string& prefix, std::string& out) {
+    AppendLink(item, prefix, true, out);
 }
 
-std::string CMarkup::GetTooltipText(const CMenuItem& item) { return Escaped(item.Tooltip, {.quote = true}); }
+void CMarkup::AppendTooltipText(const CMenuItem& item, std::string& out) {
+    AppendEscaped(out, item.Tooltip, {.quote = true});
+}
 
-std::string CMarkup::GetTargetText(const CMenuItem& item) { return Escaped(item.Target, {.quote = true}); }
+void CMarkup::AppendTargetText(const CMenuItem& item, std::string& out) {
+    AppendEscaped(out, item.Target, {.quote = true});
+}
 
-std::string CMarkup::GetHtmlText(const CMenuItem& item) {
-    std::string out;
-    out.reserve(item.Html.size());
+void CMarkup::AppendHtmlText(const CMenuItem& item, std::string& out) {
     for (const char c : item.Html) {
         switch (c) {
         case '\'': out.append("\\'"); break;
@@ -110,6 +122,35 @@ std::string CMarkup::GetHtmlText(const CMenuItem& item) {
         default: out.push_back(c);
         }
     }
+}
+
+std::string CMarkup::GetLabelText(const CMenuItem& item) {
+    std::string out;
+    AppendLabelText(item, out);
+    return out;
+}
+
+std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix) {
+    std::string out;
+    AppendLinkUrl(item, prefix, out);
+    return out;
+}
+
+std::string CMarkup::GetTooltipText(const CMenuItem& item) {
+    std::string out;
+    AppendTooltipText(item, out);
+    return out;
+}
+
+std::string CMarkup::GetTargetText(const CMenuItem& item) {
+    std::string out;
+    AppendTargetText(item, out);
+    return out;
+}
+
+std::string CMarkup::GetHtmlText(const CMenuItem& item) {
+    std::string out;
+    AppendHtmlText(item, out);
     return out;
 }
 
@@ -163,7 +204,11 @@ std::string CMarkup::GetNoScriptHtml(const CMenuDef& menu) {
     CTextBuilder add(out);
     add("<NOSCRIPT><FONT COLOR=%s>", ColorToText(menu.FontColor));
     for (const CMenuItem* item = menu.FirstItem; item; item = item->Next) {
-        add("<a href=\"%s\">%s</a>", LinkUrl(*item, menu.UrlPrefix, false), LabelText(*item, false));
+        add.Raw("<a href=\"");
+        AppendLink(*item, menu.UrlPrefix, false, out);
+        add.Raw("\">");
+        AppendLabel(*item, false, out);
+        add.Raw("</a>");
         if (item->Next) add("&nbsp;%s&nbsp;", menu.Separator);
     }
     add.Raw("</FONT></NOSCRIPT>\r\n");

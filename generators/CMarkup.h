@@ -32,6 +32,13 @@ public:
     static void AppendOnClick(const CMenuItem& item, std::string& attributes);
     static std::string GetIconImageUrl(const CMenuItem& item, const std::string& prefix);
 
+    // The same texts appended to out, for generators that reuse their buffers.
+    static void AppendLabelText(const CMenuItem& item, std::string& out);
+    static void AppendLinkUrl(const CMenuItem& item, const std::string& prefix, std::string& out);
+    static void AppendTooltipText(const CMenuItem& item, std::string& out);
+    static void AppendTargetText(const CMenuItem& item, std::string& out);
+    static void AppendHtmlText(const CMenuItem& item, std::string& out);
+
     // ---- menu-wide markup (read the derived texts of the current generation) ----
     static std::string GetTopIconHtml(const CMenuDef& menu, const CMenuItem& item);
     static std::string GetSubIconHtml(const CMenuDef& menu, const CMenuItem& item);

@@ -19,6 +19,15 @@ const char* FontStyleOf(const LOGFONT& font) { return font.lfItalic ? "italic" :
 
 std::string BgColorAttr(const std::string& colorText) { return "bgcolor=" + colorText; }
 
+// A first guess of the script's length: every item writes about a kilobyte of markup
+// around its texts. Growing the text from there is cheap; starting small is not.
+size_t EstimatedLength(const CMenuItem* chain) {
+    size_t length = 0;
+    for (const CMenuItem* i = chain; i; i = i->Next)
+        length += 1024 + 2 * (i->Text.size() + i->Url.size() + i->Tooltip.size() + i->Html.size() + i->OnClick.size()) +
+                  EstimatedLength(i->FirstChild);
+    return length;
+}
 }  // namespace
 
 void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
@@ -80,7 +89,9 @@ void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
 
 std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {
     menu.ExportMode = exportMode;
-    std::string out = menu.JavaScript;
+    std::string out;
+    out.reserve(menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 8192 + EstimatedLength(menu.FirstItem));
+    out = menu.JavaScript;
     ComputeDerivedTexts(menu);
     switch (menu.MenuType) {
     case MENU_RELATIVE: CRelativeGenerator::Generate(menu, out); break;

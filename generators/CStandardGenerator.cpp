@@ -212,15 +212,30 @@ private:
         add.Raw("document.write('</table><p>');\r\n");
     }
 
+    // The item texts of one item, in buffers that keep their memory from item to item.
+    void TakeItemTexts(const CMenuItem& item) {
+        Clear(link), Clear(target), Clear(tooltip), Clear(label), Clear(html);
+        if (item.IsHtml) return CMarkup::AppendHtmlText(item, html);
+        CMarkup::AppendLinkUrl(item, m.UrlPrefix, link);
+        CMarkup::AppendTargetText(item, target);
+        CMarkup::AppendTooltipText(item, tooltip);
+        CMarkup::AppendLabelText(item, label);
+    }
+
+    static std::string& Clear(std::string& s) {
+        s.clear();
+        return s;
+    }
+
     void WriteTopItem(const CMenuItem& item, int& k) {
         const std::string icon = CMarkup::GetTopIconHtml(m, item);
         if (!horizontal) add.Raw("document.write('<tr>');\r\n").Raw(left);
         const int32_t cellWidth = horizontal && item.Width != 0 ? item.Width : m.TopItemWidth;
-        std::string handlers =
-            item.FirstChild
-                ? CTextBuilder::Format("onMouseOver=\"openmenu%s(\\'submenu%s_%d\\')\" onMouseOut=\"timermenu%s();\"",
-                                       id, id, k, id)
-                : CTextBuilder::Format("onMouseOver=\"hideall%s()\"", id);
+        CTextBuilder a(Clear(handlers));
+        if (item.FirstChild)
+            a("onMouseOver=\"openmenu%s(\\'submenu%s_%d\\')\" onMouseOut=\"timermenu%s();\"", id, id, k, id);
+        else
+            a("onMouseOver=\"hideall%s()\"", id);
         CMarkup::AppendOnClick(item, handlers);
         add("document.write('<td class=\"topcell%s\" align=\"%s\" width=%d height=%d %s %s>')\r\n", id,
             m.EffectiveAlign, cellWidth, m.TopItemHeight, m.MenuBgAttr, handlers);
@@ -232,12 +247,12 @@ private:
                     "width=\"90%%\" align=\"%s\">');\r\n",
                     m.EffectiveAlign);
         }
+        TakeItemTexts(item);
         if (item.IsHtml)
-            add("document.write('%s<p class=\"MN%s\">%s</p>');\r\n", icon, id, CMarkup::GetHtmlText(item));
+            add("document.write('%s<p class=\"MN%s\">%s</p>');\r\n", icon, id, html);
         else
             add("document.write('%s<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"topitem%s\">%s</a>');\r\n", icon,
-                CMarkup::GetLinkUrl(item, m.UrlPrefix), CMarkup::GetTargetText(item), CMarkup::GetTooltipText(item),
-                id, CMarkup::GetLabelText(item));
+                link, target, tooltip, id, label);
         if (item.FirstChild) ++k;
         if (arrowMode == 2)
             add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id,
@@ -268,23 +283,24 @@ private:
     }
 
     void WriteSubItem(const CMenuItem& sub, int k, int j, bool rows, bool iconColumn) {
-        const std::string iconCell =
-            iconColumn ? CTextBuilder::Format("<td align=center bgcolor=%s width=%d>%s</td>", m.IconBackText,
-                                              m.IconColumnWidth, CMarkup::GetSubIconHtml(m, sub))
-                       : std::string();
-        const std::string cellId = CTextBuilder::Format("s%s_%d_%d", id, k, j);
+        CTextBuilder icon(Clear(iconCell));
+        if (iconColumn)
+            icon("<td align=center bgcolor=%s width=%d>%s</td>", m.IconBackText, m.IconColumnWidth,
+                 CMarkup::GetSubIconHtml(m, sub));
+        CTextBuilder name(Clear(cellId));
+        name("s%s_%d_%d", id, k, j);
         if (rows) add.Raw("document.write('<tr>');\r\n");
-        std::string handlers = CTextBuilder::Format(
-            "onMouseOver=\"hilite%s(\\'%s\\')\" onMouseOut=\"unhilite%s(\\'%s\\')\"", id, cellId, id, cellId);
+        CTextBuilder a(Clear(handlers));
+        a("onMouseOver=\"hilite%s(\\'%s\\')\" onMouseOut=\"unhilite%s(\\'%s\\')\"", id, cellId, id, cellId);
         CMarkup::AppendOnClick(sub, handlers);
         add("document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"%s\" %s>');\r\n", iconCell,
             m.Align, id, m.SubmenuItemHeight, cellId, handlers);
-        const std::string content =
-            sub.IsHtml
-                ? CTextBuilder::Format("<p class=\"SMN%s\">%s</p>", id, CMarkup::GetHtmlText(sub))
-                : CTextBuilder::Format("<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>",
-                                       CMarkup::GetLinkUrl(sub, m.UrlPrefix), CMarkup::GetTargetText(sub),
-                                       CMarkup::GetTooltipText(sub), id, CMarkup::GetLabelText(sub));
+        TakeItemTexts(sub);
+        CTextBuilder x(Clear(content));
+        if (sub.IsHtml)
+            x("<p class=\"SMN%s\">%s</p>", id, html);
+        else
+            x("<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>", link, target, tooltip, id, label);
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
         if (arrowColumn)
             add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" "
@@ -308,6 +324,8 @@ private:
     int32_t W = 0;
     std::string left;
     std::string right;
+    // Reused for every item.
+    std::string link, target, tooltip, label, html, handlers, iconCell, cellId, content;
 };
 }  // namespace
 
