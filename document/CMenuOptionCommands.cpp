@@ -423,7 +423,6 @@ void CMenuOptionCommands::OnRefresh() {
 
 void CMenuOptionCommands::OnRulers() {
     m_doc.ShowRulers = m_doc.ShowRulers ? 0 : 1;
-    if (m_doc.Environment().profile)
-        m_doc.Profile().WriteProfileInt("Show", "Rulers", static_cast<int>(m_doc.ShowRulers));
+    m_doc.Profile().WriteProfileInt("Show", "Rulers", static_cast<int>(m_doc.ShowRulers));
     m_doc.UpdateAllViews(nullptr, HINT_LOOK);
 }
