@@ -1,5 +1,7 @@
 #include "document/CDataExchange.h"
 
+#include "document/CDialogExchange.h"
+
 #include <cctype>
 #include <cerrno>
 #include <clocale>
@@ -111,6 +113,9 @@ std::optional<long long> CDataExchange::ReadInteger(int id, const char* message)
         n = ParseInteger(*text);
     } else if (const auto* flag = std::get_if<bool>(v)) {
         n = *flag ? 1 : 0;
+    } else {
+        Fail(CDialogExchange::WrongKindMessage(id));
+        return std::nullopt;
     }
     if (!n) Fail(message);
     return n;
@@ -131,7 +136,7 @@ void CDataExchange::Text(int id, std::string& value) {
     } else if (const auto* number = std::get_if<long long>(v)) {
         text = std::to_string(*number);
     } else {
-        Fail(kIntMessage);
+        Fail(CDialogExchange::WrongKindMessage(id));
         return;
     }
     if (m_mode == Save) value = text;
@@ -215,7 +220,7 @@ void CDataExchange::CheckBox(int id, uint32_t& value) {
     } else if (const auto* number = std::get_if<long long>(v)) {
         state = *number != 0;
     } else {
-        Fail(kIntMessage);
+        Fail(CDialogExchange::WrongKindMessage(id));
         return;
     }
     if (m_mode == Save) value = state ? 1 : 0;
