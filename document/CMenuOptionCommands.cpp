@@ -55,6 +55,54 @@ const char* const kDecorationOffBaseHref =
 const char* const kBaseHrefOffDecoration =
     "BASE HREF can not be used with image decoration. Image decoration will be switched off.";
 
+// Fills a dialog from the menu (toDialog) or writes it back, one line per field.
+template <class T>
+void Copy(bool toDialog, T& dialogValue, T& menuValue) {
+    if (toDialog)
+        dialogValue = menuValue;
+    else
+        menuValue = dialogValue;
+}
+
+void ExchangeFixedOptions(CFixedOptionsDialog& d, CMenuDef& m, bool toDialog) {
+    Copy(toDialog, d.m_nPositionX, m.PositionX);
+    Copy(toDialog, d.m_nPositionY, m.PositionY);
+    Copy(toDialog, d.m_nTopItemHeight, m.TopItemHeight);
+    Copy(toDialog, d.m_nMenuWidth, m.MenuWidth);
+    Copy(toDialog, d.m_nSubmenuWidth, m.SubmenuWidth);
+    Copy(toDialog, d.m_nSubmenuItemHeight, m.SubmenuItemHeight);
+    Copy(toDialog, d.m_bAutoHide, m.AutoHide);
+    Copy(toDialog, d.m_dAutoHideDelay, m.AutoHideDelay);
+    Copy(toDialog, d.m_nSubmenuOffsetX, m.SubmenuOffsetX);
+    Copy(toDialog, d.m_nSubmenuOffsetY, m.SubmenuOffsetY);
+    Copy(toDialog, d.m_nSubmenuShift, m.SubmenuShift);
+}
+
+void ExchangeStandardOptions(CStandardOptionsDialog& d, CMenuDef& m, bool toDialog) {
+    Copy(toDialog, d.m_nSubmenuOffsetY, m.SubmenuOffsetY);
+    Copy(toDialog, d.m_nTopItemWidth, m.TopItemWidth);
+    Copy(toDialog, d.m_nSubmenuWidth, m.SubmenuWidth);
+    Copy(toDialog, d.m_nSubmenuItemHeight, m.SubmenuItemHeight);
+    Copy(toDialog, d.m_nTopItemHeight, m.TopItemHeight);
+    Copy(toDialog, d.m_nSubmenuShift, m.SubmenuShift);
+}
+
+void ExchangeMenuColors(CMenuColorsDialog& d, CMenuDef& m, bool toDialog) {
+    Copy(toDialog, d.m_clrMenuColor, m.MenuColor);
+    Copy(toDialog, d.m_clrBorderColor, m.BorderColor);
+    Copy(toDialog, d.m_clrFontColor, m.FontColor);
+    Copy(toDialog, d.m_clrFontHighlight, m.FontHighlight);
+    Copy(toDialog, d.m_clrSpaceColor, m.SpaceColor);
+    Copy(toDialog, d.m_bEditColors, m.OptionEditColors);
+    Copy(toDialog, d.m_clrSubmenuColor, m.SubmenuColor);
+    Copy(toDialog, d.m_clrSubmenuBorderColor, m.SubmenuBorderColor);
+    Copy(toDialog, d.m_bEditFont, m.OptionEditFont);
+    Copy(toDialog, d.m_clrSubmenuFontColor, m.SubmenuFontColor);
+    Copy(toDialog, d.m_clrSubmenuFontHighlight, m.SubmenuFontHighlight);
+    Copy(toDialog, d.m_clrSubmenuHighlight, m.SubmenuHighlight);
+    Copy(toDialog, d.m_clrItemBorderColor, m.ItemBorderColor);
+}
+
 }  // namespace
 
 CMenuOptionCommands::CMenuOptionCommands(CQVDoc& doc) : m_doc(doc) {}
@@ -151,44 +199,14 @@ void CMenuOptionCommands::OnMenuOptions() {
     CMenuDef& m = m_doc.CurrentMenu;
     if (m.MenuType == MENU_FIXED) {
         CFixedOptionsDialog d;
-        d.m_nPositionX = m.PositionX;
-        d.m_nPositionY = m.PositionY;
-        d.m_nTopItemHeight = m.TopItemHeight;
-        d.m_nMenuWidth = m.MenuWidth;
-        d.m_nSubmenuWidth = m.SubmenuWidth;
-        d.m_nSubmenuItemHeight = m.SubmenuItemHeight;
-        d.m_bAutoHide = m.AutoHide;
-        d.m_dAutoHideDelay = m.AutoHideDelay;
-        d.m_nSubmenuOffsetX = m.SubmenuOffsetX;
-        d.m_nSubmenuOffsetY = m.SubmenuOffsetY;
-        d.m_nSubmenuShift = m.SubmenuShift;
+        ExchangeFixedOptions(d, m, true);
         if (!Confirm(d, "Fixed Menu Options")) return;
-        m.PositionX = d.m_nPositionX;
-        m.PositionY = d.m_nPositionY;
-        m.TopItemHeight = d.m_nTopItemHeight;
-        m.MenuWidth = d.m_nMenuWidth;
-        m.SubmenuWidth = d.m_nSubmenuWidth;
-        m.SubmenuItemHeight = d.m_nSubmenuItemHeight;
-        m.AutoHide = d.m_bAutoHide;
-        m.AutoHideDelay = d.m_dAutoHideDelay;
-        m.SubmenuOffsetX = d.m_nSubmenuOffsetX;
-        m.SubmenuOffsetY = d.m_nSubmenuOffsetY;
-        m.SubmenuShift = d.m_nSubmenuShift;
+        ExchangeFixedOptions(d, m, false);
     } else if (m.MenuType == MENU_STANDARD) {
         CStandardOptionsDialog d;
-        d.m_nSubmenuOffsetY = m.SubmenuOffsetY;
-        d.m_nTopItemWidth = m.TopItemWidth;
-        d.m_nSubmenuWidth = m.SubmenuWidth;
-        d.m_nSubmenuItemHeight = m.SubmenuItemHeight;
-        d.m_nTopItemHeight = m.TopItemHeight;
-        d.m_nSubmenuShift = m.SubmenuShift;
+        ExchangeStandardOptions(d, m, true);
         if (!Confirm(d, "Menu Options")) return;
-        m.SubmenuOffsetY = d.m_nSubmenuOffsetY;
-        m.TopItemWidth = d.m_nTopItemWidth;
-        m.SubmenuWidth = d.m_nSubmenuWidth;
-        m.SubmenuItemHeight = d.m_nSubmenuItemHeight;
-        m.TopItemHeight = d.m_nTopItemHeight;
-        m.SubmenuShift = d.m_nSubmenuShift;
+        ExchangeStandardOptions(d, m, false);
     } else {
         return;
     }
@@ -261,34 +279,10 @@ void CMenuOptionCommands::OnPrefixes() {
 void CMenuOptionCommands::OnMenuColors() {
     CMenuDef& m = m_doc.CurrentMenu;
     CMenuColorsDialog d;
-    d.m_clrMenuColor = m.MenuColor;
-    d.m_clrBorderColor = m.BorderColor;
-    d.m_clrFontColor = m.FontColor;
-    d.m_clrFontHighlight = m.FontHighlight;
-    d.m_clrSpaceColor = m.SpaceColor;
-    d.m_bEditColors = m.OptionEditColors;
-    d.m_clrSubmenuColor = m.SubmenuColor;
-    d.m_clrSubmenuBorderColor = m.SubmenuBorderColor;
-    d.m_bEditFont = m.OptionEditFont;
-    d.m_clrSubmenuFontColor = m.SubmenuFontColor;
-    d.m_clrSubmenuFontHighlight = m.SubmenuFontHighlight;
-    d.m_clrSubmenuHighlight = m.SubmenuHighlight;
-    d.m_clrItemBorderColor = m.ItemBorderColor;
+    ExchangeMenuColors(d, m, true);
     if (!Confirm(d, "Menu Colors")) return;
     // Every field takes exactly the dialog's value: no twin follows here.
-    m.MenuColor = d.m_clrMenuColor;
-    m.BorderColor = d.m_clrBorderColor;
-    m.FontColor = d.m_clrFontColor;
-    m.FontHighlight = d.m_clrFontHighlight;
-    m.SpaceColor = d.m_clrSpaceColor;
-    m.OptionEditColors = d.m_bEditColors;
-    m.SubmenuColor = d.m_clrSubmenuColor;
-    m.SubmenuBorderColor = d.m_clrSubmenuBorderColor;
-    m.OptionEditFont = d.m_bEditFont;
-    m.SubmenuFontColor = d.m_clrSubmenuFontColor;
-    m.SubmenuFontHighlight = d.m_clrSubmenuFontHighlight;
-    m.SubmenuHighlight = d.m_clrSubmenuHighlight;
-    m.ItemBorderColor = d.m_clrItemBorderColor;
+    ExchangeMenuColors(d, m, false);
     Changed(HINT_LOOK);
 }
 
