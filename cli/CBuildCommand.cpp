@@ -35,6 +35,9 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     } catch (const CProjectJson::Error& e) {
         err << "qvrn build: " << files[0] << ": " << e.what() << "\n";
         return 1;
+    } catch (const std::bad_alloc&) {
+        err << "qvrn build: " << files[0] << ": not enough memory\n";
+        return 1;
     }
     return CToolIo::WriteProject(files[1], *menu, err);
 }

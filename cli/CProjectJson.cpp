@@ -326,7 +326,7 @@ std::unique_ptr<CMenuDef> CProjectJson::Parse(const std::string& text) {
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // syntax errors, and numbers beyond a double
         // The library's own tag in front of its text says nothing to a user.
         std::string what = e.what();
         const auto tagEnd = what.find("] ");

@@ -201,6 +201,7 @@ TEST_F(ProjectCommands, BuildRejectsWrongInputNamingTheKey) {
         {R"({"menu": {}, "extra": 1})", "(top): unknown key \"extra\""},
         {R"([1, 2])", "(top): expected an object"},
         {R"({"menu": )", "not valid JSON"},
+        {R"({"menu": {"AutoHideDelay": 1e400}})", "not valid JSON: number overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
