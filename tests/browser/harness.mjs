@@ -77,6 +77,20 @@ export function buildPage(name, { inMemory = false } = {}) {
     return { page, project: JSON.parse(readFileSync(source, 'utf8')) };
 }
 
+// Builds tests/browser/projects/NAME.json and exports it with "qvrn export-html" into
+// a folder of its own (page, script and decoration pictures for a local folder);
+// returns the page path and the project as JSON.
+export function exportPage(name) {
+    const qvrn = findQvrn();
+    const source = join(here, 'projects', `${name}.json`);
+    const folder = join(outputDir(), 'work', `export-${name}`);
+    mkdirSync(folder, { recursive: true });
+    const project = join(folder, `${name}.qvrp`);
+    run(qvrn, ['build', source, project]);
+    run(qvrn, ['export-html', project, join(folder, `${name}.html`), '--for-web', '0']);
+    return { page: join(folder, `${name}.html`), project: JSON.parse(readFileSync(source, 'utf8')) };
+}
+
 export async function launchBrowser() {
     const executablePath = findChromium();
     const { chromium } = await import('playwright-core');
