@@ -12,6 +12,7 @@
 #include "document/CHtmlCodeDialog.h"
 #include "document/CQVDoc.h"
 #include "generators/CMarkup.h"
+#include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CVendor.h"
 #include "platform/CAtomicFile.h"
@@ -94,15 +95,8 @@ void CExportCommands::WriteScriptFile(const std::string& path) {
 }
 
 void CExportCommands::WritePreviewPage(const std::string& path) {
-    // PREVIEW PAGE: the page text comes from the generators' preview page builder.
-    std::string page = CExportPage::BuildHead(m_doc.CurrentMenu, "\n");
-    page += "</head>\n";
-    page += m_doc.ShowRulers ? "<body STYLE=\"background-image: url(rulers.gif)\">\n" : "<body>\n";
-    page += "<script language=\"javascript\">";
-    page += CScriptGenerator::Generate(m_doc.CurrentMenu, 0);
-    page += "</script>\n";
-    page += CMarkup::GetNoScriptHtml(m_doc.CurrentMenu);
-    page += "</body></html>";
+    std::string page = CPreviewPage::BuildPreviewPage(m_doc.CurrentMenu, m_doc.ShowRulers != 0);
+    page += CPreviewPage::ClosingTags();
     WriteExportFile(path, page);
     if (m_doc.ShowRulers) {
         try {

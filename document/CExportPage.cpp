@@ -1,5 +1,6 @@
 #include "document/CExportPage.h"
 
+#include "generators/CPageHead.h"
 #include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 #include "model/CVendor.h"
@@ -15,12 +16,6 @@ std::string CExportPage::FrontPageUrl() { return std::string(CVendor::ProductPag
 std::string CExportPage::DreamweaverUrl() { return std::string(CVendor::ProductPage) + "dreamweaver.html"; }
 std::string CExportPage::SupportUrl() { return std::string(CVendor::HomePage) + "/support/"; }
 
-int CExportPage::CodePage(int charset) {
-    static const int kCodePages[] = {0, 1256, 1257, 1250, 1251, 1253, 1255, 1254};
-    if (charset < 1 || charset > 7) return 0;
-    return kCodePages[charset];
-}
-
 std::string CExportPage::EscapeTags(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -31,26 +26,9 @@ std::string CExportPage::EscapeTags(const std::string& text) {
     return out;
 }
 
-std::string CExportPage::BuildHead(const CMenuDef& menu, const char* baseLineEnd) {
-    std::string out;
-    CTextBuilder add(out);
-    if (menu.DocType == 1)
-        add.Raw("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n");
-    add.Raw("<html><head>\r\n");
-    add.Raw("<title>Orvanta Quorvane</title>\r\n");
-    if (menu.BaseHref.size() > 1) {
-        add("<base href=\"%s\">", menu.BaseHref);
-        add.Raw(baseLineEnd);
-    }
-    if (const int codePage = CodePage(menu.Charset))
-        add("<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-%d\">\r\n", codePage);
-    return out;
-}
-
 std::string CExportPage::Build(const CMenuDef& menu, const std::string& scriptName, const std::string& report,
                                bool decorationInUse) {
-    std::string out = BuildHead(menu, "\r\n");
+    std::string out = CPageHead::Build(menu, "\r\n");
     CTextBuilder add(out);
     add.Raw("</head><body>\r\n");
 

@@ -12,13 +12,6 @@ public:
     static std::string Build(const CMenuDef& menu, const std::string& scriptName, const std::string& report,
                              bool decorationInUse);
 
-    // The head shared with the preview page, up to "<body>": DOCTYPE, title, base and
-    // charset lines. lineEnd ends the base line ("\r\n" here, "\n" in the preview).
-    static std::string BuildHead(const CMenuDef& menu, const char* baseLineEnd);
-
-    // The code page written for a Charset index (1 to 7); 0 for none.
-    static int CodePage(int charset);
-
     // "<" and ">" as entities, so that code shows as text.
     static std::string EscapeTags(const std::string& text);
 

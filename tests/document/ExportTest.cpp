@@ -1,4 +1,7 @@
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DocTestFixture.h"
@@ -6,6 +9,7 @@
 #include "document/CExportOptionsDialog.h"
 #include "document/CHtmlCodeDialog.h"
 #include "generators/CMarkup.h"
+#include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 
 namespace fs = std::filesystem;
@@ -120,6 +124,30 @@ TEST_F(ExportTest, UnwritableFolderReportsAndLeavesExportPathUnchanged) {
     EXPECT_EQ(ui.Messages()[0].text, "Доступ к безымянный файл был отклонен.");
     EXPECT_EQ(doc->ExportPath, "");
     EXPECT_EQ(ui.Dialogs().size(), 1u);
+}
+
+TEST_F(ExportTest, ExportThatRunsOutOfSpaceKeepsTheOldScript) {
+    WriteFile(Out("m.js"), "old script");
+    for (int i = 0; i < 200; ++i) doc->CurrentMenu.InsertItemAfter(doc->CurrentMenu.FirstItem)->Text = std::string(100, 'x');
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        ui.AnswerPath(Out("m.js"));
+        doc->OnCommand(ID_EXPORT_JS);
+        const bool reported = ui.Messages().size() == 1 && ui.Messages()[0].text.find("Диск переполнен") == 0;
+        _exit(reported && doc->ExportPath.empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Read(Out("m.js")), "old script");
+    size_t files = 0;
+    for (auto& e : fs::directory_iterator(dir / "out")) files += e.is_regular_file();
+    EXPECT_EQ(files, 1u);
 }
 
 TEST_F(ExportTest, ScriptIntoAMissingFolderIsAFileError) {
@@ -293,8 +321,8 @@ TEST_F(ExportTest, PreviewPageAndRulers) {
     EXPECT_EQ(temp, TempDir());
     doc->WritePreviewPage(temp + "quorvane.htm");
     std::string page = Read(temp + "quorvane.htm");
+    EXPECT_EQ(page, CPreviewPage::BuildPreviewPage(doc->CurrentMenu, false) + "</body></html>");
     EXPECT_NE(page.find("</head>\n<body>\n<script language=\"javascript\">"), std::string::npos);
-    EXPECT_EQ(page.substr(page.size() - 14), "</body></html>");
     EXPECT_FALSE(fs::exists(temp + "rulers.gif"));
     doc->ShowRulers = 1;
     doc->WritePreviewPage(temp + "quorvane.htm");
