@@ -1,16 +1,16 @@
 #include "generators/CTextBuilder.h"
 
+#include <charconv>
 #include <stdexcept>
 
 void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
     size_t next = 0;
     size_t start = 0;
-    for (size_t i = 0; i < tmpl.size(); ++i) {
-        if (tmpl[i] != '%') continue;
-        m_out.append(tmpl.substr(start, i - start));
+    for (size_t i = tmpl.find('%'); i != std::string_view::npos; i = tmpl.find('%', start)) {
+        m_out.append(tmpl.data() + start, i - start);
         if (i + 1 >= tmpl.size()) throw std::logic_error("template ends with a lone %");
-        const char field = tmpl[++i];
-        start = i + 1;
+        const char field = tmpl[i + 1];
+        start = i + 2;
         if (field == '%') {
             m_out.push_back('%');
             continue;
@@ -22,10 +22,13 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
             if (a.kind != Arg::Text) throw std::logic_error("%s takes a text");
             m_out.append(a.text);
             break;
-        case 'd':
+        case 'd': {
             if (a.kind != Arg::Number) throw std::logic_error("%d takes a number");
-            m_out.append(std::to_string(a.number));
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, a.number).ptr;
+            m_out.append(digits, end - digits);
             break;
+        }
         case 'c':
             if (a.kind != Arg::Char && a.kind != Arg::Number) throw std::logic_error("%c takes a character");
             m_out.push_back(a.kind == Arg::Char ? a.ch : static_cast<char>(a.number));
@@ -34,6 +37,6 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
             throw std::logic_error("unknown template field");
         }
     }
-    m_out.append(tmpl.substr(start));
+    m_out.append(tmpl.data() + start, tmpl.size() - start);
     if (next != count) throw std::logic_error("template has fewer fields than arguments");
 }
