@@ -129,6 +129,15 @@ TEST_F(ScriptPageCommands, UnreadableProjectIsStatusOneAndWritesNothing) {
     }
 }
 
+TEST_F(ScriptPageCommands, UnwritableOutputIsStatusOne) {
+    for (const char* command : {"script", "page"}) {
+        const Result r = Qvrn({command, project, "-o", (dir / "no-such-folder" / "out.js").string()});
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
 TEST_F(ScriptPageCommands, UsageErrorsAndHelp) {
     const std::vector<std::vector<std::string>> wrong = {
         {"script"},
