@@ -18,8 +18,10 @@ std::string AbsoluteEnv(const char* name) {
 }  // namespace
 
 std::string CTempFolder::FolderPath() {
+    // A runtime folder that is named but missing is ignored, as if it were not set.
     const std::string runtime = AbsoluteEnv("XDG_RUNTIME_DIR");
-    if (!runtime.empty()) return (runtime == "/" ? "" : runtime) + "/quorvane/";
+    struct stat st {};
+    if (!runtime.empty() && ::stat(runtime.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return (runtime == "/" ? "" : runtime) + "/quorvane/";
     std::string tmp = AbsoluteEnv("TMPDIR");
     if (tmp.empty()) tmp = "/tmp";
     return (tmp == "/" ? "" : tmp) + "/quorvane-" + std::to_string(geteuid()) + "/";

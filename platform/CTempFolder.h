@@ -12,7 +12,7 @@ public:
     static std::string GetTempPath();
 
     // The folder that GetTempPath uses, without touching the file system:
-    // $XDG_RUNTIME_DIR/quorvane/ when that variable holds an absolute path, else
+    // $XDG_RUNTIME_DIR/quorvane/ when that variable names an existing folder, else
     // quorvane-<uid>/ in $TMPDIR (an absolute path) or /tmp.
     static std::string FolderPath();
 

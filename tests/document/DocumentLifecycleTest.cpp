@@ -112,6 +112,21 @@ TEST_F(DocTest, OpeningRestoresTheProjectAndLeavesTheProfileUntouched) {
     EXPECT_EQ(profile->GetProfileInt("Menu", "MenuColor", 0), 0x00FF00);
 }
 
+TEST_F(DocTest, OpenedProjectSavesBackByteForByte) {
+    CMenuDef& m = doc->CurrentMenu;
+    m.MenuType = MENU_FIXED;
+    m.AutoHideDelay = 2.5;
+    m.SubmenuShift = 33;
+    m.ExportForWeb = 1;
+    m.JavaScript = "function f() {}";
+    m.AppendSubItem(m.FirstItem->Next->FirstChild)->Text = "deep";
+    ASSERT_TRUE(doc->OnSaveDocument(Out("a.qvrp")));
+    auto opened = MakeDoc();
+    ASSERT_TRUE(opened->OnOpenDocument(Out("a.qvrp")));
+    ASSERT_TRUE(opened->OnSaveDocument(Out("b.qvrp")));
+    EXPECT_EQ(Read(Out("b.qvrp")), Read(Out("a.qvrp")));
+}
+
 TEST_F(DocTest, UnreadableFilesAreReportedAndNothingIsKept) {
     const std::string before = doc->CurrentMenu.FirstItem->Text;
     WriteFile(Out("bad.qvrp"), std::string("\x08QVRN9.99", 9));

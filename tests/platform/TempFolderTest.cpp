@@ -35,6 +35,8 @@ TEST_F(TempFolderTest, UsesTheRuntimeFolderElseAFolderOfTheUserInTmp) {
     setenv("XDG_RUNTIME_DIR", "relative/path", 1);  // not absolute: ignored
     setenv("TMPDIR", dir.c_str(), 1);
     EXPECT_EQ(CTempFolder::FolderPath(), dir.string() + "/quorvane-" + std::to_string(geteuid()) + "/");
+    setenv("XDG_RUNTIME_DIR", (dir / "missing").c_str(), 1);  // no such folder: ignored
+    EXPECT_EQ(CTempFolder::FolderPath(), dir.string() + "/quorvane-" + std::to_string(geteuid()) + "/");
     unsetenv("XDG_RUNTIME_DIR");
     unsetenv("TMPDIR");
     EXPECT_EQ(CTempFolder::FolderPath(), "/tmp/quorvane-" + std::to_string(geteuid()) + "/");
