@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { exportPage, expectVisible, launchBrowser, openPage, screenshot } from './harness.mjs';
+import { exportPage, expectVisible, launchBrowser, openPage, screenshot, sharedPage } from './harness.mjs';
 
 let browser;
 before(async () => { browser = await launchBrowser(); });
@@ -74,6 +74,38 @@ describe('decor-fixed', () => {
             await tab.mouse.move(950, 650);
             await tab.clock.runFor(400);
             await expectVisible(tab, 'layers after the delay', [second, third], ['hidden', 'hidden']);
+            assert.deepEqual(p.errors, []);
+        } finally {
+            await p.close();
+        }
+    });
+});
+
+describe('three menus on one page', () => {
+    let built;
+    // The Fixed menu stands at its own position; the other two flow, so they are moved
+    // below it.
+    before(() => {
+        built = sharedPage('shared', ['fixed-h', 'standard-h', 'relative-h'], (tag, name) =>
+            (name === 'fixed-h' ? tag : `<div style="margin-top:120px">${tag}</div>`));
+    });
+
+    test('each menu works beside the others', async () => {
+        const p = await openPage(browser, built.page, { clock: true });
+        try {
+            const { tab } = p;
+            const fixedLayer = await tab.evaluate(() =>
+                document.getElementById('MI_202_p1').closest('div[id^="SM_"]').id);
+            const layers = [fixedLayer, 'submenu101_0', 'submenu101_1'];
+            await expectVisible(tab, 'after load', layers, ['hidden', 'hidden', 'hidden']);
+            await tab.locator('#MI_202_p').hover();
+            await expectVisible(tab, 'over the Fixed menu', layers, ['visible', 'hidden', 'hidden']);
+            await tab.locator('td.topcell101').nth(2).hover();
+            await expectVisible(tab, 'over the Standard menu', layers.slice(1), ['hidden', 'visible']);
+            await tab.clock.runFor(1000);
+            await expectVisible(tab, 'the Fixed menu hid itself', layers.slice(0, 1), ['hidden']);
+            assert.equal(await tab.locator('a.MN303').count(), 3);
+            await screenshot(tab, 'shared');
             assert.deepEqual(p.errors, []);
         } finally {
             await p.close();

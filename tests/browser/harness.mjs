@@ -1,7 +1,7 @@
 // Shared helpers of the browser tests: build a preview page with qvrn, open it in
 // headless Chromium, collect page errors, and poll the page until a condition holds.
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdirSync, readFileSync } from 'node:fs';
+import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -89,6 +89,28 @@ export function exportPage(name) {
     run(qvrn, ['build', source, project]);
     run(qvrn, ['export-html', project, join(folder, `${name}.html`), '--for-web', '0']);
     return { page: join(folder, `${name}.html`), project: JSON.parse(readFileSync(source, 'utf8')) };
+}
+
+// Exports each named project with "qvrn export-js" into one folder and writes a page
+// that loads all the scripts, each where the page's own markup places it; returns the
+// page path and the projects as JSON.
+export function sharedPage(pageName, names, placeScript = (tag) => tag) {
+    const qvrn = findQvrn();
+    const folder = join(outputDir(), 'work', pageName);
+    mkdirSync(folder, { recursive: true });
+    const projects = {};
+    let body = '';
+    for (const name of names) {
+        const source = join(here, 'projects', `${name}.json`);
+        const project = join(folder, `${name}.qvrp`);
+        run(qvrn, ['build', source, project]);
+        run(qvrn, ['export-js', project, join(folder, `${name}.js`)]);
+        projects[name] = JSON.parse(readFileSync(source, 'utf8'));
+        body += placeScript(`<script language="javascript" src="${name}.js"></script>`, name) + '\n';
+    }
+    const page = join(folder, `${pageName}.html`);
+    writeFileSync(page, `<html><head><title>${pageName}</title></head><body>\n${body}</body></html>`);
+    return { page, projects };
 }
 
 export async function launchBrowser() {
