@@ -24,7 +24,7 @@ std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInt
 }
 
 int CToolIo::WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err) {
-    if (path.empty()) {
+    if (path.empty() || path == "-") {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         out.flush();
         if (!out) {

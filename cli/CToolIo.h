@@ -18,7 +18,7 @@ public:
     // then the framework's report) and returns null: exit status 1.
     static std::unique_ptr<CMenuDef> ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                  CFileVersion* version = nullptr);
-    // Writes bytes to path through CAtomicFile, or to out when path is empty; returns
+    // Writes bytes to path through CAtomicFile, or to out when path is empty or "-"; returns
     // the exit status (1 after printing the file error).
     static int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err);
     // Saves menu as a project file; returns the exit status.

@@ -15,7 +15,8 @@ class IUserInterface;
 // Writing goes through CAtomicFile: a failed save leaves the old file as it was.
 class CProjectFile {
 public:
-    // Reads path into a freshly constructed menu; returns the file's version.
+    // Reads path into a freshly constructed menu; returns the file's version. After a
+    // failure menu holds what was read so far and is to be discarded.
     static CFileVersion Read(const std::string& path, CMenuDef& menu, IUserInterface& ui);
     // Reads path into a new menu; nothing of a file that fails half-way is kept.
     static std::unique_ptr<CMenuDef> Read(const std::string& path, IUserInterface& ui,
