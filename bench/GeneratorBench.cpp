@@ -23,6 +23,8 @@ struct Shape {
 };
 
 void FillItem(CMenuItem* item, const char* kind, int n) {
+    // Fixed keys, so that the generator and its baseline see texts of the same length.
+    item->Key = std::to_string(10000 + n);
     item->Text = std::string(kind) + " item " + std::to_string(n);
     item->Url = "/pages/" + std::string(kind) + "/" + std::to_string(n) + ".html";
     item->Tooltip = "Open the page of " + item->Text;
