@@ -50,8 +50,10 @@ std::string Trim(const std::string& s) {
 
 CProfile::CProfile() = default;
 
-CProfile::CProfile(std::string path) : m_path(std::move(path)) {
-    std::ifstream in(m_path, std::ios::binary);
+CProfile::CProfile(std::string path) : m_path(std::move(path)) { Parse(m_path, m_sections); }
+
+void CProfile::Parse(const std::string& path, std::map<std::string, std::map<std::string, std::string>>& sections) {
+    std::ifstream in(path, std::ios::binary);
     if (!in) return;
     std::string line;
     std::string section;
@@ -66,7 +68,7 @@ CProfile::CProfile(std::string path) : m_path(std::move(path)) {
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
         const std::string key = Trim(line.substr(0, eq));
-        if (!key.empty()) m_sections[section][key] = Unescape(line.substr(eq + 1));
+        if (!key.empty()) sections[section][key] = Unescape(line.substr(eq + 1));
     }
 }
 
@@ -114,6 +116,7 @@ bool CProfile::WriteProfileInt(const std::string& section, const std::string& en
 
 bool CProfile::WriteProfileString(const std::string& section, const std::string& entry, const std::string& value) {
     m_sections[section][entry] = value;
+    m_written[section][entry] = value;
     if (m_updateDepth > 0) {
         m_dirty = true;
         return true;
@@ -128,8 +131,13 @@ bool CProfile::EndUpdate() {
     return Flush();
 }
 
-bool CProfile::Flush() const {
+bool CProfile::Flush() {
     if (m_readOnly || m_path.empty()) return true;
+    std::map<std::string, std::map<std::string, std::string>> current;
+    Parse(m_path, current);
+    for (const auto& [section, values] : m_written)
+        for (const auto& [key, value] : values) current[section][key] = value;
+    m_sections = current;
     std::ostringstream text;
     for (const auto& [section, values] : m_sections) {
         text << '[' << section << "]\n";

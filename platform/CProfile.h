@@ -34,11 +34,15 @@ public:
     bool EndUpdate();
 
 private:
-    bool Flush() const;
+    // Re-reads the file and writes it back with the values this object wrote, so that
+    // another program's values written meanwhile are kept.
+    bool Flush();
+    static void Parse(const std::string& path, std::map<std::string, std::map<std::string, std::string>>& sections);
 
     std::string m_path;
     bool m_readOnly = false;
     int m_updateDepth = 0;
     bool m_dirty = false;
+    std::map<std::string, std::map<std::string, std::string>> m_written;
     std::map<std::string, std::map<std::string, std::string>> m_sections;
 };

@@ -83,6 +83,17 @@ TEST_F(ProfileTest, BatchedWritesReplaceTheFileOnce) {
     EXPECT_EQ(q.GetProfileInt("Menu", "A", 0) + q.GetProfileInt("Menu", "B", 0), 3);
 }
 
+TEST_F(ProfileTest, TwoProgramsWritingTheSameFileKeepEachOthersValues) {
+    const std::string path = (dir / "p.conf").string();
+    CProfile first(path), second(path);
+    first.WriteProfileString("Recent File List", "File1", "/a.qvrp");
+    second.WriteProfileInt("Show", "Rulers", 1);
+    CProfile third(path);
+    EXPECT_EQ(third.GetProfileString("Recent File List", "File1"), "/a.qvrp");
+    EXPECT_EQ(third.GetProfileInt("Show", "Rulers", 0), 1);
+    EXPECT_EQ(second.GetProfileString("Recent File List", "File1"), "/a.qvrp");
+}
+
 TEST_F(ProfileTest, UnwritableLocationReportsFalse) {
     std::ofstream(dir / "file") << "x";
     CProfile p((dir / "file" / "sub" / "p.conf").string());  // a file stands where a folder should
