@@ -270,6 +270,7 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
             }
             std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
             std::memcpy(lf.lfFaceName, face.data(), face.size());
+            lf.lfFaceName[sizeof lf.lfFaceName - 1] = 0;  // as a loaded font always has
             continue;
         }
         const FontMember* m = nullptr;

@@ -218,6 +218,12 @@ def main():
           + text("TITM") + item_record("4.14", {"Text": "a", "Key": "1"})
           + text("TITM") + item_record("4.14", {"Text": "b", "Key": "2"})
           + text("S2TM") + item_record("4.14", {"Text": "c", "Key": "3"}) + text("EMNU"))
+    write("broken", "subsub-after-new-top.qvrp",
+          text("QVRN4.14") + menu_record("4.14", base_menu())
+          + text("TITM") + item_record("4.14", {"Text": "a", "Key": "1"})
+          + text("SITM") + item_record("4.14", {"Text": "b", "Key": "2"})
+          + text("TITM") + item_record("4.14", {"Text": "c", "Key": "3"})
+          + text("S2TM") + item_record("4.14", {"Text": "d", "Key": "4"}) + text("EMNU"))
     write("broken", "bad-surrogates.qvrp",
           project("4.03", tree=[(dict(Text=utf16([0x0041, 0xD800, 0x0042, 0xDC00, 0xD83D, 0xDE00]),
                                       Url=utf16([0xDBFF]), Key="9"), [])]))

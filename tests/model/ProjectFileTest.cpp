@@ -264,6 +264,11 @@ TEST(ProjectFile, HostileButReadableFiles) {
     EXPECT_EQ(odd->FirstItem->FirstChild->Parent, odd->FirstItem);
     EXPECT_EQ(odd->FirstItem->Next->FirstChild, nullptr);
 
+    // A sub-sub item belongs to the last sub item read, even under an earlier top item.
+    auto late = CProjectFile::Read(kBroken + "subsub-after-new-top.qvrp", ui);
+    EXPECT_EQ(late->FirstItem->FirstChild->FirstChild->Text, "d");
+    EXPECT_EQ(late->FirstItem->Next->FirstChild, nullptr);
+
     // Unpaired surrogates become U+FFFD; a proper pair one character.
     auto wide = CProjectFile::Read(kBroken + "bad-surrogates.qvrp", ui);
     EXPECT_EQ(wide->FirstItem->Text, "A\xEF\xBF\xBD" "B\xEF\xBF\xBD\xF0\x9F\x98\x80");
