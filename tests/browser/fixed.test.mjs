@@ -133,6 +133,15 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
         });
 
         if (name === 'fixed-h') {
+            // The frame's width is written without a unit, which browsers drop.
+            test('the top bar has its outer frame', { todo: 'border:%d without px in the top bar style' }, async () => {
+                await withPage({}, async (tab) => {
+                    const width = await tab.evaluate((i) =>
+                        getComputedStyle(document.querySelector(`#DIV${i} > table`)).borderTopWidth, id);
+                    assert.equal(width, `${menu.CellBorderSize}px`);
+                });
+            });
+
             test('AutoHide hides every layer after AutoHideDelay', async () => {
                 await withPage({ clock: true }, async (tab, { all, open }) => {
                     await item(tab, 'p').hover();

@@ -62,6 +62,17 @@ for (const name of ['relative-h', 'relative-v']) {
             });
         });
 
+        // Border widths are written without a unit, which browsers drop.
+        test('the menu box has its border', { todo: 'border:%d without px in the box style' }, async () => {
+            await withPage({}, async (tab) => {
+                const width = await tab.evaluate(() => {
+                    const box = document.querySelector('body > table[style], body > span[style]');
+                    return box ? getComputedStyle(box).borderTopWidth : null;
+                });
+                assert.equal(width, `${built.project.menu.BorderSize ?? 1}px`);
+            });
+        });
+
         test('reported as Internet Explorer, a submenu opens on hover', async () => {
             await withPage({ initScript: asExplorer }, async (tab) => {
                 assert.equal(await tab.evaluate('bBrowserOK'), 1);
