@@ -175,19 +175,6 @@ bool CExportCommands::OnExportHtmlPage() {
                          "HTML Page (*.html;*.htm)|*.html;*htm||", "Export HTML Page As");
     if (!ui.DoModal(dlg)) return false;
 
-    const bool decoration = CDecorationImages::IsDecorationInUse(menu);
-    if (decoration) {
-        CExportOptionsDialog options;
-        options.UrlPrefix = menu.UrlPrefix;
-        options.ImagePrefix = menu.ImagePrefix;
-        options.ExportForWeb = menu.ExportForWeb ? 1 : 0;
-        if (!ui.DoModal(options)) return false;
-        // Export settings, not an edit: no undo step and no modified mark.
-        menu.UrlPrefix = options.UrlPrefix;
-        menu.ImagePrefix = options.ImagePrefix;
-        menu.ExportForWeb = static_cast<uint32_t>(options.ExportForWeb);
-    }
-
     std::string pagePath = dlg.GetPathName();
     if (!HasExtension(pagePath)) pagePath += ".html";
     const CPathParts parts = CPathParts::Split(pagePath);
@@ -199,6 +186,19 @@ bool CExportCommands::OnExportHtmlPage() {
         ui.MessageBox("The HTML page cannot have the name of its script file " + scriptName + ".",
                       CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
+    }
+
+    const bool decoration = CDecorationImages::IsDecorationInUse(menu);
+    if (decoration) {
+        CExportOptionsDialog options;
+        options.UrlPrefix = menu.UrlPrefix;
+        options.ImagePrefix = menu.ImagePrefix;
+        options.ExportForWeb = menu.ExportForWeb ? 1 : 0;
+        if (!ui.DoModal(options)) return false;
+        // Export settings, not an edit: no undo step and no modified mark.
+        menu.UrlPrefix = options.UrlPrefix;
+        menu.ImagePrefix = options.ImagePrefix;
+        menu.ExportForWeb = static_cast<uint32_t>(options.ExportForWeb);
     }
 
     std::string report = kReportHeading + pagePath + "\r\n";
