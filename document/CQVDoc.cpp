@@ -59,6 +59,8 @@ bool CQVDoc::OnNewDocument() {
     }
     CurrentMenu.CurrentItem = nullptr;
     DropUndo();
+    UndoLabel.clear();
+    ExportPath.clear();
     m_strPathName.clear();
     SetModifiedFlag(false);
 
