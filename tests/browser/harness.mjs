@@ -1,4 +1,4 @@
-// Shared helpers of the browser tests: build a preview page with qvrn, open it in
+// What the browser tests share: build a preview page with qvrn, open it in
 // headless Chromium, collect page errors, and poll the page until a condition holds.
 import { spawnSync } from 'node:child_process';
 import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
