@@ -160,15 +160,8 @@ export async function until(tab, what, fn, arg, expected, timeout = 10000) {
     }
 }
 
-// Visibility of each element id, as computed by the browser ("visible" or "hidden";
-// "missing" when the page has no such element).
-export function visibilities(tab, ids) {
-    return tab.evaluate((list) => list.map((id) => {
-        const e = document.getElementById(id);
-        return e ? getComputedStyle(e).visibility : 'missing';
-    }), ids);
-}
-
+// Waits until each element id has the visibility the browser computes for it
+// ("visible" or "hidden"; "missing" when the page has no such element).
 export async function expectVisible(tab, what, ids, states) {
     await until(tab, what, (list) => list.map((id) => {
         const e = document.getElementById(id);
