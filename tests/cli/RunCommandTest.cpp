@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -165,4 +166,19 @@ TEST_F(RunCommandTest, UsageAndFileErrors) {
     EXPECT_EQ(Run({(dir / "missing.qvrp").string(), kCase + "script.json"}), 1);
     EXPECT_EQ(Run({std::string(QV_TEST_DATA) + "/broken/not-a-project.qvrp", kCase + "script.json"}), 1);
     EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(RunCommandTest, TheQvrnProgramRunsTheScript) {
+    const std::string errPath = (dir / "err.txt").string();
+    const std::string command = std::string("'") + QV_QVRN + "' run '" + kCase + "menu.qvrp' '" + kCase +
+                                "script.json' 2>'" + errPath + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(output, ReadText(kCase + "expected.jsonl"));
+    EXPECT_NE(ReadText(errPath).find("command 32779 is disabled"), std::string::npos);
 }
