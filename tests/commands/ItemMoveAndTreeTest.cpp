@@ -92,3 +92,36 @@ TEST_F(ItemCommandsTest, InsertNewItemFromAPlaceholderDoubleClick) {
     EXPECT_EQ(Items().InsertNewItem(subB), nullptr);
     EXPECT_EQ(subB->Next, added);
 }
+
+namespace {
+// A tree view reads the item of hint 4 to find its node.
+class ReadingView : public IDocumentView {
+public:
+    void OnUpdate(IDocumentView*, int hint, CMenuItem* item) override {
+        if (hint == HINT_ITEM_REMOVED && item)
+            texts.push_back(item->Text + "/" + (item->FirstChild ? item->FirstChild->Text : ""));
+    }
+    std::vector<std::string> texts;
+};
+}  // namespace
+
+TEST_F(ItemCommandsTest, TheDeletedItemIsStillAliveWhenTheViewsHearOfIt) {
+    ReadingView reader;
+    doc.AddView(&reader);
+    doc.SetCurrentItem(item1);
+    ui.AnswerButton(IDYES);
+    Run(ID_EDIT_DELETE_ITEM);
+    doc.RemoveView(&reader);
+    EXPECT_EQ(reader.texts, std::vector<std::string>{"Item 1/Sub A"});
+    EXPECT_EQ(doc.CurrentMenu.CurrentItem, home);
+}
+
+TEST_F(ItemCommandsTest, ASubSubItemOfAFixedMenuNeedsNoQuestion) {
+    doc.CurrentMenu.MenuType = MENU_FIXED;
+    doc.SetCurrentItem(subB);
+    ui.AnswerOk({{"1001", std::string("Deep")}});
+    Run(ID_EDIT_INSERT_SUBITEM);
+    EXPECT_TRUE(ui.Messages().empty());
+    ASSERT_NE(subB->FirstChild, nullptr);
+    EXPECT_EQ(subB->FirstChild->Text, "Deep");
+}
