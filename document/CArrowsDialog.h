@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 // The custom arrows dialog (template 169): the HTML of the back and forward arrows.
-class CArrowsDialog : public CDialogModel {
+class CArrowsDialog : public CExchangeDialog {
 public:
     enum : int { IDC_BACK = 1001, IDC_FORWARD = 1002 };
 
@@ -13,6 +13,7 @@ public:
 
     int TemplateId() const override { return 169; }
     std::string Caption() const override { return "Выбор стрелки"; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 class CFileDialogModel;
 
 // The base URL dialog (template 140): put before every link and picture path of the menu.
-class CBaseUrlDialog : public CDialogModel {
+class CBaseUrlDialog : public CExchangeDialog {
 public:
     enum : int { IDC_VALUE = 1001 };
 
@@ -14,9 +14,10 @@ public:
 
     int TemplateId() const override { return 140; }
     std::string Caption() const override { return "Выбор базового адреса (URL)"; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
 
     // "Найти файл...": the chosen page's full path becomes the base URL.
     static CFileDialogModel BrowseDialog();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 // The extra HTML dialog (template 144): HTML put into a cell of its own after the items.
-class CExtraHtmlDialog : public CDialogModel {
+class CExtraHtmlDialog : public CExchangeDialog {
 public:
     enum : int { IDC_VALUE = 1001 };
 
@@ -12,6 +12,7 @@ public:
 
     int TemplateId() const override { return 144; }
     std::string Caption() const override { return "Дополнительный HTML код"; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

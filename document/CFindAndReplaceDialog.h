@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include <cstdint>
+
+#include "document/CExchangeDialog.h"
 
 // The find and replace dialog (template 167): what to find, what to put in its place,
 // and which item fields to search.
-class CFindAndReplaceDialog : public CDialogModel {
+class CFindAndReplaceDialog : public CExchangeDialog {
 public:
     enum : int {
         IDC_FIND = 1001,
@@ -16,20 +18,22 @@ public:
         IDC_IN_TOOLTIPS = 1036,
     };
 
-    bool InLabels = true;
-    bool InUrls = false;
-    bool InTargets = false;
-    bool InTooltips = false;
+    uint32_t InLabels = 1;
+    uint32_t InUrls = 0;
+    uint32_t InTargets = 0;
+    uint32_t InTooltips = 0;
     std::string FindText;
     std::string ReplaceText;
 
     int TemplateId() const override { return 167; }
     std::string Caption() const override { return "Поиск & Замена"; }
-    CControlValues GetControls() const override;
     // OK cannot be pressed while the find text is empty: that is refused with an empty
     // message, which the user interface shows as nothing (the dialog just stays open).
     std::optional<std::string> SetControls(const CControlValues& values) override;
 
     // OK is enabled exactly while the find text is not empty.
     static bool IsOkEnabled(const std::string& findText) { return !findText.empty(); }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 class CFileDialogModel;
 
 // The icon picture dialog (template 168): the address or local path of an item's icon picture.
-class CIconImageDialog : public CDialogModel {
+class CIconImageDialog : public CExchangeDialog {
 public:
     enum : int { IDC_VALUE = 1001 };
 
@@ -14,9 +14,10 @@ public:
 
     int TemplateId() const override { return 168; }
     std::string Caption() const override { return "Значок изображения"; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
 
     // "Обзор...": the chosen picture's full path goes into the location.
     static CFileDialogModel BrowseDialog();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

@@ -1,6 +1,5 @@
 #include "document/CItemPropertiesDialog.h"
 
-#include "document/CDialogExchange.h"
 #include "platform/CFileDialogModel.h"
 
 namespace {
@@ -9,29 +8,13 @@ const char* const kTargets[] = {"_blank", "_parent", "_self", "_top"};
 
 const char* const* CItemPropertiesDialog::TargetItems() { return kTargets; }
 
-CControlValues CItemPropertiesDialog::GetControls() const {
-    using X = CDialogExchange;
-    return {{X::Key(IDC_NAME), Name},      {X::Key(IDC_LINK), Link},     {X::Key(IDC_TOOLTIP), Tooltip},
-            {X::Key(IDC_TARGET), Target},  {X::Key(IDC_IS_HTML), IsHtml}, {X::Key(IDC_HTML), Html}};
-}
-
-std::optional<std::string> CItemPropertiesDialog::SetControls(const CControlValues& values) {
-    using X = CDialogExchange;
-    std::string name = Name, link = Link, tooltip = Tooltip, target = Target, html = Html;
-    bool isHtml = IsHtml;
-    if (auto r = X::TakeText(values, IDC_NAME, name)) return r;
-    if (auto r = X::TakeText(values, IDC_LINK, link)) return r;
-    if (auto r = X::TakeText(values, IDC_TOOLTIP, tooltip)) return r;
-    if (auto r = X::TakeText(values, IDC_TARGET, target)) return r;
-    if (auto r = X::TakeFlag(values, IDC_IS_HTML, isHtml)) return r;
-    if (auto r = X::TakeText(values, IDC_HTML, html)) return r;
-    Name = name;
-    Link = link;
-    Tooltip = tooltip;
-    Target = target;
-    IsHtml = isHtml;
-    Html = html;
-    return std::nullopt;
+void CItemPropertiesDialog::DoDataExchange(CDataExchange& dx) {
+    dx.Text(IDC_NAME, Name);
+    dx.Text(IDC_LINK, Link);
+    dx.Text(IDC_TOOLTIP, Tooltip);
+    dx.Text(IDC_TARGET, Target);
+    dx.CheckBox(IDC_IS_HTML, IsHtml);
+    dx.Text(IDC_HTML, Html);
 }
 
 bool CItemPropertiesDialog::IsControlEnabled(int controlId, bool htmlChecked) {

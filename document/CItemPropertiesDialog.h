@@ -1,12 +1,14 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include <cstdint>
+
+#include "document/CExchangeDialog.h"
 
 class CFileDialogModel;
 
 // The item properties dialog (template 131, "Пункт меню"): the six values of one item.
-class CItemPropertiesDialog : public CDialogModel {
+class CItemPropertiesDialog : public CExchangeDialog {
 public:
     enum : int {
         IDC_NAME = 1001,
@@ -22,14 +24,11 @@ public:
     std::string Link;
     std::string Tooltip;
     std::string Target;
-    bool IsHtml = false;
+    uint32_t IsHtml = 0;
     std::string Html;
 
     int TemplateId() const override { return 131; }
     std::string Caption() const override { return "Пункт меню"; }
-    CControlValues GetControls() const override;
-    // Takes all six controls without validation, the disabled ones too.
-    std::optional<std::string> SetControls(const CControlValues& values) override;
 
     // The items of the target combo, in the order the sorted combo shows them.
     static const char* const* TargetItems();
@@ -40,4 +39,8 @@ public:
     // name and extension without its folder.
     static CFileDialogModel BrowseDialog();
     static std::string LinkFromChosenFile(const std::string& path);
+
+protected:
+    // All six controls are taken without validation, the disabled ones too.
+    void DoDataExchange(CDataExchange& dx) override;
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 // The custom JavaScript dialog (template 170): the menu's own script functions.
-class CJavaScriptDialog : public CDialogModel {
+class CJavaScriptDialog : public CExchangeDialog {
 public:
     enum : int { IDC_VALUE = 1001 };
 
@@ -12,6 +12,7 @@ public:
 
     int TemplateId() const override { return 170; }
     std::string Caption() const override { return "JavaScript"; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

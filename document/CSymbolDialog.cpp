@@ -1,5 +1,6 @@
 #include "document/CSymbolDialog.h"
 
+#include "document/CDataExchange.h"
 #include "document/CDialogExchange.h"
 
 CControlValues CSymbolDialog::GetControls() const {
@@ -8,19 +9,22 @@ CControlValues CSymbolDialog::GetControls() const {
 }
 
 std::optional<std::string> CSymbolDialog::SetControls(const CControlValues& values) {
-    using X = CDialogExchange;
+    CControlValues controls = GetControls();
+    for (const auto& [key, value] : values) controls[key] = value;
     std::string font = FontName();
-    bool noIcon = false;
-    if (auto r = X::TakeText(values, IDC_FONT_LIST, font)) return r;
-    if (auto r = X::TakeFlag(values, IDC_NO_ICON, noIcon)) return r;
+    uint32_t noIcon = 0;
+    CDataExchange dx(CDataExchange::Save, controls);
+    dx.Text(IDC_FONT_LIST, font);
+    dx.CheckBox(IDC_NO_ICON, noIcon);
+    if (dx.Failure()) return dx.Failure();
     std::optional<int> code = m_code;
     if (noIcon) {
         code = 0;
     } else if (auto it = values.find(kCodeKey); it != values.end()) {
         const long long* n = std::get_if<long long>(&it->second);
-        if (!n) return X::NotAnIntegerMessage();
+        if (!n) return std::string(CDataExchange::kIntMessage);
         // Only the grid's cells exist; 0 is the same choice as "Без значков".
-        if (*n != 0 && (*n < FIRST_CODE || *n > LAST_CODE)) return X::RangeMessage(FIRST_CODE, LAST_CODE);
+        if (*n != 0 && (*n < FIRST_CODE || *n > LAST_CODE)) return CDataExchange::IntRangeMessage(FIRST_CODE, LAST_CODE);
         code = static_cast<int>(*n);
     }
     m_fontName = font;

@@ -1,10 +1,3 @@
 #include "document/CTextValueDialog.h"
 
-#include "document/CDialogExchange.h"
-
-CControlValues CTextValueDialog::GetControls() const { return {{CDialogExchange::Key(IDC_VALUE), Value}}; }
-
-std::optional<std::string> CTextValueDialog::SetControls(const CControlValues& values) {
-    return CDialogExchange::TakeText(values, IDC_VALUE, Value);
-}
-
+void CTextValueDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Value); }

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "platform/CDialogModel.h"
+#include "document/CExchangeDialog.h"
 
 // A one-line text asked for under a caption of the command's (template 171).
-class CTextValueDialog : public CDialogModel {
+class CTextValueDialog : public CExchangeDialog {
 public:
     enum : int { IDC_VALUE = 1001 };
 
@@ -13,6 +13,7 @@ public:
 
     int TemplateId() const override { return 171; }
     std::string Caption() const override { return CaptionText; }
-    CControlValues GetControls() const override;
-    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
 };

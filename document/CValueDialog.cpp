@@ -2,10 +2,8 @@
 
 #include "document/CDialogExchange.h"
 
+void CValueDialog::DoDataExchange(CDataExchange& dx) { dx.Int(IDC_VALUE, Value); }
+
 CControlValues CValueDialog::GetControls() const {
     return {{CDialogExchange::Key(IDC_VALUE), static_cast<long long>(Value)}};
-}
-
-std::optional<std::string> CValueDialog::SetControls(const CControlValues& values) {
-    return CDialogExchange::TakeInt(values, IDC_VALUE, Value);
 }

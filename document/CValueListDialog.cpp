@@ -1,19 +1,26 @@
 #include "document/CValueListDialog.h"
 
+#include "document/CDataExchange.h"
 #include "document/CDialogExchange.h"
 
+namespace {
+bool Listed(int index) { return index >= 0 && index < CValueListDialog::ITEM_COUNT; }
+}  // namespace
+
 CControlValues CValueListDialog::GetControls() const {
-    const long long shown = Index >= 0 && Index < ITEM_COUNT ? Index : -1;
-    return {{CDialogExchange::Key(IDC_LIST), shown}};
+    return {{CDialogExchange::Key(IDC_LIST), static_cast<long long>(Listed(Index) ? Index : -1)}};
 }
 
 std::optional<std::string> CValueListDialog::SetControls(const CControlValues& values) {
+    CControlValues controls = GetControls();
+    for (const auto& [key, value] : values) controls[key] = value;
     // What the list shows when it opens: a value outside it is no selection.
-    int index = Index >= 0 && Index < ITEM_COUNT ? Index : -1;
-    if (values.count(CDialogExchange::Key(IDC_LIST))) {
-        if (auto r = CDialogExchange::TakeInt(values, IDC_LIST, index)) return r;
-        if (index < 0 || index >= ITEM_COUNT) return CDialogExchange::RangeMessage(0, ITEM_COUNT - 1);
-    }
+    int32_t index = Listed(Index) ? Index : -1;
+    CDataExchange check(CDataExchange::Check, controls);
+    check.Index(IDC_LIST, index, ITEM_COUNT);
+    if (check.Failure()) return check.Failure();
+    CDataExchange save(CDataExchange::Save, controls);
+    save.Index(IDC_LIST, index, ITEM_COUNT);
     Index = index;
     return std::nullopt;
 }

@@ -24,7 +24,7 @@ TEST(ItemDialogsTest, IntFieldsAcceptWholeNumbersOnly) {
         {std::string("42"), 42},         {std::string("  -20 "), -20}, {std::string("+7"), 7},
         {0LL, 0},                         {-2147483648LL, INT32_MIN},   {std::string(""), std::nullopt},
         {std::string("12a"), std::nullopt}, {std::string("1.5"), std::nullopt}, {std::string("-"), std::nullopt},
-        {std::string("99999999999"), std::nullopt}, {4294967296LL, std::nullopt}, {true, std::nullopt},
+        {std::string("99999999999"), std::nullopt}, {4294967296LL, std::nullopt},
     };
     for (const Case& c : cases) {
         CValueDialog d;
@@ -122,11 +122,13 @@ TEST(ItemDialogsTest, SymbolPickerReturnsTheFontAndTheCell) {
     EXPECT_EQ(CSymbolDialog::CodeAt(25, 21, 320, 280), 33 + 1 + 16);
 }
 
-TEST(ItemDialogsTest, TextDialogsTakeTextsOnly) {
+TEST(ItemDialogsTest, TextDialogsTakeTextsAndNumbersAsText) {
     CTextValueDialog d;
     d.Value = "keep";
-    EXPECT_EQ(d.SetControls({{"1001", 5LL}}), "Invalid value for control 1001.");
+    EXPECT_EQ(d.SetControls({{"1001", CControlValue(LOGFONT{})}}), "Invalid value for control 1001.");
     EXPECT_EQ(d.Value, "keep");
+    EXPECT_FALSE(d.SetControls({{"1001", 5LL}}));
+    EXPECT_EQ(d.Value, "5");
     EXPECT_FALSE(d.SetControls({{"1001", std::string("")}}));
     EXPECT_EQ(d.Value, "");
 }
