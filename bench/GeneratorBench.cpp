@@ -80,13 +80,16 @@ void Generate(benchmark::State& state, Shape shape) {
     state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 
-void Baseline(benchmark::State& state, Shape shape) {
+// The same text appended piece by piece; reserved, the string is sized once up front
+// and only the appending is left, as the floor of what a generator could cost.
+void AppendPieces(benchmark::State& state, Shape shape, bool reserved) {
     if (shape.tops == 0) shape.tops = static_cast<int>(state.range(0));
     auto menu = MakeMenu(shape);
     const std::string generated = CScriptGenerator::Generate(*menu, 1);
     const std::vector<std::string_view> pieces = Pieces(generated);
     for (auto _ : state) {
         std::string text;
+        if (reserved) text.reserve(generated.size());
         for (std::string_view piece : pieces) text.append(piece);
         benchmark::DoNotOptimize(text.data());
     }
@@ -94,6 +97,9 @@ void Baseline(benchmark::State& state, Shape shape) {
     state.counters["output_bytes"] = static_cast<double>(generated.size());
     state.counters["pieces"] = static_cast<double>(pieces.size());
 }
+
+void Baseline(benchmark::State& state, Shape shape) { AppendPieces(state, shape, false); }
+void BaselineReserved(benchmark::State& state, Shape shape) { AppendPieces(state, shape, true); }
 
 // tops 0: the number of top items is the benchmark's argument.
 const Shape kStandard{MENU_STANDARD, STYLE_HORIZONTAL, 0, 20, 0};
@@ -105,9 +111,13 @@ const Shape kFixedDeep{MENU_FIXED, STYLE_HORIZONTAL, 200, 10, 5};
 
 BENCHMARK_CAPTURE(Generate, Standard, kStandard)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Baseline, Standard, kStandard)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineReserved, Standard, kStandard)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, Relative, kRelative)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Baseline, Relative, kRelative)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineReserved, Relative, kRelative)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, Fixed, kFixed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Baseline, Fixed, kFixed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineReserved, Fixed, kFixed)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Generate, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Baseline, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BaselineReserved, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
