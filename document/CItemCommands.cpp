@@ -332,9 +332,14 @@ CMenuItem* CItemCommands::CreateItemFromPlaceholder(CMenuItem* parent, const std
     m_doc.SaveUndo("Edit Item");
     CMenuDef& menu = m_doc.CurrentMenu;
     CMenuItem* item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(nullptr);
-    if (item) m_doc.SetCurrentItem(item);
+    // Without a new item the typed text belongs to nothing; the current item keeps its own.
+    if (!item) {
+        m_doc.DropUndo();
+        return nullptr;
+    }
+    m_doc.SetCurrentItem(item);
     m_doc.SetModifiedFlag(true);
-    if (CMenuItem* current = menu.CurrentItem) current->Text = text;
+    item->Text = text;
     m_doc.UpdateAllViews(sender, HINT_LOOK);
     return item;
 }
