@@ -119,7 +119,11 @@ TEST(MenuTree, AssignmentCopiesDeeplyWithSameKeys) {
 TEST(MenuTree, KeysOfOneRunNeverCollide) {
     CMenuDef m;
     std::set<std::string> keys;
-    for (int i = 0; i < 20000; ++i) keys.insert(m.InsertItemAfter(nullptr)->Key);
+    CMenuItem* last = nullptr;
+    for (int i = 0; i < 20000; ++i) {
+        last = m.InsertItemAfter(last);
+        keys.insert(last->Key);
+    }
     EXPECT_EQ(keys.size(), 20000u);
 }
 
