@@ -80,6 +80,15 @@ void Generate(benchmark::State& state, Shape shape) {
     state.counters["output_bytes"] = static_cast<double>(bytes);
 }
 
+// One pass of a baseline, out of line so that a profile shows its cost apart from the
+// setup, which generates the text once.
+[[gnu::noinline]] void AppendAll(const std::vector<std::string_view>& pieces, size_t reserve) {
+    std::string text;
+    if (reserve != 0) text.reserve(reserve);
+    for (std::string_view piece : pieces) text.append(piece);
+    benchmark::DoNotOptimize(text.data());
+}
+
 // The same text appended piece by piece; reserved, the string is sized once up front
 // and only the appending is left, as the floor of what a generator could cost.
 void AppendPieces(benchmark::State& state, Shape shape, bool reserved) {
@@ -87,12 +96,7 @@ void AppendPieces(benchmark::State& state, Shape shape, bool reserved) {
     auto menu = MakeMenu(shape);
     const std::string generated = CScriptGenerator::Generate(*menu, 1);
     const std::vector<std::string_view> pieces = Pieces(generated);
-    for (auto _ : state) {
-        std::string text;
-        if (reserved) text.reserve(generated.size());
-        for (std::string_view piece : pieces) text.append(piece);
-        benchmark::DoNotOptimize(text.data());
-    }
+    for (auto _ : state) AppendAll(pieces, reserved ? generated.size() : 0);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * generated.size()));
     state.counters["output_bytes"] = static_cast<double>(generated.size());
     state.counters["pieces"] = static_cast<double>(pieces.size());
