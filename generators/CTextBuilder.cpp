@@ -1,42 +1,85 @@
 #include "generators/CTextBuilder.h"
 
 #include <charconv>
+#include <cstring>
 #include <stdexcept>
 
+namespace {
+// The most characters a number of 64 bits takes, sign included.
+constexpr size_t kNumberBound = 20;
+
+char* Copy(char* p, const char* s, size_t n) {
+    std::memcpy(p, s, n);
+    return p + n;
+}
+}  // namespace
+
+void CTextBuilder::Append(std::string& out, const Piece& piece) {
+    const size_t old = out.size();
+    out.resize(old + piece.bound);
+    char* const begin = out.data();
+    out.resize(piece.write(begin + old, piece.source, piece.extra) - begin);
+}
+
+// The text is sized once for the longest possible result, written through a pointer,
+// and cut to what was written: one growth check per template instead of one per field.
 void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
+    size_t bound = tmpl.size();
+    for (size_t k = 0; k < count; ++k) {
+        const Arg& a = args[k];
+        switch (a.kind) {
+        case Arg::Text: bound += a.text.size(); break;
+        case Arg::Written: bound += a.piece.bound; break;
+        default: bound += kNumberBound; break;
+        }
+    }
+    const size_t old = m_out.size();
+    m_out.resize(old + bound);
+    char* const begin = m_out.data();
+    char* p = begin + old;
+    const auto fail = [&](const char* what) {
+        m_out.resize(old);
+        throw std::logic_error(what);
+    };
+
     size_t next = 0;
-    size_t start = 0;
-    for (size_t i = tmpl.find('%'); i != std::string_view::npos; i = tmpl.find('%', start)) {
-        m_out.append(tmpl.data() + start, i - start);
-        if (i + 1 >= tmpl.size()) throw std::logic_error("template ends with a lone %");
-        const char field = tmpl[i + 1];
-        start = i + 2;
+    const char* s = tmpl.data();
+    const char* const end = s + tmpl.size();
+    for (;;) {
+        const char* mark = static_cast<const char*>(std::memchr(s, '%', end - s));
+        if (!mark) break;
+        p = Copy(p, s, mark - s);
+        if (mark + 1 >= end) fail("template ends with a lone %");
+        const char field = mark[1];
+        s = mark + 2;
         if (field == '%') {
-            m_out.push_back('%');
+            *p++ = '%';
             continue;
         }
-        if (next >= count) throw std::logic_error("template has more fields than arguments");
+        if (next >= count) fail("template has more fields than arguments");
         const Arg& a = args[next++];
         switch (field) {
         case 's':
-            if (a.kind != Arg::Text) throw std::logic_error("%s takes a text");
-            m_out.append(a.text);
+            if (a.kind == Arg::Text)
+                p = Copy(p, a.text.data(), a.text.size());
+            else if (a.kind == Arg::Written)
+                p = a.piece.write(p, a.piece.source, a.piece.extra);
+            else
+                fail("%s takes a text");
             break;
-        case 'd': {
-            if (a.kind != Arg::Number) throw std::logic_error("%d takes a number");
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, a.number).ptr;
-            m_out.append(digits, end - digits);
+        case 'd':
+            if (a.kind != Arg::Number) fail("%d takes a number");
+            p = std::to_chars(p, p + kNumberBound, a.number).ptr;
             break;
-        }
         case 'c':
-            if (a.kind != Arg::Char && a.kind != Arg::Number) throw std::logic_error("%c takes a character");
-            m_out.push_back(a.kind == Arg::Char ? a.ch : static_cast<char>(a.number));
+            if (a.kind != Arg::Char && a.kind != Arg::Number) fail("%c takes a character");
+            *p++ = a.kind == Arg::Char ? a.ch : static_cast<char>(a.number);
             break;
         default:
-            throw std::logic_error("unknown template field");
+            fail("unknown template field");
         }
     }
-    m_out.append(tmpl.data() + start, tmpl.size() - start);
-    if (next != count) throw std::logic_error("template has fewer fields than arguments");
+    p = Copy(p, s, end - s);
+    if (next != count) fail("template has fewer fields than arguments");
+    m_out.resize(p - begin);
 }

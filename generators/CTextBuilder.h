@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,16 @@
 // any length pass through whole.
 class CTextBuilder {
 public:
+    // A text for a %s field that is written straight into the output by a function,
+    // so that escaped item texts need no temporary string. write puts at most bound
+    // bytes at out and returns the end of what it wrote.
+    struct Piece {
+        size_t bound = 0;
+        char* (*write)(char* out, const void* source, const void* extra) = nullptr;
+        const void* source = nullptr;
+        const void* extra = nullptr;
+    };
+
     explicit CTextBuilder(std::string& out) : m_out(out) {}
 
     template <typename... Args>
@@ -33,23 +44,30 @@ public:
         return s;
     }
 
+    // Appends what a piece writes.
+    static void Append(std::string& out, const Piece& piece);
+
 private:
     struct Arg {
-        enum Kind { None, Text, Number, Char } kind = None;
-        std::string_view text;
-        int64_t number = 0;
+        enum Kind : uint8_t { None, Text, Number, Char, Written } kind = None;
         char ch = 0;
-        Arg() = default;
+        union {
+            std::string_view text;
+            int64_t number;
+            Piece piece;
+        };
+        Arg() : number(0) {}
         Arg(const std::string& s) : kind(Text), text(s) {}
         Arg(std::string_view s) : kind(Text), text(s) {}
         Arg(const char* s) : kind(Text), text(s) {}
-        Arg(char c) : kind(Char), ch(c) {}
-        Arg(unsigned char c) : kind(Char), ch(static_cast<char>(c)) {}
+        Arg(char c) : kind(Char), ch(c), number(0) {}
+        Arg(unsigned char c) : kind(Char), ch(static_cast<char>(c)), number(0) {}
         Arg(int v) : kind(Number), number(v) {}
         Arg(unsigned v) : kind(Number), number(static_cast<int32_t>(v)) {}
         Arg(long v) : kind(Number), number(v) {}
         Arg(long long v) : kind(Number), number(v) {}
         Arg(unsigned long v) : kind(Number), number(static_cast<int64_t>(v)) {}
+        Arg(const Piece& p) : kind(Written), piece(p) {}
     };
 
     void Fill(std::string_view tmpl, const Arg* args, size_t count);
