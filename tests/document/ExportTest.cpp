@@ -7,10 +7,12 @@
 #include "DocTestFixture.h"
 #include "document/CExportCommands.h"
 #include "document/CExportOptionsDialog.h"
+#include "document/CExportPage.h"
 #include "document/CHtmlCodeDialog.h"
 #include "generators/CMarkup.h"
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
+#include "platform/CFileDialogModel.h"
 
 namespace fs = std::filesystem;
 
@@ -386,4 +388,98 @@ TEST(ExportOptionsDialogTest, RadioButtonsDriveTheStyleLocationAndTheEnableRule)
     EXPECT_EQ(preview.ExportForWeb, 1);
     EXPECT_EQ(preview.ImagePrefix, "/");
     EXPECT_EQ(preview.UrlPrefix, "p/");
+}
+
+// ---- the file dialogs and the exported page, byte for byte ----
+
+TEST_F(ExportTest, FileDialogsOfBothExportsAndTheirInitialNames) {
+    struct Seen {
+        bool open;
+        std::string ext, initial, filter, title;
+        unsigned flags;
+    };
+    std::vector<Seen> seen;
+    auto record = [&](CDialogModel& m) {
+        auto& f = dynamic_cast<CFileDialogModel&>(m);
+        seen.push_back({f.IsOpenDialog(), f.DefaultExt(), f.InitialName(), f.Filter(), f.Title(), f.Flags()});
+        return false;
+    };
+    ASSERT_TRUE(doc->OnSaveDocument(Out("proj.qvrp")));
+    ui.AnswerWith(record);
+    doc->OnCommand(ID_EXPORT_JS);
+    ui.AnswerWith(record);
+    doc->OnCommand(ID_EXPORT_HTML);
+    doc->ExportPath = Out("last.js");
+    ui.AnswerWith(record);
+    doc->OnCommand(ID_EXPORT_JS);
+    ui.AnswerWith(record);
+    doc->OnCommand(ID_EXPORT_HTML);
+    ASSERT_EQ(seen.size(), 4u);
+    const unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+    for (const Seen& s : seen) {
+        EXPECT_FALSE(s.open);
+        EXPECT_EQ(s.flags, flags);
+    }
+    EXPECT_EQ(seen[0].ext, "js");
+    EXPECT_EQ(seen[0].filter, "Java Script JS (*.js)|*.js||");
+    EXPECT_EQ(seen[0].title, "Export Script As");
+    EXPECT_EQ(seen[0].initial, "proj");
+    EXPECT_EQ(seen[1].ext, "html");
+    EXPECT_EQ(seen[1].filter, "HTML Page (*.html;*.htm)|*.html;*htm||");
+    EXPECT_EQ(seen[1].title, "Export HTML Page As");
+    EXPECT_EQ(seen[1].initial, "proj");
+    EXPECT_EQ(seen[2].initial, Out("last.js"));  // the last script export is offered again
+    EXPECT_EQ(seen[3].initial, "proj");          // the page export does not use it
+    EXPECT_FALSE(fs::exists(Out("proj.js")));
+}
+
+TEST_F(ExportTest, DecoratedFixedPageIsWrittenByteForByte) {
+    UseDecoration();
+    CMenuDef& m = doc->CurrentMenu;
+    m.MenuType = MENU_FIXED;
+    m.PositionX = 7;
+    m.PositionY = -3;
+    m.BaseHref = "http://site/";
+    m.Charset = 1;
+    m.DocType = 1;
+    ui.AnswerPath(Out("site.htm")).AnswerOk();
+    ASSERT_TRUE(doc->OnCommand(ID_EXPORT_HTML));
+    const std::string f = (dir / "out").string() + "/";
+    const std::string report = "The following files were exported:\r\n" + f + "site.htm\r\n" + f + "site.js\r\n" + f +
+                               "b3.gif\r\n" + f + "s3.gif\r\n" + f + "r3.gif\r\n" + f + "l3.gif\r\n" + f + "sm5.gif\r\n";
+    const std::string expected =
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n"
+        "<html><head>\r\n"
+        "<title>Orvanta Quorvane</title>\r\n"
+        "<base href=\"http://site/\">\r\n"
+        "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-1256\">\r\n"
+        "</head><body>\r\n"
+        "<script language=\"javascript\" src=\"site.js\"></script>\r\n"
+        "<p>To insert the menu in your Web page:<ol><li>copy js file to your web folder"
+        "<li>insert the following HTML code:<p>"
+        "</ol><pre>&lt;script language=\"javascript\" src=\"site.js\"&gt;&lt;/script&gt;\r\n</pre>"
+        "<p>If you upload the js file to the root folder of your web site you can also use the following code:<p>"
+        "<pre>&lt;script language=\"javascript\" src=\"/site.js\"&gt;&lt;/script&gt;\r\n</pre><p>"
+        "You have used Image Decoration option. To integrate your menu with your web site:<p>"
+        "1. Copy the following gif files to your web site folder (with your js file):<p><pre>" +
+        report +
+        "</pre><p>\r\n"
+        "2. If you have multi-folder structure you have to copy gif files to each folder of your web site.<p>"
+        "3. If you don't want to copy gif files to each folder do the following:<br>\r\n"
+        "- copy gif files to your root folder only<br>\r\n"
+        "- in Quorvane choose 'Menu' &gt; 'Prefixes'<br>\r\n"
+        "- enter / as the 'Image Prefix'<br>\r\n"
+        "- export JS file again<br>\r\n"
+        "- see also <a href=\"" + CExportPage::SupportNoteUrl() +
+        "\">Where should I place JS file and GIF images? Support Note 1045</a><p>\r\n"
+        "<a href=\"" + CExportPage::FrontPageUrl() + "\">FrontPage Instructions</a><p>\r\n"
+        "<a href=\"" + CExportPage::DreamweaverUrl() + "\">Dreamweaver Instructions</a><p>\r\n"
+        "<a href=\"" + CExportPage::SupportUrl() + "\">Support Online</a><p>\r\n"
+        "To position the menu choose \"Menu\" &gt; \"Menu Options\" and change X and Y position.<p>\r\n"
+        "Current X: 7, Y: -3<p>\r\n"
+        "</body></html>";
+    EXPECT_EQ(Read(Out("site.htm")), expected);
+    EXPECT_EQ(ui.Messages().at(0).text, report);
+    EXPECT_EQ(ui.Messages().at(0).type, unsigned(MB_OK | MB_ICONINFORMATION));
 }
