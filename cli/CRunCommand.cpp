@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "cli/CScriptValue.h"
+#include "cli/CProjectJson.h"
 #include "cli/CScriptedUserInterface.h"
 #include "document/CQVDoc.h"
 #include "document/IDocumentView.h"
@@ -13,7 +13,13 @@
 #include "platform/CProgramFolder.h"
 #include "res/resource.h"
 
+using nlohmann::json;
+using nlohmann::ordered_json;
+
 namespace {
+// Deeper nesting is no script; refusing it keeps every later copy of a value shallow.
+constexpr int kMaxDepth = 200;
+
 // Records the view updates of one step.
 class CHintRecorder : public IDocumentView {
 public:
@@ -50,65 +56,79 @@ bool PathOf(const CMenuItem* chain, const CMenuItem* target, std::vector<long lo
     return false;
 }
 
-CScriptValue CurrentPath(const CMenuDef& menu) {
-    std::vector<long long> path;
-    if (!menu.CurrentItem || !PathOf(menu.FirstItem, menu.CurrentItem, path)) return CScriptValue();
-    CScriptValue array = CScriptValue::MakeArray();
-    for (long long i : path) array.Append(CScriptValue::MakeNumber(static_cast<double>(i)));
-    return array;
+std::string PathText(const std::vector<long long>& path) {
+    std::string text = "[";
+    for (size_t i = 0; i < path.size(); ++i) text += (i ? ", " : "") + std::to_string(path[i]);
+    return text + "]";
 }
 
-unsigned CommandId(const CScriptValue& v, const std::string& where) {
-    if (!v.IsInteger() || v.AsInteger() <= 0 || v.AsInteger() > 0xFFFF)
-        throw Failure{where + ": a command is a number from 1 to 65535"};
-    return static_cast<unsigned>(v.AsInteger());
+ordered_json CurrentPath(const CMenuDef& menu) {
+    std::vector<long long> path;
+    if (!menu.CurrentItem || !PathOf(menu.FirstItem, menu.CurrentItem, path)) return nullptr;
+    return path;
+}
+
+ordered_json TextOrNull(const std::optional<std::string>& text) {
+    return text ? CProjectJson::TextToJson(*text) : ordered_json(nullptr);
+}
+
+unsigned CommandId(const json& v, const std::string& where) {
+    const std::optional<long long> id = CScriptedUserInterface::WholeNumber(v);
+    if (!id || *id <= 0 || *id > 0xFFFF) throw Failure{where + ": a command is a number from 1 to 65535"};
+    return static_cast<unsigned>(*id);
 }
 
 // Checks the shape of every step before any of them runs.
-void CheckScript(const CScriptValue& script) {
-    if (!script.IsArray()) throw Failure{"the script must be a JSON array of steps"};
-    for (size_t n = 0; n < script.Items().size(); ++n) {
-        const CScriptValue& step = script.Items()[n];
+void CheckScript(const json& script) {
+    if (!script.is_array()) throw Failure{"the script must be a JSON array of steps"};
+    for (size_t n = 0; n < script.size(); ++n) {
+        const json& step = script[n];
         const std::string where = StepName(n);
-        if (!step.IsObject()) throw Failure{where + ": a step must be an object"};
+        if (!step.is_object()) throw Failure{where + ": a step must be an object"};
         int kinds = 0;
-        for (const auto& [key, value] : step.Members()) {
+        for (auto it = step.begin(); it != step.end(); ++it) {
+            const std::string& key = it.key();
+            const json& value = it.value();
             if (key == "select") {
                 ++kinds;
-                if (!value.IsArray()) throw Failure{where + ": select takes an array of indices"};
-                for (const CScriptValue& i : value.Items())
-                    if (!i.IsInteger() || i.AsInteger() < 0) throw Failure{where + ": select takes indices of 0 or more"};
+                if (!value.is_array()) throw Failure{where + ": select takes an array of indices"};
+                for (const json& i : value) {
+                    const std::optional<long long> index = CScriptedUserInterface::WholeNumber(i);
+                    if (!index || *index < 0) throw Failure{where + ": select takes indices of 0 or more"};
+                }
             } else if (key == "command" || key == "query") {
                 ++kinds;
                 CommandId(value, where);
             } else if (key == "answers") {
-                if (!value.IsArray()) throw Failure{where + ": answers must be an array"};
-                for (const CScriptValue& a : value.Items())
-                    if (!a.IsObject()) throw Failure{where + ": every answer must be an object"};
+                if (!value.is_array()) throw Failure{where + ": answers must be an array"};
+                for (const json& a : value)
+                    if (!a.is_object()) throw Failure{where + ": every answer must be an object"};
             } else if (key == "index") {
-                if (!value.IsInteger()) throw Failure{where + ": index must be a whole number"};
+                if (!CScriptedUserInterface::WholeNumber(value))
+                    throw Failure{where + ": index must be a whole number"};
             } else if (key == "text" || key == "event") {
-                if (!value.IsString()) throw Failure{where + ": " + key + " must be a text"};
+                if (!value.is_string()) throw Failure{where + ": " + key + " must be a text"};
             } else if (key == "checked") {
-                if (!value.IsBool()) throw Failure{where + ": checked must be true or false"};
+                if (!value.is_boolean()) throw Failure{where + ": checked must be true or false"};
             } else {
                 throw Failure{where + ": unknown key " + key};
             }
         }
         if (kinds != 1) throw Failure{where + ": a step has exactly one of select, command and query"};
-        if (!step.Find("command") && (step.Find("answers") || step.Find("index") || step.Find("text") ||
-                                      step.Find("event") || step.Find("checked")))
+        if (!step.contains("command") &&
+            (step.contains("answers") || step.contains("index") || step.contains("text") ||
+             step.contains("event") || step.contains("checked")))
             throw Failure{where + ": answers and control values belong to a command step"};
     }
 }
 
-CScriptValue StateLine(size_t n, const CCommandState& state) {
-    CScriptValue line = CScriptValue::MakeObject();
-    line.Set("step", CScriptValue::MakeNumber(static_cast<double>(n)));
-    line.Set("enabled", CScriptValue::MakeBool(state.enabled));
-    line.Set("checked", state.checked ? CScriptValue::MakeBool(*state.checked) : CScriptValue());
-    line.Set("text", state.text ? CScriptValue::MakeString(*state.text) : CScriptValue());
-    if (state.index) line.Set("index", CScriptValue::MakeNumber(*state.index));
+ordered_json StateLine(size_t n, const CCommandState& state) {
+    ordered_json line = ordered_json::object();
+    line["step"] = n;
+    line["enabled"] = state.enabled;
+    line["checked"] = state.checked ? ordered_json(*state.checked) : ordered_json(nullptr);
+    line["text"] = TextOrNull(state.text);
+    if (state.index) line["index"] = *state.index;
     return line;
 }
 
@@ -120,30 +140,31 @@ public:
     }
     ~CScriptRun() { m_doc.RemoveView(&m_hints); }
 
-    void Step(size_t n, const CScriptValue& step) {
+    void Step(size_t n, const json& step) {
         const std::string where = StepName(n);
-        if (const CScriptValue* query = step.Find("query")) {
+        if (const auto query = step.find("query"); query != step.end()) {
             const unsigned id = CommandId(*query, where);
             std::optional<CCommandState> state = m_doc.QueryCommand(id);
             if (!state) throw Failure{where + ": the document has no command " + std::to_string(id)};
-            m_out << StateLine(n, *state).Write() << "\n";
+            m_out << CRunCommand::LineText(StateLine(n, *state)) << "\n";
             return;
         }
         m_hints.hints.clear();
-        m_ui.BeginStep(step.Find("answers"));
+        const auto answers = step.find("answers");
+        m_ui.BeginStep(answers == step.end() ? nullptr : &*answers);
         bool disabled = false;
-        if (const CScriptValue* select = step.Find("select")) {
+        if (const auto select = step.find("select"); select != step.end()) {
             std::vector<long long> path;
-            for (const CScriptValue& i : select->Items()) path.push_back(i.AsInteger());
+            for (const json& i : *select) path.push_back(*CScriptedUserInterface::WholeNumber(i));
             if (path.empty()) {
                 m_doc.CurrentMenu.CurrentItem = nullptr;
             } else {
                 CMenuItem* item = ItemAt(m_doc.CurrentMenu, path);
-                if (!item) throw Failure{where + ": there is no item at " + select->Write()};
+                if (!item) throw Failure{where + ": there is no item at " + PathText(path)};
                 m_doc.SetCurrentItem(item);
             }
         } else {
-            const unsigned id = CommandId(*step.Find("command"), where);
+            const unsigned id = CommandId(step.at("command"), where);
             std::optional<CCommandState> state = m_doc.QueryCommand(id);
             if (!state) throw Failure{where + ": the document has no command " + std::to_string(id)};
             // As in the designer, a disabled menu item, button or control cannot be used.
@@ -156,33 +177,33 @@ public:
                     m_err << "qvrn: " << where << ": " << m_ui.AnswersLeft() << " answer(s) left unused\n";
             }
         }
-        CScriptValue shown = m_ui.EndStep();
-        m_out << Line(n, std::move(shown), disabled).Write() << "\n";
+        ordered_json shown = m_ui.EndStep();
+        m_out << CRunCommand::LineText(Line(n, std::move(shown), disabled)) << "\n";
     }
 
 private:
-    static CCommandArgs Args(const CScriptValue& step) {
+    static CCommandArgs Args(const json& step) {
         CCommandArgs args;
-        if (const CScriptValue* v = step.Find("index")) args.index = static_cast<int>(v->AsInteger());
-        if (const CScriptValue* v = step.Find("text")) args.text = v->AsString();
-        if (const CScriptValue* v = step.Find("event")) args.event = v->AsString();
-        if (const CScriptValue* v = step.Find("checked")) args.checked = v->AsBool();
+        if (const auto v = step.find("index"); v != step.end())
+            args.index = static_cast<int>(*CScriptedUserInterface::WholeNumber(*v));
+        if (const auto v = step.find("text"); v != step.end()) args.text = v->get<std::string>();
+        if (const auto v = step.find("event"); v != step.end()) args.event = v->get<std::string>();
+        if (const auto v = step.find("checked"); v != step.end()) args.checked = v->get<bool>();
         return args;
     }
 
-    CScriptValue Line(size_t n, CScriptValue shown, bool disabled) {
-        CScriptValue line = CScriptValue::MakeObject();
-        line.Set("step", CScriptValue::MakeNumber(static_cast<double>(n)));
-        if (disabled) line.Set("enabled", CScriptValue::MakeBool(false));
-        line.Set("shown", std::move(shown));
+    // The keys in the order the line format gives them.
+    ordered_json Line(size_t n, ordered_json shown, bool disabled) {
+        ordered_json line = ordered_json::object();
+        line["step"] = n;
+        if (disabled) line["enabled"] = false;
+        line["shown"] = std::move(shown);
         const std::optional<CCommandState> undo = m_doc.QueryCommand(ID_EDIT_UNDO);
-        line.Set("undo", undo && undo->text ? CScriptValue::MakeString(*undo->text) : CScriptValue());
-        line.Set("undoEnabled", CScriptValue::MakeBool(undo && undo->enabled));
-        line.Set("modified", CScriptValue::MakeBool(m_doc.IsModified()));
-        CScriptValue hints = CScriptValue::MakeArray();
-        for (int h : m_hints.hints) hints.Append(CScriptValue::MakeNumber(h));
-        line.Set("hints", std::move(hints));
-        line.Set("current", CurrentPath(m_doc.CurrentMenu));
+        line["undo"] = undo ? TextOrNull(undo->text) : ordered_json(nullptr);
+        line["undoEnabled"] = undo && undo->enabled;
+        line["modified"] = m_doc.IsModified();
+        line["hints"] = m_hints.hints;
+        line["current"] = CurrentPath(m_doc.CurrentMenu);
         return line;
     }
 
@@ -192,6 +213,54 @@ private:
     std::ostream& m_err;
     CHintRecorder m_hints;
 };
+
+// nlohmann's syntax messages in the words of a script's author; the lexer's own
+// messages ("invalid string: missing closing quote; ...") are clear as they stand.
+std::string SyntaxFault(const std::string& what) {
+    static const std::string kSyntax = "syntax error while parsing ";
+    const size_t at = what.find(kSyntax);
+    const size_t dash = at == std::string::npos ? at : what.find(" - ", at);
+    if (dash == std::string::npos) {
+        const size_t tagEnd = what.find("] ");
+        return what.rfind("[json.", 0) == 0 && tagEnd != std::string::npos ? what.substr(tagEnd + 2) : what;
+    }
+    const std::string context = what.substr(at + kSyntax.size(), dash - at - kSyntax.size());
+    const std::string detail = what.substr(dash + 3);
+    static const std::string kUnexpected = "unexpected ", kExpected = "; expected ";
+    const size_t expected = detail.find(kExpected);
+    if (detail.rfind(kUnexpected, 0) != 0 || expected == std::string::npos) return detail;
+    const std::string token = detail.substr(kUnexpected.size(), expected - kUnexpected.size());
+    if (detail.substr(expected + kExpected.size()) == "end of input")
+        return "unexpected text after the value";
+    if (context == "object key") return "expected a key";
+    if (context == "object separator") return "expected ':'";
+    if (context == "array") return "expected ',' or ']'";
+    if (context == "object") return "expected ',' or '}'";
+    if (token == "end of input") return "a value is missing";
+    return "a value is missing before " + token;
+}
+
+void AppendLine(std::string& out, const ordered_json& value) {
+    if (value.is_array()) {
+        out += '[';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin()) out += ", ";
+            AppendLine(out, *it);
+        }
+        out += ']';
+    } else if (value.is_object()) {
+        out += '{';
+        for (auto it = value.begin(); it != value.end(); ++it) {
+            if (it != value.begin()) out += ", ";
+            out += ordered_json(it.key()).dump();
+            out += ": ";
+            AppendLine(out, it.value());
+        }
+        out += '}';
+    } else {
+        out += value.dump();
+    }
+}
 
 bool ReadFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -203,6 +272,30 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 }  // namespace
+
+json CRunCommand::ParseScript(const std::string& text) {
+    const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
+        if (depth >= kMaxDepth &&
+            (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
+            throw ScriptError("the script nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return true;
+    };
+    try {
+        return json::parse(text, limitDepth);
+    } catch (const json::parse_error& e) {
+        // The byte the parser stopped at, counted from 0 (the length when the text ends early).
+        const size_t offset = e.byte ? e.byte - 1 : 0;
+        throw ScriptError(SyntaxFault(e.what()) + " at byte " + std::to_string(offset));
+    } catch (const json::exception& e) {  // a number beyond a double
+        throw ScriptError(SyntaxFault(e.what()));
+    }
+}
+
+std::string CRunCommand::LineText(const ordered_json& value) {
+    std::string out;
+    AppendLine(out, value);
+    return out;
+}
 
 const char* CRunCommand::Usage() {
     return "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp]   runs designer commands on the project";
@@ -243,13 +336,15 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         err << "qvrn run: cannot read " << files[1] << "\n";
         return 1;
     }
-    auto [script, parseError] = CScriptValue::Parse(scriptText);
-    if (!script) {
-        err << "qvrn run: " << files[1] << ": " << parseError.message << " at byte " << parseError.offset << "\n";
+    json script;
+    try {
+        script = ParseScript(scriptText);
+    } catch (const ScriptError& e) {
+        err << "qvrn run: " << files[1] << ": " << e.what() << "\n";
         return 1;
     }
     try {
-        CheckScript(*script);
+        CheckScript(script);
     } catch (const Failure& f) {
         err << "qvrn run: " << files[1] << ": " << f.message << "\n";
         return 1;
@@ -270,7 +365,7 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
     try {
         CScriptRun run(doc, ui, out, err);
-        for (size_t n = 0; n < script->Items().size(); ++n) run.Step(n, script->Items()[n]);
+        for (size_t n = 0; n < script.size(); ++n) run.Step(n, script[n]);
     } catch (const Failure& f) {
         err << "qvrn run: " << f.message << "\n";
         return 1;

@@ -1,7 +1,12 @@
 #include "cli/CScriptedUserInterface.h"
 
-#include <cstring>
+#include <cmath>
 #include <ostream>
+
+#include "cli/CProjectJson.h"
+
+using nlohmann::json;
+using nlohmann::ordered_json;
 
 namespace {
 int DefaultButton(unsigned type) {
@@ -30,27 +35,10 @@ int ButtonByName(const std::string& name) {
     return 0;
 }
 
-bool IsButtonAnswer(const CScriptValue& v) { return v.IsObject() && v.Find("button"); }
+bool IsButtonAnswer(const json& v) { return v.is_object() && v.contains("button"); }
 
 // The caption of the platform's validation messages is the application title.
 constexpr const char* kValidationCaption = "Quorvane";
-
-struct FontField {
-    const char* key;
-    void* (*member)(LOGFONT&);
-    int bytes;  // 4 for the numbers, 1 for the bytes
-};
-#define QV_FONT_FIELD(key, m, n) {key, [](LOGFONT& f) -> void* { return &f.m; }, n}
-const FontField kFontFields[] = {
-    QV_FONT_FIELD("Height", lfHeight, 4),         QV_FONT_FIELD("Width", lfWidth, 4),
-    QV_FONT_FIELD("Escapement", lfEscapement, 4), QV_FONT_FIELD("Orientation", lfOrientation, 4),
-    QV_FONT_FIELD("Weight", lfWeight, 4),         QV_FONT_FIELD("Italic", lfItalic, 1),
-    QV_FONT_FIELD("Underline", lfUnderline, 1),   QV_FONT_FIELD("StrikeOut", lfStrikeOut, 1),
-    QV_FONT_FIELD("CharSet", lfCharSet, 1),       QV_FONT_FIELD("OutPrecision", lfOutPrecision, 1),
-    QV_FONT_FIELD("ClipPrecision", lfClipPrecision, 1), QV_FONT_FIELD("Quality", lfQuality, 1),
-    QV_FONT_FIELD("PitchAndFamily", lfPitchAndFamily, 1),
-};
-#undef QV_FONT_FIELD
 }  // namespace
 
 const char* CScriptedUserInterface::ButtonsName(unsigned type) {
@@ -72,19 +60,19 @@ const char* CScriptedUserInterface::IconName(unsigned type) {
     }
 }
 
-void CScriptedUserInterface::BeginStep(const CScriptValue* answers) {
+void CScriptedUserInterface::BeginStep(const json* answers) {
     m_inStep = true;
     m_answers.clear();
-    m_shown = CScriptValue::MakeArray();
-    if (answers && answers->IsArray())
-        for (const CScriptValue& a : answers->Items()) m_answers.push_back(a);
+    m_shown = ordered_json::array();
+    if (answers && answers->is_array())
+        for (const json& a : *answers) m_answers.push_back(a);
 }
 
-CScriptValue CScriptedUserInterface::EndStep() {
+ordered_json CScriptedUserInterface::EndStep() {
     m_inStep = false;
     m_answers.clear();
-    CScriptValue shown = std::move(m_shown);
-    m_shown = CScriptValue::MakeArray();
+    ordered_json shown = std::move(m_shown);
+    m_shown = ordered_json::array();
     return shown;
 }
 
@@ -93,16 +81,16 @@ int CScriptedUserInterface::MessageBox(const std::string& text, const std::strin
         m_err << "qvrn: " << text << "\n";
         return DefaultButton(type);
     }
-    CScriptValue shown = CScriptValue::MakeObject();
-    shown.Set("kind", CScriptValue::MakeString("message"));
-    shown.Set("text", CScriptValue::MakeString(text));
-    shown.Set("caption", CScriptValue::MakeString(caption));
-    shown.Set("buttons", CScriptValue::MakeString(ButtonsName(type)));
-    shown.Set("icon", CScriptValue::MakeString(IconName(type)));
-    m_shown.Append(std::move(shown));
+    ordered_json shown = ordered_json::object();
+    shown["kind"] = "message";
+    shown["text"] = CProjectJson::TextToJson(text);
+    shown["caption"] = CProjectJson::TextToJson(caption);
+    shown["buttons"] = ButtonsName(type);
+    shown["icon"] = IconName(type);
+    m_shown.push_back(std::move(shown));
     if (m_answers.empty() || !IsButtonAnswer(m_answers.front())) return DefaultButton(type);
-    const CScriptValue* button = m_answers.front().Find("button");
-    const int answer = button->IsString() ? ButtonByName(button->AsString()) : 0;
+    const json& button = m_answers.front().at("button");
+    const int answer = button.is_string() ? ButtonByName(button.get<std::string>()) : 0;
     m_answers.pop_front();
     if (!BoxHasButton(type, answer)) {
         m_err << "qvrn: the message box \"" << text << "\" has no such button; it gets its default\n";
@@ -114,19 +102,19 @@ int CScriptedUserInterface::MessageBox(const std::string& text, const std::strin
 bool CScriptedUserInterface::DoModal(CDialogModel& model) {
     const CControlValues opened = model.GetControls();
     if (m_inStep) {
-        CScriptValue shown = CScriptValue::MakeObject();
-        shown.Set("kind", CScriptValue::MakeString("dialog"));
-        shown.Set("id", CScriptValue::MakeNumber(model.TemplateId()));
-        shown.Set("caption", CScriptValue::MakeString(model.Caption()));
-        shown.Set("values", ToJson(opened));
-        m_shown.Append(std::move(shown));
+        ordered_json shown = ordered_json::object();
+        shown["kind"] = "dialog";
+        shown["id"] = model.TemplateId();
+        shown["caption"] = CProjectJson::TextToJson(model.Caption());
+        shown["values"] = ToJson(opened);
+        m_shown.push_back(std::move(shown));
     }
     for (;;) {
         if (m_answers.empty() || IsButtonAnswer(m_answers.front())) return false;
-        const CScriptValue answer = m_answers.front();
+        const json answer = std::move(m_answers.front());
         m_answers.pop_front();
-        const CScriptValue* ok = answer.Find("ok");
-        if (ok && !(ok->IsBool() && ok->AsBool())) return false;
+        const auto ok = answer.find("ok");
+        if (ok != answer.end() && !(ok->is_boolean() && ok->get<bool>())) return false;
         CControlValues values;
         std::string error;
         std::optional<std::string> refused;
@@ -138,89 +126,76 @@ bool CScriptedUserInterface::DoModal(CDialogModel& model) {
     }
 }
 
-CScriptValue CScriptedUserInterface::FontToJson(const LOGFONT& font) {
-    CScriptValue object = CScriptValue::MakeObject();
-    LOGFONT copy = font;
-    for (const FontField& f : kFontFields) {
-        const void* p = f.member(copy);
-        const long long v = f.bytes == 4 ? *static_cast<const int32_t*>(p) : *static_cast<const uint8_t*>(p);
-        object.Set(f.key, CScriptValue::MakeNumber(static_cast<double>(v)));
+std::optional<long long> CScriptedUserInterface::WholeNumber(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto u = value.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(INT64_MAX)) return std::nullopt;
+        return static_cast<long long>(u);
     }
-    object.Set("FaceName", CScriptValue::MakeString(std::string(font.lfFaceName, strnlen(font.lfFaceName, 32))));
+    if (value.is_number_integer()) return value.get<long long>();
+    if (!value.is_number_float()) return std::nullopt;
+    // 1e3 and 2.0 are whole numbers written another way.
+    const double d = value.get<double>();
+    if (std::floor(d) != d || std::fabs(d) >= 9.2e18) return std::nullopt;
+    return static_cast<long long>(d);
+}
+
+ordered_json CScriptedUserInterface::ToJson(const CControlValue& value) {
+    if (const bool* b = std::get_if<bool>(&value)) return *b;
+    if (const long long* n = std::get_if<long long>(&value)) return *n;
+    if (const std::string* s = std::get_if<std::string>(&value)) return CProjectJson::TextToJson(*s);
+    return CProjectJson::FontToJson(std::get<LOGFONT>(value));
+}
+
+ordered_json CScriptedUserInterface::ToJson(const CControlValues& values) {
+    ordered_json object = ordered_json::object();
+    for (const auto& [key, value] : values) object[key] = ToJson(value);
     return object;
 }
 
-bool CScriptedUserInterface::FontFromJson(const CScriptValue& object, LOGFONT& font, std::string& error) {
-    LOGFONT result = font;
-    for (const auto& [key, value] : object.Members()) {
-        if (key == "FaceName") {
-            if (!value.IsString() || value.AsString().size() > 31) {
-                error = "font key FaceName must be a text of at most 31 bytes";
-                return false;
-            }
-            std::memset(result.lfFaceName, 0, sizeof result.lfFaceName);
-            std::memcpy(result.lfFaceName, value.AsString().data(), value.AsString().size());
-            continue;
-        }
-        const FontField* field = nullptr;
-        for (const FontField& f : kFontFields)
-            if (key == f.key) field = &f;
-        if (!field) {
-            error = "unknown font key " + key;
-            return false;
-        }
-        const long long low = field->bytes == 4 ? INT32_MIN : 0;
-        const long long high = field->bytes == 4 ? INT32_MAX : 255;
-        if (!value.IsInteger() || value.AsInteger() < low || value.AsInteger() > high) {
-            error = "font key " + key + " must be a whole number from " + std::to_string(low) + " to " +
-                    std::to_string(high);
-            return false;
-        }
-        void* p = field->member(result);
-        if (field->bytes == 4) *static_cast<int32_t*>(p) = static_cast<int32_t>(value.AsInteger());
-        else *static_cast<uint8_t*>(p) = static_cast<uint8_t>(value.AsInteger());
-    }
-    font = result;
-    return true;
-}
-
-CScriptValue CScriptedUserInterface::ToJson(const CControlValue& value) {
-    if (const bool* b = std::get_if<bool>(&value)) return CScriptValue::MakeBool(*b);
-    if (const long long* n = std::get_if<long long>(&value)) return CScriptValue::MakeNumber(static_cast<double>(*n));
-    if (const std::string* s = std::get_if<std::string>(&value)) return CScriptValue::MakeString(*s);
-    return FontToJson(std::get<LOGFONT>(value));
-}
-
-CScriptValue CScriptedUserInterface::ToJson(const CControlValues& values) {
-    CScriptValue object = CScriptValue::MakeObject();
-    for (const auto& [key, value] : values) object.Set(key, ToJson(value));
-    return object;
-}
-
-bool CScriptedUserInterface::FromJson(const CScriptValue& answer, const CControlValues& shown,
-                                      CControlValues& values, std::string& error) {
-    for (const auto& [key, value] : answer.Members()) {
-        if (key == "ok") continue;
-        switch (value.GetKind()) {
-            case CScriptValue::Bool: values[key] = value.AsBool(); break;
-            case CScriptValue::String: values[key] = value.AsString(); break;
-            case CScriptValue::Number:
-                if (!value.IsInteger()) {
+bool CScriptedUserInterface::FromJson(const json& answer, const CControlValues& shown, CControlValues& values,
+                                      std::string& error) {
+    try {
+        for (auto it = answer.begin(); it != answer.end(); ++it) {
+            const std::string& key = it.key();
+            const json& value = it.value();
+            if (key == "ok") continue;
+            const auto opened = shown.find(key);
+            const LOGFONT* shownFont =
+                opened == shown.end() ? nullptr : std::get_if<LOGFONT>(&opened->second);
+            if (value.is_boolean()) {
+                values[key] = value.get<bool>();
+            } else if (value.is_string() && key == "color") {
+                values[key] = static_cast<long long>(CProjectJson::ColorFromJson(value, key));
+            } else if (value.is_string()) {
+                values[key] = value.get<std::string>();
+            } else if (value.is_number()) {
+                const std::optional<long long> n = WholeNumber(value);
+                if (!n) {
                     error = "The value of " + key + " is not a whole number.";
                     return false;
                 }
-                values[key] = value.AsInteger();
-                break;
-            case CScriptValue::Object: {
-                LOGFONT font;
-                if (auto it = shown.find(key); it != shown.end())
-                    if (const LOGFONT* f = std::get_if<LOGFONT>(&it->second)) font = *f;
-                if (!FontFromJson(value, font, error)) return false;
+                values[key] = *n;
+            } else if (value.is_object() && shownFont) {
+                // The font's numbers are whole numbers in any spelling, as every other number here.
+                json members = value;
+                for (auto& member : members)
+                    if (member.is_number_float())
+                        if (const std::optional<long long> n = WholeNumber(member)) member = *n;
+                LOGFONT font = *shownFont;
+                CProjectJson::FontFromJson(members, font, key);
                 values[key] = font;
-                break;
+            } else if (value.is_object()) {
+                // A text that is not UTF-8, in the form the dialog showed it.
+                values[key] = CProjectJson::TextFromJson(value, key);
+            } else {
+                error = "The value of " + key + " has no usable kind.";
+                return false;
             }
-            default: error = "The value of " + key + " has no usable kind."; return false;
         }
+    } catch (const CProjectJson::Error& e) {
+        error = e.what();
+        return false;
     }
     return true;
 }

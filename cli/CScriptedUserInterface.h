@@ -1,10 +1,11 @@
 #pragma once
 #include <deque>
 #include <iosfwd>
+#include <optional>
 #include <string>
-#include <vector>
 
-#include "cli/CScriptValue.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/IUserInterface.h"
 
 // The user interface of `qvrn run`: answers the dialogs and message boxes of one step
@@ -20,9 +21,9 @@ public:
     explicit CScriptedUserInterface(std::ostream& err) : m_err(err) {}
 
     // Starts a step with its answers (an array, or null for none).
-    void BeginStep(const CScriptValue* answers);
+    void BeginStep(const nlohmann::json* answers);
     // Ends the step; returns what it showed, as the JSON array of the step line.
-    CScriptValue EndStep();
+    nlohmann::ordered_json EndStep();
     size_t AnswersLeft() const { return m_answers.size(); }
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
@@ -34,22 +35,25 @@ public:
     const std::string& Clipboard() const { return m_clipboard; }
 
     // ---- conversions between dialog values and JSON ----
-    static CScriptValue ToJson(const CControlValue& value);
-    static CScriptValue ToJson(const CControlValues& values);
-    // The answer's values (all keys but "ok"); a font object is laid over base, the
-    // font the dialog shows. Fails with a message for a value of no usable kind.
-    static bool FromJson(const CScriptValue& answer, const CControlValues& shown, CControlValues& values,
+    // Texts and fonts take the forms of the project's JSON (a text that is not UTF-8
+    // is {"hex": "..."}), so what a dialog shows can be given back as its answer.
+    static nlohmann::ordered_json ToJson(const CControlValue& value);
+    static nlohmann::ordered_json ToJson(const CControlValues& values);
+    // The answer's values (all keys but "ok"); a font object is laid over the font the
+    // dialog shows, and "color" may also be "#RRGGBB" or "none". Fails with a message
+    // for a value of no usable kind.
+    static bool FromJson(const nlohmann::json& answer, const CControlValues& shown, CControlValues& values,
                          std::string& error);
-    static CScriptValue FontToJson(const LOGFONT& font);
-    static bool FontFromJson(const CScriptValue& object, LOGFONT& font, std::string& error);
+    // A JSON number without a fractional part that fits a long long (1000, 1e3, 2.0).
+    static std::optional<long long> WholeNumber(const nlohmann::json& value);
 
     static const char* ButtonsName(unsigned type);
     static const char* IconName(unsigned type);
 
 private:
     bool m_inStep = false;
-    std::deque<CScriptValue> m_answers;
-    CScriptValue m_shown = CScriptValue::MakeArray();
+    std::deque<nlohmann::json> m_answers;
+    nlohmann::ordered_json m_shown = nlohmann::ordered_json::array();
     std::string m_clipboard;
     std::ostream& m_err;
 };

@@ -2,12 +2,12 @@
 
 #include <sstream>
 
-#include "cli/CScriptValue.h"
+#include "cli/CRunCommand.h"
 #include "cli/CScriptedUserInterface.h"
 #include "document/CSubmenuOptionsDialog.h"
 
 namespace {
-CScriptValue Json(const std::string& text) { return CScriptValue::Parse(text).first.value(); }
+nlohmann::json Json(const std::string& text) { return CRunCommand::ParseScript(text); }
 
 // A dialog whose one value is a font.
 class FontModel : public CDialogModel {
@@ -26,16 +26,16 @@ public:
 TEST(RunScriptedUserInterfaceTest, MessageBoxesTakeButtonAnswersInOrder) {
     std::ostringstream err;
     CScriptedUserInterface ui(err);
-    const CScriptValue answers = Json(R"([{"button": "yes"}, {"button": "ok"}, {"button": "cancel"}])");
+    const nlohmann::json answers = Json(R"([{"button": "yes"}, {"button": "ok"}, {"button": "cancel"}])");
     ui.BeginStep(&answers);
     EXPECT_EQ(ui.MessageBox("q", "c", MB_YESNO | MB_ICONQUESTION), IDYES);
     EXPECT_EQ(ui.MessageBox("q", "c", MB_YESNO), IDNO);  // "ok" is no button of it
     EXPECT_EQ(ui.MessageBox("q", "c", MB_YESNOCANCEL), IDCANCEL);
     EXPECT_EQ(ui.MessageBox("q", "c", MB_OKCANCEL), IDCANCEL);  // none left
     EXPECT_EQ(ui.MessageBox("q", "c", MB_OK), IDOK);
-    const CScriptValue shown = ui.EndStep();
-    ASSERT_EQ(shown.Items().size(), 5u);
-    EXPECT_EQ(shown.Items()[0].Write(),
+    const nlohmann::ordered_json shown = ui.EndStep();
+    ASSERT_EQ(shown.size(), 5u);
+    EXPECT_EQ(CRunCommand::LineText(shown[0]),
               R"({"kind": "message", "text": "q", "caption": "c", "buttons": "yesno", "icon": "question"})");
     EXPECT_NE(err.str().find("no such button"), std::string::npos);
 }
@@ -43,23 +43,23 @@ TEST(RunScriptedUserInterfaceTest, MessageBoxesTakeButtonAnswersInOrder) {
 TEST(RunScriptedUserInterfaceTest, ARefusedDialogAnswerShowsTheMessageAndTakesTheNext) {
     std::ostringstream err;
     CScriptedUserInterface ui(err);
-    const CScriptValue answers =
+    const nlohmann::json answers =
         Json(R"([{"ok": true, "1003": 1201}, {"ok": true, "1001": 2.5}, {"ok": true, "1003": 300}])");
     ui.BeginStep(&answers);
     CSubmenuOptionsDialog d;
     EXPECT_TRUE(ui.DoModal(d));
     EXPECT_EQ(d.SubmenuWidth, 300);
-    const CScriptValue shown = ui.EndStep();
-    ASSERT_EQ(shown.Items().size(), 3u);
-    EXPECT_EQ(shown.Items()[0].Find("id")->AsInteger(), 161);
-    EXPECT_EQ(shown.Items()[1].Find("text")->AsString(), "Пожалуйста, введите целое число между 0 и 1200.");
-    EXPECT_EQ(shown.Items()[2].Find("text")->AsString(), "The value of 1001 is not a whole number.");
+    const nlohmann::ordered_json shown = ui.EndStep();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].at("id"), 161);
+    EXPECT_EQ(shown[1].at("text"), "Пожалуйста, введите целое число между 0 и 1200.");
+    EXPECT_EQ(shown[2].at("text"), "The value of 1001 is not a whole number.");
 }
 
 TEST(RunScriptedUserInterfaceTest, AButtonAnswerCancelsADialogWithoutBeingUsed) {
     std::ostringstream err;
     CScriptedUserInterface ui(err);
-    const CScriptValue answers = Json(R"([{"button": "yes"}])");
+    const nlohmann::json answers = Json(R"([{"button": "yes"}])");
     ui.BeginStep(&answers);
     CSubmenuOptionsDialog d;
     EXPECT_FALSE(ui.DoModal(d));
@@ -69,7 +69,7 @@ TEST(RunScriptedUserInterfaceTest, AButtonAnswerCancelsADialogWithoutBeingUsed) 
 TEST(RunScriptedUserInterfaceTest, FontAnswersAreLaidOverTheShownFont) {
     std::ostringstream err;
     CScriptedUserInterface ui(err);
-    const CScriptValue answers = Json(R"([{"ok": true, "font": {"Weight": 700, "FaceName": "Verdana"}},
+    const nlohmann::json answers = Json(R"([{"ok": true, "font": {"Weight": 700, "FaceName": "Verdana"}},
                                           {"ok": true, "font": {"Italic": 300}},
                                           {"ok": true, "font": {"Underline": 1}}])");
     ui.BeginStep(&answers);
@@ -82,8 +82,8 @@ TEST(RunScriptedUserInterfaceTest, FontAnswersAreLaidOverTheShownFont) {
     EXPECT_TRUE(ui.DoModal(model));  // the out-of-range Italic is refused, Underline taken
     EXPECT_EQ(model.font.lfItalic, 0);
     EXPECT_EQ(model.font.lfUnderline, 1);
-    const CScriptValue shown = ui.EndStep();
-    EXPECT_EQ(shown.Items()[0].Find("values")->Find("font")->Find("Height")->AsInteger(), -13);
+    const nlohmann::ordered_json shown = ui.EndStep();
+    EXPECT_EQ(shown[0].at("values").at("font").at("Height"), -13);
 }
 
 TEST(RunScriptedUserInterfaceTest, OutsideAStepMessagesGoToTheErrorStream) {
@@ -96,13 +96,14 @@ TEST(RunScriptedUserInterfaceTest, OutsideAStepMessagesGoToTheErrorStream) {
 TEST(RunScriptedUserInterfaceTest, ScriptJsonRoundTrips) {
     const char* texts[] = {R"([1, -2, 0.5, true, false, null])", R"({"a": "\u0416\n\"", "b": {"c": []}})"};
     for (const char* text : texts) {
-        auto [v, e] = CScriptValue::Parse(text);
-        ASSERT_TRUE(v) << e.message;
-        EXPECT_EQ(CScriptValue::Parse(v->Write()).first->Write(), v->Write());
+        nlohmann::ordered_json v;
+        ASSERT_NO_THROW(v = Json(text));
+        EXPECT_EQ(CRunCommand::LineText(Json(CRunCommand::LineText(v))), CRunCommand::LineText(v));
     }
-    EXPECT_EQ(Json(R"("\u0416")").AsString(), "Ж");
-    EXPECT_FALSE(CScriptValue::Parse(std::string(500, '[')).first);  // too deep, no stack overflow
-    EXPECT_FALSE(CScriptValue::Parse("[1,]").first);
-    EXPECT_FALSE(CScriptValue::Parse("\"open").first);
-    EXPECT_FALSE(CScriptValue::Parse("[1] 2").first);
+    EXPECT_EQ(Json(R"("\u0416")").get<std::string>(), "Ж");
+    // too deep, no stack overflow
+    EXPECT_THROW(Json(std::string(500, '[')), CRunCommand::ScriptError);
+    EXPECT_THROW(Json("[1,]"), CRunCommand::ScriptError);
+    EXPECT_THROW(Json("\"open"), CRunCommand::ScriptError);
+    EXPECT_THROW(Json("[1] 2"), CRunCommand::ScriptError);
 }
