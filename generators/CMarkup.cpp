@@ -1,6 +1,8 @@
 #include "generators/CMarkup.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "generators/CTextBuilder.h"
@@ -15,24 +17,120 @@ struct Escapes {
     bool lineBreaks = true;    // CR and LF become \r and \n.
 };
 
-bool NeedsEscape(char c) { return c == '\\' || c == '\'' || c == '"' || c == '\r' || c == '\n'; }
+// Which characters may need an escape; all others are copied in runs.
+struct SpecialTable {
+    bool special[256] = {};
+    constexpr SpecialTable() {
+        for (const unsigned char c : {'\\', '\'', '"', '\r', '\n'}) special[c] = true;
+    }
+};
+constexpr SpecialTable kSpecial;
 
-void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
-    size_t plain = 0;  // start of the run of characters that pass unchanged
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!NeedsEscape(c)) continue;
-        out.append(text, plain, i - plain);
-        plain = i + 1;
-        switch (c) {
-        case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
-        case '\'': out.append("\\'"); break;
-        case '"': out.append(e.quote ? "%22" : "\""); break;
-        case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
-        default: out.append(e.lineBreaks ? "\\n" : "\n"); break;
+// The most bytes one character may become.
+constexpr size_t Growth(Escapes e) { return e.quote ? 3 : 2; }
+
+char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
+
+// Whether one of the eight bytes of w is a character that may need an escape: a
+// byte equal to c leaves a zero byte in w ^ c, which the carry test finds.
+bool HasSpecial(uint64_t w) {
+    constexpr uint64_t kOnes = 0x0101010101010101u;
+    constexpr uint64_t kHighs = 0x8080808080808080u;
+    const auto zero = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
+    return (zero(w ^ (kOnes * '\\')) | zero(w ^ (kOnes * '\'')) | zero(w ^ (kOnes * '"')) |
+            zero(w ^ (kOnes * '\r')) | zero(w ^ (kOnes * '\n'))) != 0;
+}
+
+// Writes text escaped at p, which has room for Growth(e) bytes per character.
+char* WriteEscaped(char* p, const std::string& text, Escapes e) {
+    const char* s = text.data();
+    const char* const end = s + text.size();
+    for (;;) {
+        // Clean blocks of eight pass whole; the block with a special is done bytewise.
+        while (end - s >= 8) {
+            uint64_t w;
+            std::memcpy(&w, s, 8);
+            if (HasSpecial(w)) break;
+            std::memcpy(p, &w, 8);
+            p += 8;
+            s += 8;
+        }
+        while (s != end && !kSpecial.special[static_cast<unsigned char>(*s)]) *p++ = *s++;
+        if (s == end) return p;
+        switch (*s++) {
+        case '\\':
+            *p++ = '\\';
+            if (e.backslash) *p++ = '\\';
+            break;
+        case '\'': p = Put(p, "\\'", 2); break;
+        case '"': p = e.quote ? Put(p, "%22", 3) : Put(p, "\"", 1); break;
+        case '\r': p = e.lineBreaks ? Put(p, "\\r", 2) : Put(p, "\r", 1); break;
+        default: p = e.lineBreaks ? Put(p, "\\n", 2) : Put(p, "\n", 1); break;
         }
     }
-    out.append(text, plain, std::string::npos);
+}
+
+template <bool backslash, bool quote, bool lineBreaks>
+char* WriteEscapedText(char* p, const void* text, const void*) {
+    return WriteEscaped(p, *static_cast<const std::string*>(text),
+                        {.backslash = backslash, .quote = quote, .lineBreaks = lineBreaks});
+}
+
+template <bool backslash, bool quote, bool lineBreaks>
+CTextBuilder::Piece EscapedPiece(const std::string& text) {
+    constexpr Escapes e{.backslash = backslash, .quote = quote, .lineBreaks = lineBreaks};
+    return {Growth(e) * text.size(), &WriteEscapedText<backslash, quote, lineBreaks>, &text, nullptr};
+}
+
+void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
+    const size_t old = out.size();
+    out.resize(old + Growth(e) * text.size());
+    char* const begin = out.data();
+    out.resize(WriteEscaped(begin + old, text, e) - begin);
+}
+
+// "#RRGGBB" from 0x00BBGGRR, 7 bytes.
+char* WriteColor(char* p, COLORREF color) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    *p++ = '#';
+    for (int shift = 0; shift < 24; shift += 8) {
+        const unsigned byte = (color >> shift) & 0xFF;
+        *p++ = kHex[byte >> 4];
+        *p++ = kHex[byte & 0xF];
+    }
+    return p;
+}
+
+constexpr std::string_view kFontOpen = "<font color=";
+constexpr std::string_view kFontClose = "</font>";
+
+char* WriteLabel(char* p, const void* source, const void*) {
+    const CMenuItem& item = *static_cast<const CMenuItem*>(source);
+    if (IsNoColor(item.TextColor)) return WriteEscaped(p, item.Text, {});
+    p = Put(p, kFontOpen.data(), kFontOpen.size());
+    p = WriteColor(p, item.TextColor);
+    *p++ = '>';
+    p = WriteEscaped(p, item.Text, {});
+    return Put(p, kFontClose.data(), kFontClose.size());
+}
+
+char* WriteLink(char* p, const void* source, const void* prefix) {
+    const Escapes e{.quote = true};
+    p = WriteEscaped(p, *static_cast<const std::string*>(prefix), e);
+    return WriteEscaped(p, static_cast<const CMenuItem*>(source)->Url, e);
+}
+
+char* WriteHtml(char* p, const void* source, const void*) {
+    for (const char c : static_cast<const CMenuItem*>(source)->Html) {
+        switch (c) {
+        case '\'': p = Put(p, "\\'", 2); break;
+        case '\n':
+        case '\t': *p++ = ' '; break;
+        case '\r': break;
+        default: *p++ = c;
+        }
+    }
+    return p;
 }
 
 std::string Escaped(const std::string& text, Escapes e) {
@@ -112,17 +210,26 @@ void CMarkup::AppendTargetText(const CMenuItem& item, std::string& out) {
     AppendEscaped(out, item.Target, {.quote = true});
 }
 
-void CMarkup::AppendHtmlText(const CMenuItem& item, std::string& out) {
-    for (const char c : item.Html) {
-        switch (c) {
-        case '\'': out.append("\\'"); break;
-        case '\n':
-        case '\t': out.push_back(' '); break;
-        case '\r': break;
-        default: out.push_back(c);
-        }
-    }
+void CMarkup::AppendHtmlText(const CMenuItem& item, std::string& out) { CTextBuilder::Append(out, HtmlText(item)); }
+
+CTextBuilder::Piece CMarkup::LabelText(const CMenuItem& item) {
+    const size_t font = IsNoColor(item.TextColor) ? 0 : kFontOpen.size() + 8 + kFontClose.size();
+    return {font + 2 * item.Text.size(), &WriteLabel, &item, nullptr};
 }
+
+CTextBuilder::Piece CMarkup::LinkUrl(const CMenuItem& item, const std::string& prefix) {
+    return {3 * (prefix.size() + item.Url.size()), &WriteLink, &item, &prefix};
+}
+
+CTextBuilder::Piece CMarkup::TooltipText(const CMenuItem& item) { return EscapedPiece<false, true, true>(item.Tooltip); }
+
+CTextBuilder::Piece CMarkup::TargetText(const CMenuItem& item) { return EscapedPiece<false, true, true>(item.Target); }
+
+CTextBuilder::Piece CMarkup::HtmlText(const CMenuItem& item) {
+    return {2 * item.Html.size(), &WriteHtml, &item, nullptr};
+}
+
+CTextBuilder::Piece CMarkup::ScriptText(const std::string& text) { return EscapedPiece<true, false, true>(text); }
 
 std::string CMarkup::GetLabelText(const CMenuItem& item) {
     std::string out;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "generators/CTextBuilder.h"
 #include "platform/Colors.h"
 
 class CMenuDef;
@@ -38,6 +39,16 @@ public:
     static void AppendTooltipText(const CMenuItem& item, std::string& out);
     static void AppendTargetText(const CMenuItem& item, std::string& out);
     static void AppendHtmlText(const CMenuItem& item, std::string& out);
+
+    // The same texts as pieces that write themselves into a filled template; the
+    // item (and prefix) must outlive the template call.
+    static CTextBuilder::Piece LabelText(const CMenuItem& item);
+    static CTextBuilder::Piece LinkUrl(const CMenuItem& item, const std::string& prefix);
+    static CTextBuilder::Piece TooltipText(const CMenuItem& item);
+    static CTextBuilder::Piece TargetText(const CMenuItem& item);
+    static CTextBuilder::Piece HtmlText(const CMenuItem& item);
+    // EscapeScriptText as a piece.
+    static CTextBuilder::Piece ScriptText(const std::string& text);
 
     // ---- menu-wide markup (read the derived texts of the current generation) ----
     static std::string GetTopIconHtml(const CMenuDef& menu, const CMenuItem& item);

@@ -8,10 +8,7 @@ namespace {
 // The most characters a number of 64 bits takes, sign included.
 constexpr size_t kNumberBound = 20;
 
-char* Copy(char* p, const char* s, size_t n) {
-    std::memcpy(p, s, n);
-    return p + n;
-}
+constexpr auto Copy = &CTextBuilder::Copy;
 }  // namespace
 
 void CTextBuilder::Append(std::string& out, const Piece& piece) {

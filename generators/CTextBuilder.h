@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,31 @@ public:
         CTextBuilder builder(s);
         builder(tmpl, args...);
         return s;
+    }
+
+    // Copies n bytes to p and returns their end; short texts, the common case, are
+    // copied without calling the library.
+    static char* Copy(char* p, const char* s, size_t n) {
+        if (n >= 8 && n <= 16) {
+            uint64_t head, tail;
+            std::memcpy(&head, s, 8);
+            std::memcpy(&tail, s + n - 8, 8);
+            std::memcpy(p, &head, 8);
+            std::memcpy(p + n - 8, &tail, 8);
+        } else if (n >= 4 && n < 8) {
+            uint32_t head, tail;
+            std::memcpy(&head, s, 4);
+            std::memcpy(&tail, s + n - 4, 4);
+            std::memcpy(p, &head, 4);
+            std::memcpy(p + n - 4, &tail, 4);
+        } else if (n > 0 && n < 4) {
+            p[0] = s[0];
+            p[n / 2] = s[n / 2];
+            p[n - 1] = s[n - 1];
+        } else if (n > 16) {
+            std::memcpy(p, s, n);
+        }
+        return p + n;
     }
 
     // Appends what a piece writes.
