@@ -10,6 +10,24 @@ namespace {
 std::string FaceName(const LOGFONT& font) {
     return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName)));
 }
+
+char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
+
+char* Put(char* p, const std::string& s) {
+    return Put(p, s.data(), s.size());
+}
+
+char* WriteItemId(char* p, const void* item, const void* menuId) {
+    p = Put(p, "MI_", 3);
+    p = Put(p, *static_cast<const std::string*>(menuId));
+    *p++ = '_';
+    return Put(p, static_cast<const CMenuItem*>(item)->Key);
+}
+
+// CMenuItem::GetItemId written in place, as it is written several times for every item.
+CTextBuilder::Piece ItemId(const CMenuItem& item, const std::string& menuId) {
+    return {4 + menuId.size() + item.Key.size(), &WriteItemId, &item, &menuId};
+}
 }  // namespace
 
 void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
@@ -81,29 +99,30 @@ void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuIte
     CTextBuilder add(out);
     if (top.IsHtml)
         add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId,
-            top.GetItemId(menu.MenuId), CMarkup::GetHtmlText(top));
+            ItemId(top, menu.MenuId), CMarkup::HtmlText(top));
     else
         add(vertical ? "WTHV%s('%s','%s','%s','%s');\n" : "WTHH%s('%s','%s','%s','%s');\n", menu.MenuId,
-            CMarkup::GetLabelText(top), CMarkup::GetLinkUrl(top, menu.UrlPrefix),
-            CMarkup::GetTooltipText(top), CMarkup::GetTargetText(top));
+            CMarkup::LabelText(top), CMarkup::LinkUrl(top, menu.UrlPrefix), CMarkup::TooltipText(top),
+            CMarkup::TargetText(top));
 }
 
 void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical,
                                         std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const std::string topId = top.GetItemId(id);
+    const CTextBuilder::Piece topId = ItemId(top, id);
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
-        const std::string subId = sub->GetItemId(id);
+        const CTextBuilder::Piece subId = ItemId(*sub, id);
+        // The call and the line that colours the new item, as one template.
         if (sub->IsHtml)
-            add(vertical ? "WSFV%s('%s','%s');\n" : "WSFH%s('%s','%s');\n", id, subId,
-                CMarkup::GetHtmlText(*sub));
+            add(vertical ? "WSFV%s('%s','%s');\nif(%s) %s.style.color = '%s';"
+                         : "WSFH%s('%s','%s');\nif(%s) %s.style.color = '%s';",
+                id, subId, CMarkup::HtmlText(*sub), subId, subId, menu.SubmenuFontColorText);
         else
-            add(vertical ? "WSIV%s('%s','%s','%s','%s','%s','%s');\n"
-                         : "WSIH%s('%s','%s','%s','%s','%s','%s');\n",
-                id, subId, CMarkup::GetLabelText(*sub), CMarkup::GetLinkUrl(*sub, menu.UrlPrefix), topId,
-                CMarkup::GetTooltipText(*sub), CMarkup::GetTargetText(*sub));
-        add("if(%s) %s.style.color = '%s';", subId, subId, menu.SubmenuFontColorText);
+            add(vertical ? "WSIV%s('%s','%s','%s','%s','%s','%s');\nif(%s) %s.style.color = '%s';"
+                         : "WSIH%s('%s','%s','%s','%s','%s','%s');\nif(%s) %s.style.color = '%s';",
+                id, subId, CMarkup::LabelText(*sub), CMarkup::LinkUrl(*sub, menu.UrlPrefix), topId,
+                CMarkup::TooltipText(*sub), CMarkup::TargetText(*sub), subId, subId, menu.SubmenuFontColorText);
     }
 }
 
@@ -190,14 +209,14 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
 
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (top->FirstChild) {
-            const std::string topId = top->GetItemId(id);
+            const CTextBuilder::Piece topId = ItemId(*top, id);
             out.append("if(bBrowserOK==1) {\r\n");
             if (top->IsHtml)
-                add("WTFV%s('%s','%s');\n", id, topId, CMarkup::GetHtmlText(*top));
+                add("WTFV%s('%s','%s');\n", id, topId, CMarkup::HtmlText(*top));
             else
-                add("WTIV%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::GetLabelText(*top),
-                    CMarkup::GetLinkUrl(*top, menu.UrlPrefix), CMarkup::GetTooltipText(*top),
-                    CMarkup::GetTargetText(*top));
+                add("WTIV%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::LabelText(*top),
+                    CMarkup::LinkUrl(*top, menu.UrlPrefix), CMarkup::TooltipText(*top),
+                    CMarkup::TargetText(*top));
             add("WSBV%s('%s');\n", id, topId);
             AppendSubCalls(menu, *top, true, out);
             out.append("CloseSubBoxV();\n");
@@ -287,17 +306,17 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
     const std::string separator = CMarkup::EscapeScriptText(menu.Separator);
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (top->FirstChild) {
-            const std::string topId = top->GetItemId(id);
+            const CTextBuilder::Piece topId = ItemId(*top, id);
             out.append("if(bBrowserOK==1) {\r\n");
             add("WSBH%s('%s');\n", id, topId);
             AppendSubCalls(menu, *top, false, out);
             out.append("CloseSubBoxH();\n");
             if (top->IsHtml)
-                add("WTFH%s('%s','%s');\n", id, topId, CMarkup::GetHtmlText(*top));
+                add("WTFH%s('%s','%s');\n", id, topId, CMarkup::HtmlText(*top));
             else
-                add("WTIH%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::GetLabelText(*top),
-                    CMarkup::GetLinkUrl(*top, menu.UrlPrefix), CMarkup::GetTooltipText(*top),
-                    CMarkup::GetTargetText(*top));
+                add("WTIH%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::LabelText(*top),
+                    CMarkup::LinkUrl(*top, menu.UrlPrefix), CMarkup::TooltipText(*top),
+                    CMarkup::TargetText(*top));
             out.append("}\r\n");
             out.append("else\r\n");
         }
