@@ -1,5 +1,8 @@
 #include "document/CMenuOptionCommands.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "document/CArrowsDialog.h"
 #include "document/CBaseUrlDialog.h"
 #include "document/CExportOptionsDialog.h"
@@ -178,9 +181,10 @@ void CMenuOptionCommands::OnType(const TypeCommand& c) {
 void CMenuOptionCommands::OnHorizontal() {
     CMenuDef& m = m_doc.CurrentMenu;
     m_doc.SaveUndo("Horizontal");
-    if (m.MenuStyle == STYLE_VERTICAL && m.MenuType == MENU_FIXED)
-        m.MenuWidth *= CMenuDef::CountItems(m.FirstItem);
-    if (m.MenuWidth > kMaxHorizontalWidth) m.MenuWidth = kMaxHorizontalWidth;
+    // Widened first: a width the options dialog accepts can overflow 32 bits when multiplied.
+    int64_t width = m.MenuWidth;
+    if (m.MenuStyle == STYLE_VERTICAL && m.MenuType == MENU_FIXED) width *= CMenuDef::CountItems(m.FirstItem);
+    m.MenuWidth = static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, kMaxHorizontalWidth));
     m.MenuStyle = STYLE_HORIZONTAL;
     Changed(HINT_LOOK);
 }

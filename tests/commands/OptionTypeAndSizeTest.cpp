@@ -67,6 +67,8 @@ const OrientationCase kOrientation[] = {
     {"no top items made vertical", MENU_FIXED, STYLE_HORIZONTAL, 300, 0, ID_MENU_STYLE_VERTICAL, 300},
     {"no top items, narrow, made vertical", MENU_STANDARD, STYLE_HORIZONTAL, 0, 0, ID_MENU_STYLE_VERTICAL, 16},
     {"vertical made vertical again", MENU_FIXED, STYLE_VERTICAL, 300, 3, ID_MENU_STYLE_VERTICAL, 300},
+    {"fixed, too wide to multiply, made horizontal", MENU_FIXED, STYLE_VERTICAL, 2000000000, 4, ID_MENU_STYLE_HORIZONTAL,
+     1200},
 };
 
 TEST(Orientation, WidthRules) {
