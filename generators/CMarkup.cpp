@@ -19,9 +19,9 @@ struct Escapes {
 
 // Which characters may need an escape; all others are copied in runs.
 struct SpecialTable {
-    bool special[256] = {};
+    unsigned char special[256] = {};
     constexpr SpecialTable() {
-        for (const unsigned char c : {'\\', '\'', '"', '\r', '\n'}) special[c] = true;
+        for (const unsigned char c : {'\\', '\'', '"', '\r', '\n'}) special[c] = 1;
     }
 };
 constexpr SpecialTable kSpecial;
@@ -31,30 +31,19 @@ constexpr size_t Growth(Escapes e) { return e.quote ? 3 : 2; }
 
 char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
 
-// Whether one of the eight bytes of w is a character that may need an escape: a
-// byte equal to c leaves a zero byte in w ^ c, which the carry test finds.
-bool HasSpecial(uint64_t w) {
-    constexpr uint64_t kOnes = 0x0101010101010101u;
-    constexpr uint64_t kHighs = 0x8080808080808080u;
-    const auto zero = [](uint64_t v) { return (v - kOnes) & ~v & kHighs; };
-    return (zero(w ^ (kOnes * '\\')) | zero(w ^ (kOnes * '\'')) | zero(w ^ (kOnes * '"')) |
-            zero(w ^ (kOnes * '\r')) | zero(w ^ (kOnes * '\n'))) != 0;
+// Whether no character of the text needs an escape; branch-free, as texts seldom hold any.
+bool IsClean(const char* s, size_t n) {
+    unsigned char any = 0;
+    for (size_t i = 0; i < n; ++i) any |= kSpecial.special[static_cast<unsigned char>(s[i])];
+    return any == 0;
 }
 
 // Writes text escaped at p, which has room for Growth(e) bytes per character.
 char* WriteEscaped(char* p, const std::string& text, Escapes e) {
     const char* s = text.data();
     const char* const end = s + text.size();
+    if (IsClean(s, text.size())) return Put(p, s, text.size());
     for (;;) {
-        // Clean blocks of eight pass whole; the block with a special is done bytewise.
-        while (end - s >= 8) {
-            uint64_t w;
-            std::memcpy(&w, s, 8);
-            if (HasSpecial(w)) break;
-            std::memcpy(p, &w, 8);
-            p += 8;
-            s += 8;
-        }
         while (s != end && !kSpecial.special[static_cast<unsigned char>(*s)]) *p++ = *s++;
         if (s == end) return p;
         switch (*s++) {

@@ -17,17 +17,18 @@ char* Put(char* p, const std::string& s) {
     return Put(p, s.data(), s.size());
 }
 
-char* WriteItemId(char* p, const void* item, const void* menuId) {
-    p = Put(p, "MI_", 3);
-    p = Put(p, *static_cast<const std::string*>(menuId));
-    *p++ = '_';
+char* WriteItemId(char* p, const void* item, const void* head) {
+    p = Put(p, *static_cast<const std::string*>(head));
     return Put(p, static_cast<const CMenuItem*>(item)->Key);
 }
 
-// CMenuItem::GetItemId written in place, as it is written several times for every item.
-CTextBuilder::Piece ItemId(const CMenuItem& item, const std::string& menuId) {
-    return {4 + menuId.size() + item.Key.size(), &WriteItemId, &item, &menuId};
+// CMenuItem::GetItemId written in place, as it is written several times for every
+// item; head is the part before the key, from ItemIdHead.
+CTextBuilder::Piece ItemId(const CMenuItem& item, const std::string& head) {
+    return {head.size() + item.Key.size(), &WriteItemId, &item, &head};
 }
+
+std::string ItemIdHead(const std::string& menuId) { return "MI_" + menuId + "_"; }
 }  // namespace
 
 void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
@@ -99,7 +100,7 @@ void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuIte
     CTextBuilder add(out);
     if (top.IsHtml)
         add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId,
-            ItemId(top, menu.MenuId), CMarkup::HtmlText(top));
+            ItemId(top, ItemIdHead(menu.MenuId)), CMarkup::HtmlText(top));
     else
         add(vertical ? "WTHV%s('%s','%s','%s','%s');\n" : "WTHH%s('%s','%s','%s','%s');\n", menu.MenuId,
             CMarkup::LabelText(top), CMarkup::LinkUrl(top, menu.UrlPrefix), CMarkup::TooltipText(top),
@@ -110,9 +111,10 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
                                         std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const CTextBuilder::Piece topId = ItemId(top, id);
+    const std::string head = ItemIdHead(id);
+    const CTextBuilder::Piece topId = ItemId(top, head);
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
-        const CTextBuilder::Piece subId = ItemId(*sub, id);
+        const CTextBuilder::Piece subId = ItemId(*sub, head);
         // The call and the line that colours the new item, as one template.
         if (sub->IsHtml)
             add(vertical ? "WSFV%s('%s','%s');\nif(%s) %s.style.color = '%s';"
@@ -207,9 +209,10 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
         "border=0>');",
         menu.TopPadding, menu.MenuBgAttr);
 
+    const std::string head = ItemIdHead(id);
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (top->FirstChild) {
-            const CTextBuilder::Piece topId = ItemId(*top, id);
+            const CTextBuilder::Piece topId = ItemId(*top, head);
             out.append("if(bBrowserOK==1) {\r\n");
             if (top->IsHtml)
                 add("WTFV%s('%s','%s');\n", id, topId, CMarkup::HtmlText(*top));
@@ -304,9 +307,10 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
 
     // A typed separator lands inside a single-quoted string like any item text.
     const std::string separator = CMarkup::EscapeScriptText(menu.Separator);
+    const std::string head = ItemIdHead(id);
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (top->FirstChild) {
-            const CTextBuilder::Piece topId = ItemId(*top, id);
+            const CTextBuilder::Piece topId = ItemId(*top, head);
             out.append("if(bBrowserOK==1) {\r\n");
             add("WSBH%s('%s');\n", id, topId);
             AppendSubCalls(menu, *top, false, out);
