@@ -375,10 +375,11 @@ void CMenuOptionCommands::OnSubmenuOptions() {
 int32_t CMenuOptionCommands::ShownTopBarWidth(const CMenuDef& m) {
     if (m.MenuType == MENU_STANDARD) {
         if (m.MenuStyle == STYLE_VERTICAL) return m.TopItemWidth;
-        int32_t width = m.CellBorderSize + 2 * m.BorderSize;
+        // Summed in 64 bits; a bar wider than the value field can hold shows its limit.
+        int64_t width = int64_t{m.CellBorderSize} + 2 * int64_t{m.BorderSize};
         for (const CMenuItem* i = m.FirstItem; i; i = i->Next)
-            width += m.CellBorderSize + (i->Width > 0 ? i->Width : m.TopItemWidth);
-        return width;
+            width += int64_t{m.CellBorderSize} + (i->Width > 0 ? i->Width : m.TopItemWidth);
+        return static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, INT32_MAX));
     }
     return m.MenuWidth;
 }

@@ -258,6 +258,16 @@ TEST(TopBarWidth, ShownValueByTypeAndOrientation) {
     EXPECT_FALSE(t.Query(ID_MENU_TOP_BAR_WIDTH).enabled);
 }
 
+TEST(TopBarWidth, WidthBeyond32BitsShowsTheLargestNumber) {
+    CMenuDef m;
+    m.MenuType = MENU_STANDARD;
+    m.TopItemWidth = 2000000000;
+    m.InsertItemAfter(m.InsertItemAfter(nullptr));
+    EXPECT_EQ(CMenuOptionCommands::ShownTopBarWidth(m), INT32_MAX);
+    m.TopItemWidth = -2000000000;
+    EXPECT_EQ(CMenuOptionCommands::ShownTopBarWidth(m), INT32_MIN);
+}
+
 TEST(TopBarWidth, VerticalMenuTakesTheWidthForItsItems) {
     CStyleTestDoc t;
     t.Menu().MenuType = MENU_FIXED;
