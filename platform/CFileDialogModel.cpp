@@ -19,6 +19,9 @@ std::optional<std::string> CFileDialogModel::SetControls(const CControlValues& v
     if (it == values.end()) return "Выберите файл.";
     const std::string* path = std::get_if<std::string>(&it->second);
     if (!path || path->empty()) return "Выберите файл.";
+    // A path ending in a separator names no file: the caller would add an extension
+    // and write a hidden ".js" or ".qvrp" into the folder.
+    if (path->back() == '/' || path->back() == '\\') return "Выберите файл.";
     std::error_code ec;
     std::filesystem::path full = std::filesystem::absolute(*path, ec);
     if (ec) full = *path;

@@ -33,7 +33,7 @@ public:
     int TemplateId() const override { return 0; }
     std::string Caption() const override { return m_strTitle; }
     CControlValues GetControls() const override;
-    // Refuses an empty path; with OFN_FILEMUSTEXIST, a path that is no file.
+    // Refuses an empty path and one ending in a separator; with OFN_FILEMUSTEXIST, a path that is no file.
     std::optional<std::string> SetControls(const CControlValues& values) override;
 
 private:

@@ -36,3 +36,18 @@ TEST(FileDialogModelTest, OpenDialogWantsAnExistingFile) {
     EXPECT_EQ(dlg.GetPathName(), file.string());
     fs::remove_all(dir);
 }
+
+TEST(FileDialogModelTest, SaveDialogRefusesAPathEndingInASeparator) {
+    // Such a path names no file: the caller would add ".js" and write a hidden file.
+    std::string tmpl = (fs::temp_directory_path() / "qvfiledlgXXXXXX").string();
+    const fs::path dir = mkdtemp(tmpl.data());
+    CFileDialogModel dlg(false, "js", "", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Java Script JS (*.js)|*.js||",
+                         "Export Script As");
+    for (const std::string& path : {dir.string() + "/", std::string("/nowhere/sub/"), std::string("sub\\")}) {
+        EXPECT_TRUE(dlg.SetControls({{"path", path}}).has_value()) << path;
+        EXPECT_EQ(dlg.GetPathName(), "") << path;
+    }
+    EXPECT_EQ(dlg.SetControls({{"path", (dir / "menu").string()}}), std::nullopt);
+    EXPECT_EQ(dlg.GetPathName(), (dir / "menu").string());
+    fs::remove_all(dir);
+}
