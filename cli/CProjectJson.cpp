@@ -154,8 +154,9 @@ std::string Index(const std::string& where, size_t i) { return where + "[" + std
 
 // Reads an array of items into new children of parent (top items when parent is null).
 void ItemsFromJson(const json& j, CMenuDef& menu, CMenuItem* parent, int level, const std::string& where) {
-    if (level >= kMaxLevels) Fail(where, "a menu has at most three levels of items");
     if (!j.is_array()) Fail(where, "expected an array of items");
+    // An empty list under a sub-sub item says it has none, as a missing key does.
+    if (level >= kMaxLevels && !j.empty()) Fail(where, "a menu has at most three levels of items");
     CMenuItem*& head = parent ? parent->FirstChild : menu.FirstItem;
     CMenuItem* last = head;
     while (last && last->Next) last = last->Next;

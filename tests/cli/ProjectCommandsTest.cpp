@@ -178,6 +178,14 @@ TEST_F(ProjectCommands, BuildFillsWhatIsLeftOut) {
     EXPECT_FALSE(doc["items"][0]["Key"].get<std::string>().empty());
 }
 
+TEST_F(ProjectCommands, BuildTakesAnEmptyListBelowTheThirdLevelAsNoItems) {
+    // A sub-sub item with "items": [] has no sub items, as one without the key.
+    Result r = Build(R"({"items": [{"Text": "a", "items": [{"Text": "b", "items": [{"Text": "c", "items": []}]}]}]})");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json doc = json::parse(Qvrn({"dump", Path("out.qvrp")}).out);
+    EXPECT_EQ(doc["items"][0]["items"][0]["items"][0]["Text"], "c");
+}
+
 TEST_F(ProjectCommands, BuildRejectsWrongInputNamingTheKey) {
     struct Case {
         const char* json;
@@ -306,4 +314,21 @@ TEST(QvrnProgram, StatusAndStreamsOfTheRealProgram) {
     status = std::system((qvrn + " resave >/dev/null 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     std::remove(errFile.c_str());
+}
+
+TEST(QvrnProgram, AFullStandardOutputIsStatusOneWithAMessage) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string qvrn = QV_QVRN;
+    const std::string errFile = "/tmp/qv-cli-full-" + std::to_string(getpid());
+    const std::string js = "/tmp/qv-cli-full-" + std::to_string(getpid()) + ".js";
+    for (const std::string& args : std::vector<std::string>{"--help", "--version", "dump --help",
+                                    "export-js '" + kFiles + "v4_14.qvrp' " + js}) {
+        SCOPED_TRACE(args);
+        const int status = std::system((qvrn + " " + args + " >/dev/full 2>" + errFile).c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        EXPECT_NE(ReadFile(errFile).find("standard output"), std::string::npos);
+    }
+    std::remove(errFile.c_str());
+    std::remove(js.c_str());
 }
