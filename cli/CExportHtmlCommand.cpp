@@ -75,5 +75,5 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
         err << "qvrn export-html: the export options apply only while decoration is in use; they were not used\n";
     else if ((options.count("1001") || options.count("1002")) && menu.ExportForWeb == 0)
         err << "qvrn export-html: the prefixes apply only to an export for a web site (--for-web 1); they were not used\n";
-    return out ? 0 : 1;
+    return CToolIo::FinishOutput(out, err);
 }

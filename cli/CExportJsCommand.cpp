@@ -60,5 +60,5 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         return 1;
     }
     out.flush();
-    return out ? 0 : 1;
+    return CToolIo::FinishOutput(out, err);
 }

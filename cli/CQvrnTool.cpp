@@ -11,6 +11,7 @@
 #include "cli/CResaveCommand.h"
 #include "cli/CRunCommand.h"
 #include "cli/CScriptCommand.h"
+#include "cli/CToolIo.h"
 #include "model/CFileVersion.h"
 #include "model/CVendor.h"
 
@@ -67,7 +68,10 @@ void PrintHelp(std::ostream& out) {
 
 int CQvrnTool::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return Run(args, std::cout, std::cerr);
+    const int status = Run(args, std::cout, std::cerr);
+    // Help and other texts that reach a full disk or a closed pipe must not pass for done.
+    if (status == 0) return CToolIo::FinishOutput(std::cout, std::cerr);
+    return status;
 }
 
 int CQvrnTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

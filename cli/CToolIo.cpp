@@ -26,12 +26,7 @@ std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInt
 int CToolIo::WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err) {
     if (path.empty() || path == "-") {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            err << "qvrn: cannot write to the standard output\n";
-            return 1;
-        }
-        return 0;
+        return FinishOutput(out, err);
     }
     try {
         CAtomicFile::WriteFile(path, bytes);
@@ -50,6 +45,13 @@ int CToolIo::WriteProject(const std::string& path, const CMenuDef& menu, std::os
         err << e.GetErrorMessage() << "\n";
         return 1;
     }
+}
+
+int CToolIo::FinishOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out) return 0;
+    err << "qvrn: cannot write to the standard output\n";
+    return 1;
 }
 
 bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream& err) {

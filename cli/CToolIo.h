@@ -23,6 +23,8 @@ public:
     static int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err);
     // Saves menu as a project file; returns the exit status.
     static int WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err);
+    // Flushes out; when it failed, prints so and returns 1, else 0.
+    static int FinishOutput(std::ostream& out, std::ostream& err);
     // Reads a whole text file ("-" is stdin); false after printing the error.
     static bool ReadText(const std::string& path, std::string& text, std::ostream& err);
     // Prints "qvrn COMMAND: problem" and the usage line; returns 2.
