@@ -222,3 +222,59 @@ TEST_F(ItemCommandsTest, OnClickEditsTheItemScript) {
     EXPECT_EQ(UndoText(), "Undo JavaScript\tCtrl+Z");
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
 }
+
+TEST_F(ItemCommandsTest, EachFindAndReplaceBoxSearchesItsOwnField) {
+    struct Case {
+        const char* box;
+        std::string CMenuItem::*field;
+    };
+    const Case cases[] = {
+        {"1033", &CMenuItem::Text},
+        {"1034", &CMenuItem::Url},
+        {"1035", &CMenuItem::Target},
+        {"1036", &CMenuItem::Tooltip},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        subA->Text = subA->Url = subA->Target = subA->Tooltip = "q";
+        ui.Clear();
+        CControlValues answer = {{"1001", std::string("q")}, {"1002", std::string("r")}, {"1033", false},
+                                 {"1034", false},           {"1035", false},           {"1036", false}};
+        answer[c.box] = true;
+        ui.AnswerOk(answer);
+        Run(ID_EDIT_FIND_REPLACE);
+        for (const Case& other : cases) EXPECT_EQ(subA->*other.field, other.field == c.field ? "r" : "q") << other.box;
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].text, "1 replacements made.");
+    }
+}
+
+TEST_F(ItemCommandsTest, EachItemCommandOpensItsOwnDialog) {
+    struct Case {
+        unsigned command;
+        CMenuItem* current;
+        int templateId;
+        std::string caption;
+    };
+    const Case cases[] = {
+        {ID_EDIT_INSERT_ITEM, subA, 131, "Пункт меню"},
+        {ID_EDIT_INSERT_SUBITEM, home, 131, "Пункт меню"},
+        {ID_EDIT_ITEM_PROPERTIES, subA, 131, "Пункт меню"},
+        {ID_EDIT_FIND_REPLACE, home, 167, "Поиск & Замена"},
+        {ID_EDIT_TOP_ITEM_WIDTH, item1, 163, "\"Item 1\" Width"},
+        {ID_EDIT_ITEM_ICON, subA, 153, "Выбор символа"},
+        {ID_EDIT_ICON_IMAGE, subA, 168, "Значок изображения"},
+        {ID_EDIT_ITEM_COLOR, subA, 302, "Select Text Color"},
+        {ID_EDIT_ITEM_ONCLICK, subA, 171, "OnClick for \"Sub A\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        doc.SetCurrentItem(c.current);
+        ui.Clear();
+        ui.AnswerCancel();
+        Run(c.command);
+        ASSERT_EQ(ui.Dialogs().size(), 1u);
+        EXPECT_EQ(ui.Dialogs()[0].templateId, c.templateId);
+        EXPECT_EQ(ui.Dialogs()[0].caption, c.caption);
+    }
+}
