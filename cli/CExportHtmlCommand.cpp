@@ -54,6 +54,8 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
     }
     if (files.size() != 2 || files[1].empty())
         return CToolIo::UsageError("export-html", "expected PROJECT.qvrp and OUT", Usage(), err);
+    if (CToolIo::NamesFolder(files[1]))
+        return CToolIo::UsageError("export-html", "OUT names a folder, not a file: " + files[1], Usage(), err);
 
     CExportUserInterface ui(out, err);
     ui.FilePath = files[1];

@@ -45,6 +45,8 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     }
     if (files.size() != 2 || files[1].empty())
         return CToolIo::UsageError("export-js", "expected PROJECT.qvrp and OUT", Usage(), err);
+    if (CToolIo::NamesFolder(files[1]))
+        return CToolIo::UsageError("export-js", "OUT names a folder, not a file: " + files[1], Usage(), err);
 
     CExportUserInterface ui(out, err);
     ui.FilePath = files[1];

@@ -26,6 +26,8 @@ int CNewCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         files.push_back(a);
     }
     if (files.size() != 1 || files[0].empty()) return CToolIo::UsageError("new", "expected OUT.qvrp", Usage(), err);
+    if (CToolIo::NamesFolder(files[0]))
+        return CToolIo::UsageError("new", "OUT names a folder, not a file: " + files[0], Usage(), err);
 
     CConsoleUserInterface ui(err);
     CToolDocument tool(ui);

@@ -8,6 +8,7 @@
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
+#include "platform/CPathParts.h"
 
 std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                CFileVersion* version) {
@@ -76,6 +77,11 @@ bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream&
 int CToolIo::UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err) {
     err << "qvrn " << command << ": " << problem << "\n" << "usage: qvrn " << usage << "\n";
     return 2;
+}
+
+bool CToolIo::NamesFolder(const std::string& path) {
+    const std::string name = CPathParts::FileNameWithExtension(path);
+    return name.empty() || name == "." || name == "..";
 }
 
 bool CToolIo::WantsHelp(const std::vector<std::string>& args) {

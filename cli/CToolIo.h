@@ -29,6 +29,9 @@ public:
     static bool ReadText(const std::string& path, std::string& text, std::ostream& err);
     // Prints "qvrn COMMAND: problem" and the usage line; returns 2.
     static int UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err);
+    // True when path ends in a folder ("out/", ".", ".."): an OUT with no file name,
+    // which the extension rule would otherwise turn into a hidden ".js" in that folder.
+    static bool NamesFolder(const std::string& path);
     // True when the arguments ask for the command's help.
     static bool WantsHelp(const std::vector<std::string>& args);
 };

@@ -118,12 +118,17 @@ TEST_F(QvrnExport, UsageErrorsAndUnwritableOutputs) {
         {{"export-html", "p.qvrp", "o.html", "--for-web", "2"}, 2},
         {{"export-html", "p.qvrp", "o.html", "--url-prefix"}, 2},
         {{"export-js", "/nonexistent-folder/p.qvrp", "o.js"}, 1},
+        // An OUT that names a folder has no file name to write.
+        {{"new", P("")}, 2},
+        {{"export-js", "p.qvrp", P("")}, 2},
+        {{"export-html", "p.qvrp", P("") + "."}, 2},
     };
     for (const Case& c : cases) {
         const Result r = Qvrn(c.args);
         EXPECT_EQ(r.status, c.status) << c.args[0] << " " << c.args.back();
         EXPECT_FALSE(r.err.empty());
     }
+    for (const char* hidden : {".qvrp", ".js", ".html"}) EXPECT_FALSE(fs::exists(dir / hidden)) << hidden;
     EXPECT_EQ(Qvrn({"new", "--help"}).status, 0);
     EXPECT_EQ(Qvrn({"export-html", "--help"}).out.rfind("usage: qvrn export-html", 0), 0u);
 }
