@@ -164,41 +164,48 @@ CMenuItem* CMenuDef::MoveItem(CMenuItem* item, CMenuItem* before) {
     return item;
 }
 
+namespace {
+// Geometry is 32-bit arithmetic; sizes read from a broken file must not overflow
+// (undefined in C++), so sums are taken in 64 bits and wrapped to 32 as the
+// 32-bit machine arithmetic would.
+int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+int64_t TopWidthOf(const CMenuItem* item, int32_t topItemWidth) {
+    return item->Width > 0 ? item->Width : topItemWidth;
+}
+}  // namespace
+
 void CMenuDef::LayoutFixedPositions(CMenuItem* first, int32_t x, int32_t y, int32_t width) {
     for (CMenuItem* i = first; i; i = i->Next) {
         i->PosX = x;
         i->PosY = y;
         if (i->FirstChild) {
-            int32_t subX = x + width * (100 - SubmenuShift) / 100 + SubmenuOffsetX + i->SubmenuOffsetX;
-            int32_t subY = y + SubmenuOffsetY + i->SubmenuOffsetY;
+            const int64_t shifted = Wrap32(int64_t{width} * (100 - int64_t{SubmenuShift})) / 100;
+            const int32_t subX = Wrap32(int64_t{x} + shifted + SubmenuOffsetX + i->SubmenuOffsetX);
+            const int32_t subY = Wrap32(int64_t{y} + SubmenuOffsetY + i->SubmenuOffsetY);
             LayoutFixedPositions(i->FirstChild, subX, subY, SubmenuWidth);
         }
-        y = y + SubmenuItemHeight + 2 * ItemBorderSize;
+        y = Wrap32(int64_t{y} + SubmenuItemHeight + 2 * int64_t{ItemBorderSize});
     }
 }
-
-namespace {
-int32_t TopWidthOf(const CMenuItem* item, int32_t topItemWidth) {
-    return item->Width > 0 ? item->Width : topItemWidth;
-}
-}  // namespace
 
 int32_t CMenuDef::GetTopBarWidth() const {
     switch (MenuType) {
     case MENU_FIXED:
         if (MenuWidth > 0) return MenuWidth;
         {
-            int32_t w = BorderSize + 2 * CellBorderSize;
+            int64_t w = BorderSize + 2 * int64_t{CellBorderSize};
             for (const CMenuItem* i = FirstItem; i; i = i->Next) w += BorderSize + TopWidthOf(i, TopItemWidth);
-            return w;
+            return Wrap32(w);
         }
     case MENU_STANDARD: {
-        int32_t w = CellBorderSize + 2 * BorderSize;
+        int64_t w = CellBorderSize + 2 * int64_t{BorderSize};
         for (const CMenuItem* i = FirstItem; i; i = i->Next) w += CellBorderSize + TopWidthOf(i, TopItemWidth);
-        return w;
+        return Wrap32(w);
     }
     default:
-        return BorderSize + 2 * CellBorderSize + (TopItemWidth + BorderSize) * CountItems(FirstItem);
+        return Wrap32(BorderSize + 2 * int64_t{CellBorderSize} +
+                      (int64_t{TopItemWidth} + BorderSize) * CountItems(FirstItem));
     }
 }
 
@@ -206,13 +213,13 @@ void CMenuDef::SetMenuWidth(int32_t width) {
     MenuWidth = width;
     if (MenuStyle == STYLE_VERTICAL) TopItemWidth = width;
     if (MenuType == MENU_STANDARD && MenuStyle == STYLE_HORIZONTAL) {
-        int32_t rest = MenuWidth - 2 * BorderSize;
-        int32_t count = 0;
+        int64_t rest = int64_t{MenuWidth} - 2 * int64_t{BorderSize};
+        int64_t count = 0;
         for (const CMenuItem* i = FirstItem; i; i = i->Next) {
-            rest -= CellBorderSize + TopWidthOf(i, TopItemWidth);
+            rest = Wrap32(rest - (CellBorderSize + TopWidthOf(i, TopItemWidth)));
             if (i->Width <= 0) ++count;
         }
-        if (count > 0) TopItemWidth = TopItemWidth + rest / count;
+        if (count > 0) TopItemWidth = Wrap32(int64_t{TopItemWidth} + rest / count);
     }
 }
 
