@@ -236,6 +236,8 @@ bool CQVDoc::OnCommand(unsigned id, const CCommandArgs& args) {
 std::optional<CCommandState> CQVDoc::QueryCommand(unsigned id) const { return m_commands.Query(id); }
 
 void CQVDoc::OnEditUndo() {
+    // The command is disabled then; run anyway, it would bring back a stale or empty snapshot.
+    if (CanUndo != 1) return;
     RestoreUndo();
     CurrentMenu.CurrentItem = nullptr;
     UpdateAllViews(nullptr, HINT_REBUILD, nullptr);

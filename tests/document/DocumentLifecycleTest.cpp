@@ -160,6 +160,34 @@ TEST_F(DocTest, UndoAfterInsertRestoresTheTreeAndKeepsTheModifiedFlag) {
     EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo\tCtrl+Z");
 }
 
+TEST_F(DocTest, UndoRestoresOnlyTheStateBeforeTheLastChange) {
+    ui.AnswerOk({{"1001", std::string("First")}}).AnswerOk({{"1001", std::string("Second")}});
+    ASSERT_TRUE(doc->OnCommand(32776));
+    ASSERT_TRUE(doc->OnCommand(32776));
+    ASSERT_EQ(CountAll(doc->CurrentMenu.FirstItem), 6);
+    doc->OnCommand(57643);
+    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+    bool firstKept = false;
+    for (const CMenuItem* i = doc->CurrentMenu.FirstItem; i; i = i->Next)
+        for (const CMenuItem* j = i; j; j = j->FirstChild) firstKept |= j->Text == "First";
+    for (const CMenuItem* i = doc->CurrentMenu.FirstItem->Next->FirstChild; i; i = i->Next)
+        firstKept |= i->Text == "First";
+    EXPECT_TRUE(firstKept);
+    EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
+    doc->OnCommand(57643);  // nothing left to undo
+    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+}
+
+TEST_F(DocTest, UndoWithNothingToUndoKeepsTheMenu) {
+    // A new project's snapshot is an empty menu; a stray Undo must not bring it back.
+    CRecordingView view(*doc);
+    CMenuItem* current = doc->CurrentMenu.CurrentItem;
+    doc->OnCommand(57643);
+    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 4);
+    EXPECT_EQ(doc->CurrentMenu.CurrentItem, current);
+    EXPECT_TRUE(view.Hints().empty());
+}
+
 // ---- saves that fail keep the old project ----
 
 class FailedSaveTest : public DocTest {
