@@ -118,7 +118,6 @@ enum : int {
     ID_EDIT_INSERT_ITEM = 32776,
     ID_EDIT_DELETE_ITEM = 32777,
     ID_EDIT_ITEM_PROPERTIES = 32779,
-    ID_EDIT_ITEM_PROPERTIES_ALT = 32780,   // shares the prompt of 32779 in the string table
     ID_EDIT_INSERT_SUBITEM = 32785,
     ID_EDIT_INSERT_SUBITEM_ALT = 32786,    // shares the prompt of 32785 in the string table
     ID_EDIT_ITEM_ICON = 32831,
