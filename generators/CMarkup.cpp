@@ -31,11 +31,20 @@ constexpr size_t Growth(Escapes e) { return e.quote ? 3 : 2; }
 
 char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
 
-// Whether no character of the text needs an escape; branch-free, as texts seldom hold any.
+// Whether no character of the text needs an escape; branch-free and four at a
+// time, as texts seldom hold any.
 bool IsClean(const char* s, size_t n) {
-    unsigned char any = 0;
-    for (size_t i = 0; i < n; ++i) any |= kSpecial.special[static_cast<unsigned char>(s[i])];
-    return any == 0;
+    const auto special = [&](size_t i) { return kSpecial.special[static_cast<unsigned char>(s[i])]; };
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        a |= special(i);
+        b |= special(i + 1);
+        c |= special(i + 2);
+        d |= special(i + 3);
+    }
+    for (; i < n; ++i) a |= special(i);
+    return (a | b | c | d) == 0;
 }
 
 // Writes text escaped at p, which has room for Growth(e) bytes per character.

@@ -80,3 +80,81 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
     if (next != count) fail("template has fewer fields than arguments");
     m_out.resize(p - begin);
 }
+
+CTextBuilder::Template::Template(std::string_view text) : m_text(text) {
+    size_t start = 0;
+    for (size_t i = text.find('%'); ; i = text.find('%', start)) {
+        if (m_partCount == kMaxParts) throw std::logic_error("template has too many fields");
+        Part& part = m_parts[m_partCount++];
+        part.offset = static_cast<uint32_t>(start);
+        if (i == std::string_view::npos) {
+            part.length = static_cast<uint32_t>(text.size() - start);
+            m_literalSize += part.length;
+            return;
+        }
+        if (i + 1 >= text.size()) throw std::logic_error("template ends with a lone %");
+        part.length = static_cast<uint32_t>(i - start);
+        part.field = text[i + 1];
+        m_literalSize += part.length + (part.field == '%' ? 1 : 0);
+        if (part.field != '%') {
+            if (part.field != 's' && part.field != 'd' && part.field != 'c')
+                throw std::logic_error("unknown template field");
+            ++m_argCount;
+        }
+        start = i + 2;
+    }
+}
+
+void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
+    if (count != tmpl.m_argCount)
+        throw std::logic_error(count < tmpl.m_argCount ? "template has more fields than arguments"
+                                                       : "template has fewer fields than arguments");
+    size_t bound = tmpl.m_literalSize;
+    for (size_t k = 0; k < count; ++k) {
+        const Arg& a = args[k];
+        switch (a.kind) {
+        case Arg::Text: bound += a.text.size(); break;
+        case Arg::Written: bound += a.piece.bound; break;
+        default: bound += kNumberBound; break;
+        }
+    }
+    const size_t old = m_out.size();
+    m_out.resize(old + bound);
+    char* const begin = m_out.data();
+    char* p = begin + old;
+    const auto fail = [&](const char* what) {
+        m_out.resize(old);
+        throw std::logic_error(what);
+    };
+
+    const char* const text = tmpl.m_text.data();
+    const Arg* a = args;
+    for (size_t k = 0; k < tmpl.m_partCount; ++k) {
+        const Template::Part& part = tmpl.m_parts[k];
+        p = Copy(p, text + part.offset, part.length);
+        switch (part.field) {
+        case 0: break;
+        case '%': *p++ = '%'; break;
+        case 's':
+            if (a->kind == Arg::Text)
+                p = Copy(p, a->text.data(), a->text.size());
+            else if (a->kind == Arg::Written)
+                p = a->piece.write(p, a->piece.source, a->piece.extra);
+            else
+                fail("%s takes a text");
+            ++a;
+            break;
+        case 'd':
+            if (a->kind != Arg::Number) fail("%d takes a number");
+            p = std::to_chars(p, p + kNumberBound, a->number).ptr;
+            ++a;
+            break;
+        default:  // 'c'
+            if (a->kind != Arg::Char && a->kind != Arg::Number) fail("%c takes a character");
+            *p++ = a->kind == Arg::Char ? a->ch : static_cast<char>(a->number);
+            ++a;
+            break;
+        }
+    }
+    m_out.resize(p - begin);
+}

@@ -21,7 +21,35 @@ public:
         const void* extra = nullptr;
     };
 
+    // A template split once into its literal runs and fields, for the templates that
+    // are filled for every item; the text must outlive it (a literal, as a rule).
+    class Template {
+    public:
+        explicit Template(std::string_view text);
+
+    private:
+        friend class CTextBuilder;
+        static constexpr size_t kMaxParts = 24;
+        struct Part {
+            uint32_t offset = 0;  // the literal run before the field
+            uint32_t length = 0;
+            char field = 0;       // s, d, c, % or 0 for the end
+        };
+        std::string_view m_text;
+        Part m_parts[kMaxParts];
+        size_t m_partCount = 0;
+        size_t m_argCount = 0;
+        size_t m_literalSize = 0;
+    };
+
     explicit CTextBuilder(std::string& out) : m_out(out) {}
+
+    template <typename... Args>
+    CTextBuilder& operator()(const Template& tmpl, const Args&... args) {
+        const Arg list[] = {Arg(args)..., Arg()};
+        Fill(tmpl, list, sizeof...(Args));
+        return *this;
+    }
 
     template <typename... Args>
     CTextBuilder& operator()(std::string_view tmpl, const Args&... args) {
@@ -97,6 +125,7 @@ private:
     };
 
     void Fill(std::string_view tmpl, const Arg* args, size_t count);
+    void Fill(const Template& tmpl, const Arg* args, size_t count);
 
     std::string& m_out;
 };
