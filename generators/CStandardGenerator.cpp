@@ -10,6 +10,20 @@
 namespace {
 std::string FaceName(const LOGFONT& font) { return std::string(font.lfFaceName, strnlen(font.lfFaceName, 32)); }
 
+// The lines written for every sub item, split once.
+const CTextBuilder::Template kCellId("s%s_%d_%d");
+const CTextBuilder::Template kSubHandlers("onMouseOver=\"hilite%s(\\'%s\\')\" onMouseOut=\"unhilite%s(\\'%s\\')\"");
+const CTextBuilder::Template kSubCell(
+    "document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"%s\" %s>');\r\n");
+const CTextBuilder::Template kArrowTable(
+    "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" "
+    "align=\"%s\">');\r\n");
+const CTextBuilder::Template kSubHtml("document.write('<p class=\"SMN%s\">%s</p>')\r\n;");
+const CTextBuilder::Template kSubLink(
+    "document.write('<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>')\r\n;");
+const CTextBuilder::Template kNoArrow(
+    "document.write('</td><td><p class=\"SMN%s\">&nbsp;</p></td></tr></table>');\r\n");
+
 // Sums are taken in 64 bits and wrapped once, so no field value can overflow them.
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 
@@ -288,29 +302,23 @@ private:
             icon("<td align=center bgcolor=%s width=%d>%s</td>", m.IconBackText, m.IconColumnWidth,
                  CMarkup::GetSubIconHtml(m, sub));
         CTextBuilder name(Clear(cellId));
-        name("s%s_%d_%d", id, k, j);
+        name(kCellId, id, k, j);
         if (rows) add.Raw("document.write('<tr>');\r\n");
         CTextBuilder a(Clear(handlers));
-        a("onMouseOver=\"hilite%s(\\'%s\\')\" onMouseOut=\"unhilite%s(\\'%s\\')\"", id, cellId, id, cellId);
+        a(kSubHandlers, id, cellId, id, cellId);
         CMarkup::AppendOnClick(sub, handlers);
-        add("document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"%s\" %s>');\r\n", iconCell,
-            m.Align, id, m.SubmenuItemHeight, cellId, handlers);
-        TakeItemTexts(sub);
-        CTextBuilder x(Clear(content));
-        if (sub.IsHtml)
-            x("<p class=\"SMN%s\">%s</p>", id, html);
-        else
-            x("<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>", link, target, tooltip, id, label);
+        add(kSubCell, iconCell, m.Align, id, m.SubmenuItemHeight, cellId, handlers);
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
-        if (arrowColumn)
-            add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" "
-                "align=\"%s\">');\r\n",
-                m.Align);
+        if (arrowColumn) add(kArrowTable, m.Align);
+        // The item texts go straight into the call that writes the cell's content.
         // The semicolon after the line break has always begun the next line.
-        add("document.write('%s')\r\n;", content);
+        if (sub.IsHtml)
+            add(kSubHtml, id, CMarkup::HtmlText(sub));
+        else
+            add(kSubLink, CMarkup::LinkUrl(sub, m.UrlPrefix), CMarkup::TargetText(sub), CMarkup::TooltipText(sub), id,
+                CMarkup::LabelText(sub));
         // Sub items never show an arrow; the empty column keeps the cells aligned.
-        if (arrowColumn)
-            add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id, "&nbsp;");
+        if (arrowColumn) add(kNoArrow, id);
         add.Raw("document.write('</td>');\r\n");
         if (rows) add.Raw("document.write('</tr>');\r\n");
     }
@@ -325,7 +333,7 @@ private:
     std::string left;
     std::string right;
     // Reused for every item.
-    std::string link, target, tooltip, label, html, handlers, iconCell, cellId, content;
+    std::string link, target, tooltip, label, html, handlers, iconCell, cellId;
 };
 }  // namespace
 
