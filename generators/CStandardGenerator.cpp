@@ -10,19 +10,30 @@
 namespace {
 std::string FaceName(const LOGFONT& font) { return std::string(font.lfFaceName, strnlen(font.lfFaceName, 32)); }
 
-// The lines written for every sub item, split once.
-const CTextBuilder::Template kCellId("s%s_%d_%d");
-const CTextBuilder::Template kSubHandlers("onMouseOver=\"hilite%s(\\'%s\\')\" onMouseOut=\"unhilite%s(\\'%s\\')\"");
-const CTextBuilder::Template kSubCell(
-    "document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"%s\" %s>');\r\n");
-const CTextBuilder::Template kArrowTable(
-    "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" "
-    "align=\"%s\">');\r\n");
-const CTextBuilder::Template kSubHtml("document.write('<p class=\"SMN%s\">%s</p>')\r\n;");
-const CTextBuilder::Template kSubLink(
-    "document.write('<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>')\r\n;");
-const CTextBuilder::Template kNoArrow(
-    "document.write('</td><td><p class=\"SMN%s\">&nbsp;</p></td></tr></table>');\r\n");
+// The lines written for every sub item, split once: the opening of the cell, with
+// the table of the arrow column when there is one, and its content with the closing.
+#define QV_SUB_CELL                                                                                  \
+    "document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"s%s_%d_%d\" "             \
+    "onMouseOver=\"hilite%s(\\'s%s_%d_%d\\')\" onMouseOut=\"unhilite%s(\\'s%s_%d_%d\\')\"%s>');\r\n"
+#define QV_ARROW_TABLE                                                                                \
+    "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" " \
+    "align=\"%s\">');\r\n"
+#define QV_NO_ARROW "document.write('</td><td><p class=\"SMN%s\">&nbsp;</p></td></tr></table>');\r\n"
+#define QV_CELL_END "document.write('</td>');\r\n"
+#define QV_SUB_HTML "document.write('<p class=\"SMN%s\">%s</p>')\r\n;"
+#define QV_SUB_LINK "document.write('<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>')\r\n;"
+const CTextBuilder::Template kSubCell(QV_SUB_CELL);
+const CTextBuilder::Template kSubCellArrow(QV_SUB_CELL QV_ARROW_TABLE);
+const CTextBuilder::Template kSubHtml(QV_SUB_HTML QV_CELL_END);
+const CTextBuilder::Template kSubHtmlArrow(QV_SUB_HTML QV_NO_ARROW QV_CELL_END);
+const CTextBuilder::Template kSubLink(QV_SUB_LINK QV_CELL_END);
+const CTextBuilder::Template kSubLinkArrow(QV_SUB_LINK QV_NO_ARROW QV_CELL_END);
+#undef QV_SUB_CELL
+#undef QV_ARROW_TABLE
+#undef QV_NO_ARROW
+#undef QV_CELL_END
+#undef QV_SUB_HTML
+#undef QV_SUB_LINK
 
 // Sums are taken in 64 bits and wrapped once, so no field value can overflow them.
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
@@ -301,25 +312,32 @@ private:
         if (iconColumn)
             icon("<td align=center bgcolor=%s width=%d>%s</td>", m.IconBackText, m.IconColumnWidth,
                  CMarkup::GetSubIconHtml(m, sub));
-        CTextBuilder name(Clear(cellId));
-        name(kCellId, id, k, j);
         if (rows) add.Raw("document.write('<tr>');\r\n");
-        CTextBuilder a(Clear(handlers));
-        a(kSubHandlers, id, cellId, id, cellId);
-        CMarkup::AppendOnClick(sub, handlers);
-        add(kSubCell, iconCell, m.Align, id, m.SubmenuItemHeight, cellId, handlers);
+        // The cell id s<menu>_<layer>_<item> is written in place, three times.
+        CMarkup::AppendOnClick(sub, Clear(handlers));
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
-        if (arrowColumn) add(kArrowTable, m.Align);
+        const auto cell = [&](const CTextBuilder::Template& t, const auto&... rest) {
+            add(t, iconCell, m.Align, id, m.SubmenuItemHeight, id, k, j, id, id, k, j, id, id, k, j, handlers, rest...);
+        };
+        if (arrowColumn)
+            cell(kSubCellArrow, m.Align);
+        else
+            cell(kSubCell);
         // The item texts go straight into the call that writes the cell's content.
         // The semicolon after the line break has always begun the next line.
-        if (sub.IsHtml)
-            add(kSubHtml, id, CMarkup::HtmlText(sub));
-        else
-            add(kSubLink, CMarkup::LinkUrl(sub, m.UrlPrefix), CMarkup::TargetText(sub), CMarkup::TooltipText(sub), id,
-                CMarkup::LabelText(sub));
         // Sub items never show an arrow; the empty column keeps the cells aligned.
-        if (arrowColumn) add(kNoArrow, id);
-        add.Raw("document.write('</td>');\r\n");
+        const auto content = [&](const CTextBuilder::Template& html, const CTextBuilder::Template& link,
+                                 const auto&... rest) {
+            if (sub.IsHtml)
+                add(html, id, CMarkup::HtmlText(sub), rest...);
+            else
+                add(link, CMarkup::LinkUrl(sub, m.UrlPrefix), CMarkup::TargetText(sub), CMarkup::TooltipText(sub), id,
+                    CMarkup::LabelText(sub), rest...);
+        };
+        if (arrowColumn)
+            content(kSubHtmlArrow, kSubLinkArrow, id);
+        else
+            content(kSubHtml, kSubLink);
         if (rows) add.Raw("document.write('</tr>');\r\n");
     }
 
@@ -333,7 +351,7 @@ private:
     std::string left;
     std::string right;
     // Reused for every item.
-    std::string link, target, tooltip, label, html, handlers, iconCell, cellId;
+    std::string link, target, tooltip, label, html, handlers, iconCell;
 };
 }  // namespace
 
