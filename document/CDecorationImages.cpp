@@ -134,9 +134,16 @@ void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu) const {
 void CDecorationImages::CopyAndTint(const std::string& sourceName, const std::string& folder,
                                     const std::string& targetName, COLORREF tint, std::string& list) const {
     const std::string target = folder + targetName;
+    const std::string source = m_strStylesDir + sourceName;
+    // Exporting into the styles folder itself would tint the program's grey originals
+    // for good; such a target is refused before anything is touched.
+    struct stat s {}, t {};
+    if (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
+        s.st_ino == t.st_ino)
+        ThrowFileError(EACCES);
     // A picture missing from the styles folder leaves an earlier copy in place, if any;
     // tinting then reports the missing file.
-    CopyFileReplacing(m_strStylesDir + sourceName, target);
+    CopyFileReplacing(source, target);
     TintGifPalette(target, tint, m_ui);
     list += target;
     list += "\r\n";

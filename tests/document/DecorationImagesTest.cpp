@@ -160,6 +160,15 @@ TEST_F(DecorationTest, CopiesTheChosenSetsInOrderAndListsTheTargets) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+TEST_F(DecorationTest, TheStylesFolderItselfIsRefusedAsTargetAndKeepsItsOriginals) {
+    AddStyles({"b3.gif", "s3.gif", "r3.gif", "l3.gif"});
+    menu.TopImage = 3;
+    const CDecorationImages images(styles, ui);
+    // The same folder spelt another way is still the styles folder.
+    EXPECT_THROW(images.CopyDecorationImages(menu, root + "/out/../styles/", kBlue, kOrange), CFileException);
+    for (const char* name : {"b3.gif", "s3.gif", "r3.gif", "l3.gif"}) EXPECT_EQ(ReadBytes(styles + name), grey) << name;
+}
+
 TEST_F(DecorationTest, EachHalfOfTheDecorationCopiesOnlyItsOwnPictures) {
     AddStyles({"b1.gif", "s1.gif", "r1.gif", "l1.gif", "b2.gif", "s2.gif", "r2.gif", "l2.gif"});
     struct Case {
