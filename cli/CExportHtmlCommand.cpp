@@ -14,10 +14,11 @@ const char* const kHelp =
     "extension), the script of the same name with .js beside it, the tinted decoration\n"
     "pictures and the items' local icon pictures, and prints the report. The three options\n"
     "answer the export options dialog, which is shown only while decoration is in use:\n"
-    "--for-web 1 exports for a web site (the image prefix then starts as \"/\"), 0 for the\n"
-    "preview (no prefixes); the prefixes are taken for a web site only. They are stored in\n"
-    "the menu as the designer stores them, but the project file is not written. --open\n"
-    "opens the page in the user's browser. --styles DIR takes the pictures from DIR.\n";
+    "--for-web 1 exports for a web site (a menu that was set for the preview gets \"/\" as\n"
+    "its image prefix), 0 for the preview (no image prefix); the prefixes are taken for a\n"
+    "web site only. They are stored in the menu as the designer stores them, but the\n"
+    "project file is not written. --open opens the page in the user's browser. --styles\n"
+    "DIR takes the pictures from DIR.\n";
 }  // namespace
 
 const char* CExportHtmlCommand::Usage() {
