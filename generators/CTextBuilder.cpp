@@ -82,6 +82,7 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
 }
 
 CTextBuilder::Template::Template(std::string_view text) : m_text(text) {
+    m_text.append(kBlock, '\0');
     size_t start = 0;
     for (size_t i = text.find('%'); ; i = text.find('%', start)) {
         if (m_partCount == kMaxParts) throw std::logic_error("template has too many fields");
@@ -109,7 +110,8 @@ void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
     if (count != tmpl.m_argCount)
         throw std::logic_error(count < tmpl.m_argCount ? "template has more fields than arguments"
                                                        : "template has fewer fields than arguments");
-    size_t bound = tmpl.m_literalSize;
+    // Literal runs are copied in whole blocks, which may write past their end.
+    size_t bound = tmpl.m_literalSize + Template::kBlock;
     for (size_t k = 0; k < count; ++k) {
         const Arg& a = args[k];
         switch (a.kind) {
@@ -131,7 +133,9 @@ void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
     const Arg* a = args;
     for (size_t k = 0; k < tmpl.m_partCount; ++k) {
         const Template::Part& part = tmpl.m_parts[k];
-        p = Copy(p, text + part.offset, part.length);
+        for (size_t i = 0; i < part.length; i += Template::kBlock)
+            std::memcpy(p + i, text + part.offset + i, Template::kBlock);
+        p += part.length;
         switch (part.field) {
         case 0: break;
         case '%': *p++ = '%'; break;

@@ -22,7 +22,7 @@ public:
     };
 
     // A template split once into its literal runs and fields, for the templates that
-    // are filled for every item; the text must outlive it (a literal, as a rule).
+    // are filled for every item.
     class Template {
     public:
         explicit Template(std::string_view text);
@@ -30,12 +30,14 @@ public:
     private:
         friend class CTextBuilder;
         static constexpr size_t kMaxParts = 24;
+        static constexpr size_t kBlock = 16;
         struct Part {
             uint32_t offset = 0;  // the literal run before the field
             uint32_t length = 0;
             char field = 0;       // s, d, c, % or 0 for the end
         };
-        std::string_view m_text;
+        // The text with room to copy its literal runs in whole blocks of kBlock.
+        std::string m_text;
         Part m_parts[kMaxParts];
         size_t m_partCount = 0;
         size_t m_argCount = 0;
