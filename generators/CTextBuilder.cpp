@@ -5,9 +5,6 @@
 #include <stdexcept>
 
 namespace {
-// The most characters a number of 64 bits takes, sign included.
-constexpr size_t kNumberBound = 20;
-
 constexpr auto Copy = &CTextBuilder::Copy;
 }  // namespace
 
@@ -22,14 +19,7 @@ void CTextBuilder::Append(std::string& out, const Piece& piece) {
 // and cut to what was written: one growth check per template instead of one per field.
 void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
     size_t bound = tmpl.size();
-    for (size_t k = 0; k < count; ++k) {
-        const Arg& a = args[k];
-        switch (a.kind) {
-        case Arg::Text: bound += a.text.size(); break;
-        case Arg::Written: bound += a.piece.bound; break;
-        default: bound += kNumberBound; break;
-        }
-    }
+    for (size_t k = 0; k < count; ++k) bound += args[k].bound;
     const size_t old = m_out.size();
     m_out.resize(old + bound);
     char* const begin = m_out.data();
@@ -112,14 +102,7 @@ void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
                                                        : "template has fewer fields than arguments");
     // Literal runs are copied in whole blocks, which may write past their end.
     size_t bound = tmpl.m_literalSize + Template::kBlock;
-    for (size_t k = 0; k < count; ++k) {
-        const Arg& a = args[k];
-        switch (a.kind) {
-        case Arg::Text: bound += a.text.size(); break;
-        case Arg::Written: bound += a.piece.bound; break;
-        default: bound += kNumberBound; break;
-        }
-    }
+    for (size_t k = 0; k < count; ++k) bound += args[k].bound;
     const size_t old = m_out.size();
     m_out.resize(old + bound);
     char* const begin = m_out.data();
@@ -133,8 +116,10 @@ void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
     const Arg* a = args;
     for (size_t k = 0; k < tmpl.m_partCount; ++k) {
         const Template::Part& part = tmpl.m_parts[k];
-        for (size_t i = 0; i < part.length; i += Template::kBlock)
-            std::memcpy(p + i, text + part.offset + i, Template::kBlock);
+        const char* literal = text + part.offset;
+        std::memcpy(p, literal, Template::kBlock);  // most runs are no longer than one block
+        for (size_t i = Template::kBlock; i < part.length; i += Template::kBlock)
+            std::memcpy(p + i, literal + i, Template::kBlock);
         p += part.length;
         switch (part.field) {
         case 0: break;

@@ -104,26 +104,30 @@ public:
     static void Append(std::string& out, const Piece& piece);
 
 private:
+    // The most characters a number of 64 bits takes, sign included.
+    static constexpr size_t kNumberBound = 20;
+
     struct Arg {
         enum Kind : uint8_t { None, Text, Number, Char, Written } kind = None;
         char ch = 0;
+        size_t bound = 0;  // the most bytes the field may take
         union {
             std::string_view text;
             int64_t number;
             Piece piece;
         };
         Arg() : number(0) {}
-        Arg(const std::string& s) : kind(Text), text(s) {}
-        Arg(std::string_view s) : kind(Text), text(s) {}
-        Arg(const char* s) : kind(Text), text(s) {}
-        Arg(char c) : kind(Char), ch(c), number(0) {}
-        Arg(unsigned char c) : kind(Char), ch(static_cast<char>(c)), number(0) {}
-        Arg(int v) : kind(Number), number(v) {}
-        Arg(unsigned v) : kind(Number), number(static_cast<int32_t>(v)) {}
-        Arg(long v) : kind(Number), number(v) {}
-        Arg(long long v) : kind(Number), number(v) {}
-        Arg(unsigned long v) : kind(Number), number(static_cast<int64_t>(v)) {}
-        Arg(const Piece& p) : kind(Written), piece(p) {}
+        Arg(const std::string& s) : kind(Text), bound(s.size()), text(s) {}
+        Arg(std::string_view s) : kind(Text), bound(s.size()), text(s) {}
+        Arg(const char* s) : Arg(std::string_view(s)) {}
+        Arg(char c) : kind(Char), ch(c), bound(1), number(0) {}
+        Arg(unsigned char c) : Arg(static_cast<char>(c)) {}
+        Arg(int v) : kind(Number), bound(kNumberBound), number(v) {}
+        Arg(unsigned v) : kind(Number), bound(kNumberBound), number(static_cast<int32_t>(v)) {}
+        Arg(long v) : kind(Number), bound(kNumberBound), number(v) {}
+        Arg(long long v) : kind(Number), bound(kNumberBound), number(v) {}
+        Arg(unsigned long v) : kind(Number), bound(kNumberBound), number(static_cast<int64_t>(v)) {}
+        Arg(const Piece& p) : kind(Written), bound(p.bound), piece(p) {}
     };
 
     void Fill(std::string_view tmpl, const Arg* args, size_t count);
