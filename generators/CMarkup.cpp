@@ -33,7 +33,7 @@ char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n)
 
 // Whether no character of the text needs an escape; branch-free and four at a
 // time, as texts seldom hold any.
-bool IsClean(const char* s, size_t n) {
+inline bool IsClean(const char* s, size_t n) {
     const auto special = [&](size_t i) { return kSpecial.special[static_cast<unsigned char>(s[i])]; };
     unsigned a = 0, b = 0, c = 0, d = 0;
     size_t i = 0;
@@ -47,11 +47,10 @@ bool IsClean(const char* s, size_t n) {
     return (a | b | c | d) == 0;
 }
 
-// Writes text escaped at p, which has room for Growth(e) bytes per character.
-char* WriteEscaped(char* p, const std::string& text, Escapes e) {
+// The escaping of a text that holds a character to escape.
+char* WriteEscapedSlow(char* p, const std::string& text, Escapes e) {
     const char* s = text.data();
     const char* const end = s + text.size();
-    if (IsClean(s, text.size())) return Put(p, s, text.size());
     for (;;) {
         while (s != end && !kSpecial.special[static_cast<unsigned char>(*s)]) *p++ = *s++;
         if (s == end) return p;
@@ -66,6 +65,13 @@ char* WriteEscaped(char* p, const std::string& text, Escapes e) {
         default: p = e.lineBreaks ? Put(p, "\\n", 2) : Put(p, "\n", 1); break;
         }
     }
+}
+
+// Writes text escaped at p, which has room for Growth(e) bytes per character; a
+// clean text, the common case, is one copy.
+inline char* WriteEscaped(char* p, const std::string& text, Escapes e) {
+    if (IsClean(text.data(), text.size())) return Put(p, text.data(), text.size());
+    return WriteEscapedSlow(p, text, e);
 }
 
 template <bool backslash, bool quote, bool lineBreaks>
