@@ -28,9 +28,11 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
         layer, menu.SpaceColorText, id, parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth,
         menu.SpaceSize, menu.SubmenuPadding, menu.SpaceColorText);
 
+    // Reused for every item.
+    std::string over, handlers;
     for (const CMenuItem* item = &first; item; item = item->Next) {
-        const std::string over =
-            CTextBuilder::Format("open%s();", item->FirstChild ? item->FirstChild->GetSubmenuId(id) : layer);
+        over.clear();
+        CTextBuilder{over}("open%s();", item->FirstChild ? item->FirstChild->GetSubmenuId(id) : layer);
         std::string iconCell;
         if (icons) {
             // Symbols above 127 are not shown in submenu layers; a picture still is.
@@ -51,16 +53,16 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
                 "align=\"%s\">');\r\n",
                 menu.Align);
         if (item->IsHtml)
-            add("document.write('<p class=\"SMN%s\">%s</p>');\r\n", id, CMarkup::GetHtmlText(*item));
+            add("document.write('<p class=\"SMN%s\">%s</p>');\r\n", id, CMarkup::HtmlText(*item));
         else {
             // The link repeats the cell handlers, then takes the onClick.
-            std::string handlers = CTextBuilder::Format(
-                "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\"", id, itemId,
-                over, id, itemId);
+            handlers.clear();
+            CTextBuilder{handlers}("onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\"", id,
+                                   itemId, over, id, itemId);
             CMarkup::AppendOnClick(*item, handlers);
             add("document.write('<a class=\"SMNA%s\" %s href=\"%s\" target=\"%s\" title=\"%s\">%s</a>');\r\n",
-                id, handlers, CMarkup::GetLinkUrl(*item, menu.UrlPrefix), CMarkup::GetTargetText(*item),
-                CMarkup::GetTooltipText(*item), CMarkup::GetLabelText(*item));
+                id, handlers, CMarkup::LinkUrl(*item, menu.UrlPrefix), CMarkup::TargetText(*item),
+                CMarkup::TooltipText(*item), CMarkup::LabelText(*item));
         }
         if (arrowMode == 1 || arrowMode == 2)
             add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id,
