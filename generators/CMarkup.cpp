@@ -110,16 +110,16 @@ constexpr std::string_view kFontClose = "</font>";
 
 char* WriteLabel(char* p, const void* source, const void*) {
     const CMenuItem& item = *static_cast<const CMenuItem*>(source);
-    if (IsNoColor(item.TextColor)) return WriteEscaped(p, item.Text, {});
+    if (IsNoColor(item.TextColor)) return WriteEscaped(p, item.Text, {.backslash = true});
     p = Put(p, kFontOpen.data(), kFontOpen.size());
     p = WriteColor(p, item.TextColor);
     *p++ = '>';
-    p = WriteEscaped(p, item.Text, {});
+    p = WriteEscaped(p, item.Text, {.backslash = true});
     return Put(p, kFontClose.data(), kFontClose.size());
 }
 
 char* WriteLink(char* p, const void* source, const void* prefix) {
-    const Escapes e{.quote = true};
+    const Escapes e{.backslash = true, .quote = true};
     p = WriteEscaped(p, *static_cast<const std::string*>(prefix), e);
     return WriteEscaped(p, static_cast<const CMenuItem*>(source)->Url, e);
 }
@@ -128,6 +128,7 @@ char* WriteHtml(char* p, const void* source, const void*) {
     for (const char c : static_cast<const CMenuItem*>(source)->Html) {
         switch (c) {
         case '\'': p = Put(p, "\\'", 2); break;
+        case '\\': p = Put(p, "\\\\", 2); break;
         case '\n':
         case '\t': *p++ = ' '; break;
         case '\r': break;
@@ -144,7 +145,8 @@ std::string Escaped(const std::string& text, Escapes e) {
 }
 
 void AppendLabel(const CMenuItem& item, bool lineBreaks, std::string& out) {
-    const Escapes e{.lineBreaks = lineBreaks};
+    // In the NOSCRIPT list (no line-break escapes) the label is HTML, not a script string.
+    const Escapes e{.backslash = lineBreaks, .lineBreaks = lineBreaks};
     if (IsNoColor(item.TextColor)) return AppendEscaped(out, item.Text, e);
     // The font element holds no apostrophe or line break, so only the label needs escaping.
     out.append("<font color=").append(CMarkup::ColorToText(item.TextColor)).append(">");
@@ -153,7 +155,7 @@ void AppendLabel(const CMenuItem& item, bool lineBreaks, std::string& out) {
 }
 
 void AppendLink(const CMenuItem& item, const std::string& prefix, bool lineBreaks, std::string& out) {
-    const Escapes e{.quote = true, .lineBreaks = lineBreaks};
+    const Escapes e{.backslash = lineBreaks, .quote = true, .lineBreaks = lineBreaks};
     AppendEscaped(out, prefix, e);
     AppendEscaped(out, item.Url, e);
 }
@@ -207,11 +209,11 @@ void CMarkup::AppendLinkUrl(const CMenuItem& item, const std::string& prefix, st
 }
 
 void CMarkup::AppendTooltipText(const CMenuItem& item, std::string& out) {
-    AppendEscaped(out, item.Tooltip, {.quote = true});
+    AppendEscaped(out, item.Tooltip, {.backslash = true, .quote = true});
 }
 
 void CMarkup::AppendTargetText(const CMenuItem& item, std::string& out) {
-    AppendEscaped(out, item.Target, {.quote = true});
+    AppendEscaped(out, item.Target, {.backslash = true, .quote = true});
 }
 
 void CMarkup::AppendHtmlText(const CMenuItem& item, std::string& out) { CTextBuilder::Append(out, HtmlText(item)); }
@@ -225,9 +227,9 @@ CTextBuilder::Piece CMarkup::LinkUrl(const CMenuItem& item, const std::string& p
     return {3 * (prefix.size() + item.Url.size()), &WriteLink, &item, &prefix};
 }
 
-CTextBuilder::Piece CMarkup::TooltipText(const CMenuItem& item) { return EscapedPiece<false, true, true>(item.Tooltip); }
+CTextBuilder::Piece CMarkup::TooltipText(const CMenuItem& item) { return EscapedPiece<true, true, true>(item.Tooltip); }
 
-CTextBuilder::Piece CMarkup::TargetText(const CMenuItem& item) { return EscapedPiece<false, true, true>(item.Target); }
+CTextBuilder::Piece CMarkup::TargetText(const CMenuItem& item) { return EscapedPiece<true, true, true>(item.Target); }
 
 CTextBuilder::Piece CMarkup::HtmlText(const CMenuItem& item) {
     return {2 * item.Html.size(), &WriteHtml, &item, nullptr};

@@ -23,11 +23,9 @@ for (const type of ['standard', 'fixed', 'relative']) {
             }
         }
 
-        // Labels, links and tooltips keep backslashes unescaped, so one before a closing
-        // quote ends the script string early; the Relative calls then fail to parse.
-        const unescapedBackslash = { todo: 'backslashes of item texts are not escaped in script strings' };
-
-        test('the script runs to its end without an error', type === 'relative' ? unescapedBackslash : {}, async () => {
+        // A backslash before a closing quote would end the script string early (the
+        // Relative calls then fail to parse); backslashes of item texts are doubled.
+        test('the script runs to its end without an error', async () => {
             await withPage(async (tab, errors) => {
                 assert.deepEqual(errors, []);
                 // The last top item is written after all the others.
@@ -42,7 +40,7 @@ for (const type of ['standard', 'fixed', 'relative']) {
             });
         });
 
-        test('backslashes in labels and links reach the page', unescapedBackslash, async () => {
+        test('backslashes in labels and links reach the page', async () => {
             await withPage(async (tab) => {
                 const link = await tab.evaluate(() => {
                     const a = [...document.querySelectorAll('a')].find((e) => e.textContent.includes('Back'));

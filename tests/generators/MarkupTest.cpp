@@ -37,12 +37,12 @@ TEST(Markup, EscapeScriptText) {
 
 TEST(Markup, ItemTexts) {
     CMenuItem item(nullptr);
-    item.Text = "It's \\ \"x\"";
-    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \\ \"x\"");
+    item.Text = "It's \"x\"";
+    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \"x\"");
     item.TextColor = 0x000000FF;
-    EXPECT_EQ(CMarkup::GetLabelText(item), "<font color=#FF0000>It\\'s \\ \"x\"</font>");
+    EXPECT_EQ(CMarkup::GetLabelText(item), "<font color=#FF0000>It\\'s \"x\"</font>");
     item.TextColor = 0xFF000001;  // every value with the top eight bits set is no colour
-    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \\ \"x\"");
+    EXPECT_EQ(CMarkup::GetLabelText(item), "It\\'s \"x\"");
 
     item.Url = "a\"b'c";
     EXPECT_EQ(CMarkup::GetLinkUrl(item, "/menu/"), "/menu/a%22b\\'c");
@@ -69,6 +69,30 @@ TEST(Markup, LineBreaksInScriptStringsBecomeEscapes) {
     std::string attributes = "x";
     CMarkup::AppendOnClick(item, attributes);
     EXPECT_EQ(attributes, "x onClick=\"a();\\r\\nb();\"");
+}
+
+// A backslash would start an escape inside the single-quoted script string (C:\new
+// becomes a line break, a trailing one ends the string), so it is doubled there.
+TEST(Markup, BackslashesInScriptStringsAreDoubled) {
+    CMenuItem item(nullptr);
+    item.Text = "C:\\new\\";
+    item.Url = "a\\b'";
+    item.Tooltip = "t\\";
+    item.Target = "\\x";
+    item.Html = "<i>\\'</i>";
+    item.TextColor = 0x000000FF;
+    EXPECT_EQ(CMarkup::GetLabelText(item), "<font color=#FF0000>C:\\\\new\\\\</font>");
+    EXPECT_EQ(CMarkup::GetLinkUrl(item, "p\\"), "p\\\\a\\\\b\\'");
+    EXPECT_EQ(CMarkup::GetTooltipText(item), "t\\\\");
+    EXPECT_EQ(CMarkup::GetTargetText(item), "\\\\x");
+    EXPECT_EQ(CMarkup::GetHtmlText(item), "<i>\\\\\\'</i>");
+
+    // The NOSCRIPT list is HTML: its backslashes stay single.
+    CMenuDef menu;
+    CMenuItem* top = menu.InsertItemAfter(nullptr);
+    top->Text = "a\\b";
+    top->Url = "c\\d";
+    EXPECT_NE(CMarkup::GetNoScriptHtml(menu).find("<a href=\"c\\d\">a\\b</a>"), std::string::npos);
 }
 
 TEST(Markup, AppendOnClick) {
