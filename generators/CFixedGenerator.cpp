@@ -119,16 +119,7 @@ void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std:
     const std::string& hl = menu.HighlightText;
     const std::string& sc = menu.SubmenuColorText;
 
-    add("var thisbrowser%s\r\n", id);
-    add("var hidetimer%s = null;\r\n", id);
-    add("if(document.layers){ thisbrowser%s='NN4'; }\r\n", id);
-    add("if(document.all){ thisbrowser%s='IE'; }\r\n", id);
-    add("if(!document.all && document.getElementById){ thisbrowser%s='NN6'; }\r\n", id);
-
-    add("function showmenu%s(menuname)\r\n{\r\n", id);
-    add("if(thisbrowser%s=='NN4') document.layers[menuname].visibility = 'visible';\r\n", id);
-    add("if(thisbrowser%s=='IE') document.all[menuname].style.visibility = 'visible';\r\n", id);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuname).style.visibility = 'visible';\r\n", id);
+    CMarkup::AppendBrowserCheck(id, add);
     out.append("}\r\n");
 
     add("function hidemenu%s(menuname)\r\n{\r\n", id);

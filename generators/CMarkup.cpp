@@ -337,3 +337,16 @@ int32_t CMarkup::HideDelayMs(const CMenuDef& menu) {
     if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(ms);
 }
+
+void CMarkup::AppendBrowserCheck(const std::string& menuId, CTextBuilder& add) {
+    add("var thisbrowser%s\r\n", menuId);
+    add("var hidetimer%s = null;\r\n", menuId);
+    add("if(document.layers){ thisbrowser%s='NN4'; }\r\n", menuId);
+    add("if(document.all){ thisbrowser%s='IE'; }\r\n", menuId);
+    add("if(!document.all && document.getElementById){ thisbrowser%s='NN6'; }\r\n", menuId);
+
+    add("function showmenu%s(menuname)\r\n{\r\n", menuId);
+    add("if(thisbrowser%s=='NN4') document.layers[menuname].visibility = 'visible';\r\n", menuId);
+    add("if(thisbrowser%s=='IE') document.all[menuname].style.visibility = 'visible';\r\n", menuId);
+    add("if(thisbrowser%s=='NN6') document.getElementById(menuname).style.visibility = 'visible';\r\n", menuId);
+}

@@ -65,4 +65,8 @@ public:
     static int32_t HideDelayMs(const CMenuDef& menu);
     // CR and LF written as the script escapes \r and \n; nothing else changes.
     static std::string EscapeLineBreaks(const std::string& text);
+
+    // The browser detection and the start of showmenu that the Standard and Fixed
+    // scripts share, up to the last visibility line of showmenu.
+    static void AppendBrowserCheck(const std::string& menuId, CTextBuilder& add);
 };
