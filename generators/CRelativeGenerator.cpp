@@ -30,11 +30,6 @@ CTextBuilder::Piece ItemId(const CMenuItem& item, const std::string& head) {
 
 std::string ItemIdHead(const std::string& menuId) { return "MI_" + menuId + "_"; }
 
-// The lines written for every sub item, split once.
-const CTextBuilder::Template kItemV("WSIV%s('%s','%s','%s','%s','%s','%s');\nif(%s) %s.style.color = '%s';");
-const CTextBuilder::Template kItemH("WSIH%s('%s','%s','%s','%s','%s','%s');\nif(%s) %s.style.color = '%s';");
-const CTextBuilder::Template kFreeV("WSFV%s('%s','%s');\nif(%s) %s.style.color = '%s';");
-const CTextBuilder::Template kFreeH("WSFH%s('%s','%s');\nif(%s) %s.style.color = '%s';");
 }  // namespace
 
 void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
@@ -121,14 +116,15 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
     const CTextBuilder::Piece topId = ItemId(top, head);
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
         const CTextBuilder::Piece subId = ItemId(*sub, head);
-        // The call and the line that colours the new item, as one template.
+        // The call and the line that colours the new item, written in one go.
         if (sub->IsHtml)
-            add(vertical ? kFreeV : kFreeH, id, subId, CMarkup::HtmlText(*sub), subId, subId,
-                menu.SubmenuFontColorText);
+            add.Join(vertical ? "WSFV" : "WSFH", id, "('", subId, "','", CMarkup::HtmlText(*sub), "');\nif(", subId,
+                     ") ", subId, ".style.color = '", menu.SubmenuFontColorText, "';");
         else
-            add(vertical ? kItemV : kItemH, id, subId, CMarkup::LabelText(*sub), CMarkup::LinkUrl(*sub, menu.UrlPrefix),
-                topId, CMarkup::TooltipText(*sub), CMarkup::TargetText(*sub), subId, subId,
-                menu.SubmenuFontColorText);
+            add.Join(vertical ? "WSIV" : "WSIH", id, "('", subId, "','", CMarkup::LabelText(*sub), "','",
+                     CMarkup::LinkUrl(*sub, menu.UrlPrefix), "','", topId, "','", CMarkup::TooltipText(*sub), "','",
+                     CMarkup::TargetText(*sub), "');\nif(", subId, ") ", subId, ".style.color = '",
+                     menu.SubmenuFontColorText, "';");
     }
 }
 

@@ -60,6 +60,20 @@ public:
         return *this;
     }
 
+    // Appends its arguments one after another: string literals, texts and pieces. For
+    // the lines written for every item; it needs no template to walk, as the literals
+    // sit between the arguments and their lengths are known when compiling.
+    template <typename... Args>
+    CTextBuilder& Join(const Args&... args) {
+        const size_t old = m_out.size();
+        m_out.resize(old + (BoundOf(args) + ...));
+        char* const begin = m_out.data();
+        char* p = begin + old;
+        ((p = WriteOne(p, args)), ...);
+        m_out.resize(p - begin);
+        return *this;
+    }
+
     // Appends a text as it is.
     CTextBuilder& Raw(std::string_view text) {
         m_out.append(text);
@@ -129,6 +143,15 @@ private:
         Arg(unsigned long v) : kind(Number), bound(kNumberBound), number(static_cast<int64_t>(v)) {}
         Arg(const Piece& p) : kind(Written), bound(p.bound), piece(p) {}
     };
+
+    template <size_t N>
+    static constexpr size_t BoundOf(const char (&)[N]) { return N - 1; }
+    static size_t BoundOf(const std::string& s) { return s.size(); }
+    static size_t BoundOf(const Piece& piece) { return piece.bound; }
+    template <size_t N>
+    static char* WriteOne(char* p, const char (&s)[N]) { return Copy(p, s, N - 1); }
+    static char* WriteOne(char* p, const std::string& s) { return Copy(p, s.data(), s.size()); }
+    static char* WriteOne(char* p, const Piece& piece) { return piece.write(p, piece.source, piece.extra); }
 
     void Fill(std::string_view tmpl, const Arg* args, size_t count);
     void Fill(const Template& tmpl, const Arg* args, size_t count);
