@@ -99,13 +99,15 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
 void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
                                             std::string& out) {
     CTextBuilder add(out);
-    if (top.IsHtml)
-        add(vertical ? "WTHFV%s('%s','%s');\n" : "WTHFH%s('%s','%s');\n", menu.MenuId,
-            ItemId(top, ItemIdHead(menu.MenuId)), CMarkup::HtmlText(top));
-    else
-        add(vertical ? "WTHV%s('%s','%s','%s','%s');\n" : "WTHH%s('%s','%s','%s','%s');\n", menu.MenuId,
-            CMarkup::LabelText(top), CMarkup::LinkUrl(top, menu.UrlPrefix), CMarkup::TooltipText(top),
-            CMarkup::TargetText(top));
+    if (top.IsHtml) {
+        const std::string head = ItemIdHead(menu.MenuId);
+        add.Join(vertical ? "WTHFV" : "WTHFH", menu.MenuId, "('", ItemId(top, head), "','", CMarkup::HtmlText(top),
+                 "');\n");
+    } else {
+        add.Join(vertical ? "WTHV" : "WTHH", menu.MenuId, "('", CMarkup::LabelText(top), "','",
+                 CMarkup::LinkUrl(top, menu.UrlPrefix), "','", CMarkup::TooltipText(top), "','",
+                 CMarkup::TargetText(top), "');\n");
+    }
 }
 
 void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical,
@@ -215,12 +217,12 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
             const CTextBuilder::Piece topId = ItemId(*top, head);
             out.append("if(bBrowserOK==1) {\r\n");
             if (top->IsHtml)
-                add("WTFV%s('%s','%s');\n", id, topId, CMarkup::HtmlText(*top));
+                add.Join("WTFV", id, "('", topId, "','", CMarkup::HtmlText(*top), "');\n");
             else
-                add("WTIV%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::LabelText(*top),
-                    CMarkup::LinkUrl(*top, menu.UrlPrefix), CMarkup::TooltipText(*top),
-                    CMarkup::TargetText(*top));
-            add("WSBV%s('%s');\n", id, topId);
+                add.Join("WTIV", id, "('", topId, "','", CMarkup::LabelText(*top), "','",
+                         CMarkup::LinkUrl(*top, menu.UrlPrefix), "','", CMarkup::TooltipText(*top), "','",
+                         CMarkup::TargetText(*top), "');\n");
+            add.Join("WSBV", id, "('", topId, "');\n");
             AppendSubCalls(menu, *top, true, out);
             out.append("CloseSubBoxV();\n");
             out.append("CloseTopItemV();\n");
@@ -312,21 +314,21 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
         if (top->FirstChild) {
             const CTextBuilder::Piece topId = ItemId(*top, head);
             out.append("if(bBrowserOK==1) {\r\n");
-            add("WSBH%s('%s');\n", id, topId);
+            add.Join("WSBH", id, "('", topId, "');\n");
             AppendSubCalls(menu, *top, false, out);
             out.append("CloseSubBoxH();\n");
             if (top->IsHtml)
-                add("WTFH%s('%s','%s');\n", id, topId, CMarkup::HtmlText(*top));
+                add.Join("WTFH", id, "('", topId, "','", CMarkup::HtmlText(*top), "');\n");
             else
-                add("WTIH%s('%s','%s','%s','%s','%s');\n", id, topId, CMarkup::LabelText(*top),
-                    CMarkup::LinkUrl(*top, menu.UrlPrefix), CMarkup::TooltipText(*top),
-                    CMarkup::TargetText(*top));
+                add.Join("WTIH", id, "('", topId, "','", CMarkup::LabelText(*top), "','",
+                         CMarkup::LinkUrl(*top, menu.UrlPrefix), "','", CMarkup::TooltipText(*top), "','",
+                         CMarkup::TargetText(*top), "');\n");
             out.append("}\r\n");
             out.append("else\r\n");
         }
         AppendPlainTopCall(menu, *top, false, out);
         if (top->Next)
-            add("document.write('&nbsp;<font color=%s>%s</font>');\n", menu.SeparatorColorText, separator);
+            add.Join("document.write('&nbsp;<font color=", menu.SeparatorColorText, ">", separator, "</font>');\n");
     }
 
     out.append("document.write('</DIV></TD>');\n");
