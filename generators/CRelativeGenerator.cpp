@@ -115,9 +115,13 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string head = ItemIdHead(id);
-    const CTextBuilder::Piece topId = ItemId(top, head);
+    const std::string topId = head + top.Key;
+    // Every sub item's id is written three times, so it is put together once, in one
+    // buffer that keeps the head.
+    std::string subId = head;
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
-        const CTextBuilder::Piece subId = ItemId(*sub, head);
+        subId.resize(head.size());
+        subId += sub->Key;
         // The call and the line that colours the new item, written in one go.
         if (sub->IsHtml)
             add.Join(vertical ? "WSFV" : "WSFH", id, "('", subId, "','", CMarkup::HtmlText(*sub), "');\nif(", subId,
