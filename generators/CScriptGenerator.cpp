@@ -19,14 +19,21 @@ const char* FontStyleOf(const LOGFONT& font) { return font.lfItalic ? "italic" :
 
 std::string BgColorAttr(const std::string& colorText) { return "bgcolor=" + colorText; }
 
-// A first guess of the script's length: every item writes about a kilobyte of markup
-// around its texts. Growing the text from there is cheap; starting small is not.
-size_t EstimatedLength(const CMenuItem* chain) {
+// A first guess of the script's length: every item writes its texts and a fixed run
+// of markup around them. Growing the text from there is cheap; starting small is not.
+size_t EstimatedLength(const CMenuItem* chain, size_t markupPerItem) {
     size_t length = 0;
     for (const CMenuItem* i = chain; i; i = i->Next)
-        length += 1024 + 2 * (i->Text.size() + i->Url.size() + i->Tooltip.size() + i->Html.size() + i->OnClick.size()) +
-                  EstimatedLength(i->FirstChild);
+        length += markupPerItem +
+                  2 * (i->Text.size() + i->Url.size() + i->Tooltip.size() + i->Html.size() + i->OnClick.size()) +
+                  EstimatedLength(i->FirstChild, markupPerItem);
     return length;
+}
+
+// The markup an item writes around its texts: a relative menu item is one call of a
+// few dozen bytes, a standard or fixed one about a kilobyte of layers and handlers.
+size_t MarkupPerItem(const CMenuDef& menu) {
+    return menu.MenuType == MENU_RELATIVE ? 192 + 3 * menu.MenuId.size() : 1024;
 }
 }  // namespace
 
@@ -90,7 +97,7 @@ void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
 std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {
     menu.ExportMode = exportMode;
     std::string out;
-    out.reserve(menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 8192 + EstimatedLength(menu.FirstItem));
+    out.reserve(menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 8192 + EstimatedLength(menu.FirstItem, MarkupPerItem(menu)));
     out = menu.JavaScript;
     ComputeDerivedTexts(menu);
     switch (menu.MenuType) {
