@@ -8,7 +8,8 @@
 // Fills printf-style templates and appends them to one growing text. Understands
 // %s (a text), %d (a whole number), %c (one character) and %% (a percent sign),
 // with no field widths; a template is filled without fixed buffers, so texts of
-// any length pass through whole.
+// any length pass through whole. The output is sized before the arguments are
+// copied, so no argument may point into the output text itself.
 class CTextBuilder {
 public:
     // A text for a %s field that is written straight into the output by a function,
