@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingUi.h"
+#include "support/CRecordingUI.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
 #include "platform/CArchive.h"
@@ -21,12 +21,12 @@ std::vector<uint8_t> Bytes(const CMenuDef& m) { return CProjectFile::ToBytes(m);
 
 // Loads bytes into a fresh menu; the test fails on any exception.
 CFileVersion LoadBytes(const std::vector<uint8_t>& bytes, CMenuDef& m) {
-    RecordingUi ui;
+    CRecordingUI ui;
     return CProjectFile::Parse(bytes.data(), bytes.size(), m, ui);
 }
 
 std::vector<uint8_t> Resaved(const std::string& path) {
-    RecordingUi ui;
+    CRecordingUI ui;
     auto m = CProjectFile::Read(path, ui);
     return Bytes(*m);
 }
@@ -48,10 +48,10 @@ TEST(ProjectFile, EveryVersionReadsItsValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        RecordingUi ui;
+        CRecordingUI ui;
         CMenuDef m;
         ASSERT_EQ(CProjectFile::Read(kFiles + c.file, m, ui), c.version);
-        EXPECT_TRUE(ui.messages.empty());
+        EXPECT_TRUE(ui.Messages().empty());
         const CMenuDef fresh;
         const auto v = c.version;
 
@@ -115,7 +115,7 @@ TEST(ProjectFile, EveryVersionReadsItsValues) {
 }
 
 TEST(ProjectFile, WideTextIsConverted) {
-    RecordingUi ui;
+    CRecordingUI ui;
     auto m = CProjectFile::Read(kFiles + "v4_03.qvrp", ui);
     EXPECT_EQ(m->Reserved2, "Вход");
 }
@@ -201,7 +201,7 @@ TEST(ProjectFile, PositionsKeepTheirLow16Bits) {
 }
 
 TEST(ProjectFile, UnterminatedFaceNameIsCut) {
-    RecordingUi ui;
+    CRecordingUI ui;
     auto m = CProjectFile::Read(kBroken + "face-unterminated.qvrp", ui);
     EXPECT_EQ(std::string(m->Font.lfFaceName), std::string(31, 'B'));
 }
@@ -230,7 +230,7 @@ TEST(ProjectFile, BrokenFilesFailWithTheirCause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        RecordingUi ui;
+        CRecordingUI ui;
         try {
             CProjectFile::Read(kBroken + c.file, ui);
             ADD_FAILURE() << "read without error";
@@ -239,18 +239,18 @@ TEST(ProjectFile, BrokenFilesFailWithTheirCause) {
             EXPECT_EQ(e.GetErrorMessage(), "Неподдерживаемый формат файла.");
         }
         if (c.message) {
-            ASSERT_EQ(ui.messages.size(), 1u);
-            EXPECT_EQ(ui.messages[0].text, c.message);
-            EXPECT_EQ(ui.messages[0].caption, "Orvanta Quorvane");
-            EXPECT_EQ(ui.messages[0].type, MB_OK | MB_ICONINFORMATION);
+            ASSERT_EQ(ui.Messages().size(), 1u);
+            EXPECT_EQ(ui.Messages()[0].text, c.message);
+            EXPECT_EQ(ui.Messages()[0].caption, "Orvanta Quorvane");
+            EXPECT_EQ(ui.Messages()[0].type, MB_OK | MB_ICONINFORMATION);
         } else {
-            EXPECT_TRUE(ui.messages.empty());
+            EXPECT_TRUE(ui.Messages().empty());
         }
     }
 }
 
 TEST(ProjectFile, HostileButReadableFiles) {
-    RecordingUi ui;
+    CRecordingUI ui;
     auto garbage = CProjectFile::Read(kBroken + "garbage-after-end.qvrp", ui);
     EXPECT_EQ(CMenuDef::CountItems(garbage->FirstItem), 2);
 
@@ -273,11 +273,11 @@ TEST(ProjectFile, HostileButReadableFiles) {
     auto wide = CProjectFile::Read(kBroken + "bad-surrogates.qvrp", ui);
     EXPECT_EQ(wide->FirstItem->Text, "A\xEF\xBF\xBD" "B\xEF\xBF\xBD\xF0\x9F\x98\x80");
     EXPECT_EQ(wide->FirstItem->Url, "\xEF\xBF\xBD");
-    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST(ProjectFile, UnreadableFileRaisesFileException) {
-    RecordingUi ui;
+    CRecordingUI ui;
     EXPECT_THROW(CProjectFile::Read(kFiles + "no-such-file.qvrp", ui), CFileException);
     EXPECT_THROW(CProjectFile::Read(kFiles, ui), CFileException);
 }
