@@ -6,7 +6,31 @@
 
 namespace {
 constexpr auto Copy = &CTextBuilder::Copy;
+
+const char* FieldKindMessage(char field) {
+    switch (field) {
+    case 's': return "%s takes a text";
+    case 'd': return "%d takes a number";
+    default: return "%c takes a character";
+    }
+}
 }  // namespace
+
+inline char* CTextBuilder::WriteField(char* p, char field, const Arg& a) {
+    switch (field) {
+    case 's':
+        if (a.kind == Arg::Text) return Copy(p, a.text.data(), a.text.size());
+        if (a.kind == Arg::Written) return a.piece.write(p, a.piece.source, a.piece.extra);
+        return nullptr;
+    case 'd':
+        if (a.kind != Arg::Number) return nullptr;
+        return std::to_chars(p, p + kNumberBound, a.number).ptr;
+    default:  // 'c'
+        if (a.kind != Arg::Char && a.kind != Arg::Number) return nullptr;
+        *p++ = a.kind == Arg::Char ? a.ch : static_cast<char>(a.number);
+        return p;
+    }
+}
 
 void CTextBuilder::Append(std::string& out, const Piece& piece) {
     const size_t old = out.size();
@@ -44,27 +68,9 @@ void CTextBuilder::Fill(std::string_view tmpl, const Arg* args, size_t count) {
             continue;
         }
         if (next >= count) fail("template has more fields than arguments");
-        const Arg& a = args[next++];
-        switch (field) {
-        case 's':
-            if (a.kind == Arg::Text)
-                p = Copy(p, a.text.data(), a.text.size());
-            else if (a.kind == Arg::Written)
-                p = a.piece.write(p, a.piece.source, a.piece.extra);
-            else
-                fail("%s takes a text");
-            break;
-        case 'd':
-            if (a.kind != Arg::Number) fail("%d takes a number");
-            p = std::to_chars(p, p + kNumberBound, a.number).ptr;
-            break;
-        case 'c':
-            if (a.kind != Arg::Char && a.kind != Arg::Number) fail("%c takes a character");
-            *p++ = a.kind == Arg::Char ? a.ch : static_cast<char>(a.number);
-            break;
-        default:
-            fail("unknown template field");
-        }
+        if (field != 's' && field != 'd' && field != 'c') fail("unknown template field");
+        p = WriteField(p, field, args[next++]);
+        if (!p) fail(FieldKindMessage(field));
     }
     p = Copy(p, s, end - s);
     if (next != count) fail("template has fewer fields than arguments");
@@ -121,29 +127,13 @@ void CTextBuilder::Fill(const Template& tmpl, const Arg* args, size_t count) {
         for (size_t i = Template::kBlock; i < part.length; i += Template::kBlock)
             std::memcpy(p + i, literal + i, Template::kBlock);
         p += part.length;
-        switch (part.field) {
-        case 0: break;
-        case '%': *p++ = '%'; break;
-        case 's':
-            if (a->kind == Arg::Text)
-                p = Copy(p, a->text.data(), a->text.size());
-            else if (a->kind == Arg::Written)
-                p = a->piece.write(p, a->piece.source, a->piece.extra);
-            else
-                fail("%s takes a text");
-            ++a;
-            break;
-        case 'd':
-            if (a->kind != Arg::Number) fail("%d takes a number");
-            p = std::to_chars(p, p + kNumberBound, a->number).ptr;
-            ++a;
-            break;
-        default:  // 'c'
-            if (a->kind != Arg::Char && a->kind != Arg::Number) fail("%c takes a character");
-            *p++ = a->kind == Arg::Char ? a->ch : static_cast<char>(a->number);
-            ++a;
-            break;
+        if (part.field == 0) continue;
+        if (part.field == '%') {
+            *p++ = '%';
+            continue;
         }
+        p = WriteField(p, part.field, *a++);
+        if (!p) fail(FieldKindMessage(part.field));
     }
     m_out.resize(p - begin);
 }

@@ -156,6 +156,8 @@ private:
 
     void Fill(std::string_view tmpl, const Arg* args, size_t count);
     void Fill(const Template& tmpl, const Arg* args, size_t count);
+    // Writes one %s, %d or %c field at p; null when the argument is of the wrong kind.
+    static char* WriteField(char* p, char field, const Arg& a);
 
     std::string& m_out;
 };
