@@ -1,5 +1,7 @@
 #include "cli/CScriptedUserInterface.h"
 
+#include "platform/CDialogRetry.h"
+
 #include <cmath>
 #include <ostream>
 
@@ -38,7 +40,6 @@ int ButtonByName(const std::string& name) {
 bool IsButtonAnswer(const json& v) { return v.is_object() && v.contains("button"); }
 
 // The caption of the platform's validation messages is the application title.
-constexpr const char* kValidationCaption = "Quorvane";
 }  // namespace
 
 const char* CScriptedUserInterface::ButtonsName(unsigned type) {
@@ -117,12 +118,11 @@ bool CScriptedUserInterface::DoModal(CDialogModel& model) {
         if (ok != answer.end() && !(ok->is_boolean() && ok->get<bool>())) return false;
         CControlValues values;
         std::string error;
-        std::optional<std::string> refused;
-        if (!FromJson(answer, model.GetControls(), values, error)) refused = error;
-        else refused = model.SetControls(values);
-        if (!refused) return true;
-        // An empty refusal is an OK button that cannot be pressed: nothing to show.
-        if (!refused->empty()) MessageBox(*refused, kValidationCaption, MB_OK | MB_ICONEXCLAMATION);
+        if (!FromJson(answer, model.GetControls(), values, error)) {
+            MessageBox(error, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
+        if (!CDialogRetry::Confirm(model, values, *this)) return true;
     }
 }
 

@@ -114,10 +114,10 @@ std::optional<long long> CDataExchange::ReadInteger(int id, const char* message)
     } else if (const auto* flag = std::get_if<bool>(v)) {
         n = *flag ? 1 : 0;
     } else {
-        Fail(CDialogExchange::WrongKindMessage(id));
+        Fail(id, CDialogExchange::WrongKindMessage(id));
         return std::nullopt;
     }
-    if (!n) Fail(message);
+    if (!n) Fail(id, message);
     return n;
 }
 
@@ -136,7 +136,7 @@ void CDataExchange::Text(int id, std::string& value) {
     } else if (const auto* number = std::get_if<long long>(v)) {
         text = std::to_string(*number);
     } else {
-        Fail(CDialogExchange::WrongKindMessage(id));
+        Fail(id, CDialogExchange::WrongKindMessage(id));
         return;
     }
     if (m_mode == Save) value = text;
@@ -158,7 +158,7 @@ void CDataExchange::Int(int id, int32_t& value, int32_t min, int32_t max) {
         min == std::numeric_limits<int32_t>::min() && max == std::numeric_limits<int32_t>::max();
     if (*n < min || *n > max) {
         // A number beyond 32 bits is not a number the field can hold.
-        Fail(wholeRange ? std::string(kIntMessage) : IntRangeMessage(min, max));
+        Fail(id, wholeRange ? std::string(kIntMessage) : IntRangeMessage(min, max));
         return;
     }
     if (m_mode == Save) value = static_cast<int32_t>(*n);
@@ -174,7 +174,7 @@ void CDataExchange::UInt(int id, int32_t& value) {
     if (!n) return;
     // The field holds a signed 32-bit number: larger values would turn negative.
     if (*n < 0 || *n > std::numeric_limits<int32_t>::max()) {
-        Fail(kUIntMessage);
+        Fail(id, kUIntMessage);
         return;
     }
     if (m_mode == Save) value = static_cast<int32_t>(*n);
@@ -196,11 +196,11 @@ void CDataExchange::Real(int id, double& value, double min, double max) {
         d = ParseReal(*text);
     }
     if (!d) {
-        Fail(kRealMessage);
+        Fail(id, kRealMessage);
         return;
     }
     if (*d < min || *d > max) {
-        Fail(RealRangeMessage(min, max));
+        Fail(id, RealRangeMessage(min, max));
         return;
     }
     if (m_mode == Save) value = *d;
@@ -220,7 +220,7 @@ void CDataExchange::CheckBox(int id, uint32_t& value) {
     } else if (const auto* number = std::get_if<long long>(v)) {
         state = *number != 0;
     } else {
-        Fail(CDialogExchange::WrongKindMessage(id));
+        Fail(id, CDialogExchange::WrongKindMessage(id));
         return;
     }
     if (m_mode == Save) value = state ? 1 : 0;
@@ -242,7 +242,7 @@ void CDataExchange::Index(int id, int32_t& value, int count) {
     if (!n) return;
     if (*n == -1 && !(value >= 0 && value < count)) return;  // still no selection
     if (*n < 0 || *n >= count) {
-        Fail(IntRangeMessage(0, count - 1));
+        Fail(id, IntRangeMessage(0, count - 1));
         return;
     }
     if (m_mode == Save) value = static_cast<int32_t>(*n);
@@ -259,7 +259,7 @@ void CDataExchange::Color(int id, COLORREF& value) {
     std::optional<long long> n = ReadInteger(id, kIntMessage);
     if (!n) return;
     if (*n < 0 || *n > 0xFFFFFFFFll) {
-        Fail(IntRangeMessage(0, 0xFFFFFFFFll));
+        Fail(id, IntRangeMessage(0, 0xFFFFFFFFll));
         return;
     }
     if (m_mode == Save) value = static_cast<COLORREF>(*n);

@@ -38,6 +38,8 @@ public:
     void Color(int id, COLORREF& value);
 
     const std::optional<std::string>& Failure() const { return m_failure; }
+    // The control whose value was refused (0 while nothing was).
+    int FailedControl() const { return m_failedControl; }
 
     // The platform's messages, exposed for the dialogs that check on their own.
     static std::string IntRangeMessage(long long min, long long max);
@@ -51,11 +53,15 @@ public:
 private:
     const CControlValue* Find(int id) const;
     bool Active() const { return !m_failure.has_value(); }
-    void Fail(std::string message) { m_failure = std::move(message); }
+    void Fail(int id, std::string message) {
+        m_failedControl = id;
+        m_failure = std::move(message);
+    }
     // Reads a whole number from the control; the parse message on failure.
     std::optional<long long> ReadInteger(int id, const char* message);
 
     Mode m_mode;
     CControlValues& m_controls;
     std::optional<std::string> m_failure;
+    int m_failedControl = 0;
 };

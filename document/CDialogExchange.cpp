@@ -3,3 +3,18 @@
 std::string CDialogExchange::WrongKindMessage(int controlId) {
     return "Invalid value for control " + std::to_string(controlId) + ".";
 }
+
+bool CDialogExchange::Checked(const CControlValues& shown, int controlId) {
+    auto it = shown.find(Key(controlId));
+    if (it == shown.end()) return false;
+    if (const bool* b = std::get_if<bool>(&it->second)) return *b;
+    if (const long long* n = std::get_if<long long>(&it->second)) return *n != 0;
+    return false;
+}
+
+std::string CDialogExchange::TextOf(const CControlValues& shown, int controlId) {
+    auto it = shown.find(Key(controlId));
+    if (it == shown.end()) return {};
+    if (const std::string* s = std::get_if<std::string>(&it->second)) return *s;
+    return {};
+}

@@ -15,7 +15,10 @@ std::optional<std::string> CExchangeDialog::SetControls(const CControlValues& va
 
     CDataExchange check(CDataExchange::Check, controls);
     DoDataExchange(check);
-    if (check.Failure()) return check.Failure();
+    if (check.Failure()) {
+        SetRefusedControl(check.FailedControl());
+        return check.Failure();
+    }
 
     CDataExchange save(CDataExchange::Save, controls);
     DoDataExchange(save);

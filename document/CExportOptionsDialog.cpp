@@ -42,6 +42,24 @@ void CExportOptionsDialog::OnClickWebSite(CControlValues& controls) {
     controls[kImage] = std::string("/");
 }
 
+bool CExportOptionsDialog::IsControlEnabled(int controlId, const CControlValues& shown) const {
+    if (controlId == IDC_URL_PREFIX || controlId == IDC_IMAGE_PREFIX) return EditsEnabled(RadioIndex(shown));
+    return true;
+}
+
+bool CExportOptionsDialog::OnControlChanged(int controlId, CControlValues& shown) const {
+    bool checked = false;
+    if (controlId == IDC_FOR_WEB && CheckedIn(shown, kWeb, checked) && checked) {
+        OnClickWebSite(shown);
+        return true;
+    }
+    if (controlId == IDC_FOR_PREVIEW && CheckedIn(shown, kPreview, checked) && checked) {
+        OnClickPreview(shown);
+        return true;
+    }
+    return false;
+}
+
 std::optional<std::string> CExportOptionsDialog::SetControls(const CControlValues& values) {
     CControlValues controls = GetControls();
     bool checked = false;

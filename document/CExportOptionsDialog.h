@@ -31,4 +31,8 @@ public:
     static void OnClickPreview(CControlValues& controls);
     // "Web сайта": the style location starts at the site's root.
     static void OnClickWebSite(CControlValues& controls);
+
+    bool IsControlEnabled(int controlId, const CControlValues& shown) const override;
+    // A click on a radio button that was not chosen has the effect of that click.
+    bool OnControlChanged(int controlId, CControlValues& shown) const override;
 };

@@ -1,5 +1,7 @@
 #include "document/CFindAndReplaceDialog.h"
 
+#include "document/CDialogExchange.h"
+
 void CFindAndReplaceDialog::DoDataExchange(CDataExchange& dx) {
     dx.CheckBox(IDC_IN_LABELS, InLabels);
     dx.CheckBox(IDC_IN_URLS, InUrls);
@@ -19,7 +21,14 @@ std::optional<std::string> CFindAndReplaceDialog::SetControls(const CControlValu
     if (!peek.Failure()) {
         CDataExchange read(CDataExchange::Save, controls);
         read.Text(IDC_FIND, find);
-        if (!IsOkEnabled(find)) return std::string();
+        if (!IsOkEnabled(find)) {
+            SetRefusedControl(IDC_FIND);
+            return std::string();
+        }
     }
     return CExchangeDialog::SetControls(values);
+}
+
+bool CFindAndReplaceDialog::IsOkEnabled(const CControlValues& shown) const {
+    return IsOkEnabled(CDialogExchange::TextOf(shown, IDC_FIND));
 }

@@ -33,6 +33,7 @@ public:
 
     // OK is enabled exactly while the find text is not empty.
     static bool IsOkEnabled(const std::string& findText) { return !findText.empty(); }
+    bool IsOkEnabled(const CControlValues& shown) const override;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -1,5 +1,6 @@
 #include "document/CItemPropertiesDialog.h"
 
+#include "document/CDialogExchange.h"
 #include "platform/CFileDialogModel.h"
 
 namespace {
@@ -26,6 +27,10 @@ bool CItemPropertiesDialog::IsControlEnabled(int controlId, bool htmlChecked) {
         case IDC_BROWSE: return !htmlChecked;
         default: return true;
     }
+}
+
+bool CItemPropertiesDialog::IsControlEnabled(int controlId, const CControlValues& shown) const {
+    return IsControlEnabled(controlId, CDialogExchange::Checked(shown, IDC_IS_HTML));
 }
 
 CFileDialogModel CItemPropertiesDialog::BrowseDialog() {

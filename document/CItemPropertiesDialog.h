@@ -35,6 +35,7 @@ public:
     static int TargetItemCount() { return 4; }
     // With free HTML ticked only the HTML box (and the name) can be edited, else the reverse.
     static bool IsControlEnabled(int controlId, bool htmlChecked);
+    bool IsControlEnabled(int controlId, const CControlValues& shown) const override;
     // "Обзор..." for the link: a link relative to the page's folder, the chosen file's
     // name and extension without its folder.
     static CFileDialogModel BrowseDialog();

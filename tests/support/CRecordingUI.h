@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 
 // A user interface for tests: answers message boxes and dialogs from a queue, in the
@@ -100,10 +101,7 @@ public:
             }
             const DialogAnswer& d = std::get<DialogAnswer>(answer);
             if (!d.ok) return false;
-            if (std::optional<std::string> refused = model.SetControls(d.values)) {
-                MessageBox(*refused, "", MB_OK | MB_ICONEXCLAMATION);
-                continue;
-            }
+            if (CDialogRetry::Confirm(model, d.values, *this)) continue;
             m_shown[index].ok = true;
             return true;
         }

@@ -1,0 +1,3 @@
+#include "dialogs/CDialogFactory.h"
+
+void RegisterColorFaces(CDialogFactory& factory) { (void)factory; }

@@ -1,0 +1,3 @@
+#include "dialogs/CDialogFactory.h"
+
+void RegisterFontFaces(CDialogFactory& factory) { (void)factory; }

@@ -1,0 +1,3 @@
+#include "dialogs/CDialogFactory.h"
+
+void RegisterItemFaces(CDialogFactory& factory) { (void)factory; }

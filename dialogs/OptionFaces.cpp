@@ -1,0 +1,3 @@
+#include "dialogs/CDialogFactory.h"
+
+void RegisterOptionFaces(CDialogFactory& factory) { (void)factory; }

@@ -1,0 +1,3 @@
+#include "dialogs/CDialogFactory.h"
+
+void RegisterShellFaces(CDialogFactory& factory) { (void)factory; }
