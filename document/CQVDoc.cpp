@@ -1,6 +1,7 @@
 #include "document/CQVDoc.h"
 
 #include <algorithm>
+#include <new>
 
 #include "document/CDecorationImages.h"
 #include "document/CExportCommands.h"
@@ -25,6 +26,8 @@ constexpr unsigned ID_FILE_SAVE = 57603;
 constexpr unsigned ID_FILE_SAVE_AS = 57604;
 // The application title, the caption of the framework's own message boxes.
 constexpr const char* kFrameworkCaption = "Quorvane";
+constexpr const char* kOutOfMemoryMessage = "Недостаточно памяти для выполнения операции.";
+constexpr const char* kFailureMessage = "Операция не выполнена: ";
 
 }  // namespace
 
@@ -93,6 +96,10 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
     } catch (const CArchiveException& e) {
         ReportArchiveError(e);
         return false;
+    } catch (const std::exception& e) {
+        // Out of memory on a huge or hostile file: the program and the other projects go on.
+        ReportFailure(e);
+        return false;
     }
     CurrentMenu = *loaded;
     loaded.reset();
@@ -129,6 +136,9 @@ bool CQVDoc::OnSaveDocument(const std::string& path) {
         CProjectFile::Write(path, CurrentMenu);
     } catch (const CFileException& e) {
         ReportFileError(e);
+        return false;
+    } catch (const std::exception& e) {
+        ReportFailure(e);
         return false;
     }
     CMenuDefaults::Write(CurrentMenu, Profile());
@@ -176,6 +186,13 @@ void CQVDoc::ReportFileError(const CFileException& e) const {
 
 void CQVDoc::ReportArchiveError(const CArchiveException& e) const {
     UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CQVDoc::ReportFailure(const std::exception& e) const {
+    std::string text;
+    if (dynamic_cast<const std::bad_alloc*>(&e)) text = kOutOfMemoryMessage;
+    else text = std::string(kFailureMessage) + e.what();
+    UI().MessageBox(text, kFrameworkCaption, MB_OK | MB_ICONERROR);
 }
 
 std::string CQVDoc::GetTempPath() const { return CTempFolder::GetTempPath(); }
@@ -229,6 +246,10 @@ bool CQVDoc::OnCommand(unsigned id, const CCommandArgs& args) {
     } catch (const CFileException& e) {
         // The command stops where the file failed; what it wrote before stays.
         ReportFileError(e);
+        return true;
+    } catch (const std::exception& e) {
+        // Whatever else stops a command is reported; the program and its other windows go on.
+        ReportFailure(e);
         return true;
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ public:
     // exclamation icon, OK).
     void ReportFileError(const CFileException& e) const;
     void ReportArchiveError(const CArchiveException& e) const;
+    // Anything else that stopped an operation (out of memory above all), as an error box.
+    void ReportFailure(const std::exception& e) const;
 
     // ---- files beside the program and in the temporary folder ----
     // The user's private temporary folder (ends with '/'); raises CFileException when it

@@ -270,3 +270,17 @@ TEST_F(DocTest, SaveAsAddsTheExtensionAndCancelSavesNothing) {
     EXPECT_EQ(doc->GetPathName(), Out("named.qvrp"));
     EXPECT_FALSE(doc->IsModified());
 }
+
+TEST_F(DocTest, ACommandThatRunsOutOfMemoryIsReportedAndTheDocumentGoesOn) {
+    doc->Commands().Add(40001, [](const CCommandArgs&) { throw std::bad_alloc(); });
+    doc->Commands().Add(40002, [](const CCommandArgs&) { throw std::length_error("vector too long"); });
+    EXPECT_TRUE(doc->OnCommand(40001));
+    EXPECT_TRUE(doc->OnCommand(40002));
+    ASSERT_EQ(ui.Messages().size(), 2u);
+    EXPECT_EQ(ui.Messages()[0].text, "Недостаточно памяти для выполнения операции.");
+    EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(ui.Messages()[1].text, "Операция не выполнена: vector too long");
+    // The document still answers its own commands.
+    EXPECT_TRUE(doc->OnCommand(57643));
+    EXPECT_EQ(doc->CurrentMenu.FirstItem->Text, "Home");
+}
