@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <ctime>
 
 #include "model/CFieldTable.h"
 #include "model/CVendor.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
+#include "platform/CCodePage.h"
 #include "platform/IUserInterface.h"
 
 namespace {
@@ -281,6 +283,14 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
 
     DeleteItemChain(FirstItem);
     FirstItem = CurrentItem = nullptr;
+    // Wide texts arrive as UTF-8; which code page they belong in is known only once the
+    // menu record (its Charset) has been read.
+    std::vector<std::string*> wideTexts;
+    ar.SetWideTextLog(&wideTexts);
+    struct LogOff {
+        CArchive& ar;
+        ~LogOff() { ar.SetWideTextLog(nullptr); }
+    } logOff{ar};
     CFieldTable::Load(CFieldTable::Menu(), ar, *this, version);
     Font.lfFaceName[sizeof Font.lfFaceName - 1] = 0;
     SubmenuFont.lfFaceName[sizeof SubmenuFont.lfFaceName - 1] = 0;
@@ -320,6 +330,14 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
         item->Load(ar, version);
     }
 
+    const std::string codePage = CCodePage::ForCharset(Charset);
+    WideTextsKeptAsUtf8 = 0;
+    for (std::string* text : wideTexts) {
+        if (std::optional<std::string> bytes = CCodePage::TryFromUtf8(*text, codePage)) *text = std::move(*bytes);
+        else ++WideTextsKeptAsUtf8;
+    }
+    m_strReadCodePage = codePage;
+
     if (version <= CFileVersion::V4_0) ClearTextColors(FirstItem);
     if (version < CFileVersion::V4_14) {
         if (!ImagePrefix.empty()) ExportForWeb = 1;
@@ -328,4 +346,11 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
     CurrentItem = FirstItem;
     if (version == CFileVersion::V1_0) MenuWidth = 50 * CountItems(FirstItem);
     return version;
+}
+
+std::string CMenuDef::ReadNote() const {
+    if (WideTextsKeptAsUtf8 == 0) return {};
+    const std::string count = std::to_string(WideTextsKeptAsUtf8);
+    return (WideTextsKeptAsUtf8 == 1 ? "1 text" : count + " texts") + " of this project cannot be written in " +
+           m_strReadCodePage + " and " + (WideTextsKeptAsUtf8 == 1 ? "is" : "are") + " kept as UTF-8.";
 }

@@ -50,6 +50,11 @@ public:
     // A file that is no project, or of a newer version, shows its message through ui and
     // raises CArchiveException(badIndex); a file that ends early raises endOfFile.
     CFileVersion Load(CArchive& ar, IUserInterface& ui);
+    // What the last Load has to tell without stopping: the wide (UTF-16) texts of an
+    // older file that the project's code page cannot hold, kept as UTF-8. Empty when
+    // there is nothing to tell. Not copied with the menu.
+    std::string ReadNote() const;
+    int32_t WideTextsKeptAsUtf8 = 0;
 
     // ---- fields, in declaration order ----
     int32_t ExportMode = 0;
@@ -154,4 +159,5 @@ public:
 
 private:
     CMenuItem* LastTopItem() const;
+    std::string m_strReadCodePage;  // the code page the last Load turned wide texts into
 };

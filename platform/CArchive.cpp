@@ -1,11 +1,7 @@
 #include "platform/CArchive.h"
 
-#include <langinfo.h>
-
 #include <climits>
-#include <clocale>
 #include <cstring>
-#include <cwchar>
 
 #include "platform/CArchiveException.h"
 
@@ -28,21 +24,11 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// True when the running program's multibyte code page is UTF-8, or when it never chose
-// one (the "C" locale), in which case UTF-8 is the platform's code page as well.
-bool LocaleIsUtf8() {
-    const char* codeset = nl_langinfo(CODESET);
-    if (!codeset) return true;
-    return std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0 ||
-           std::strcmp(codeset, "ANSI_X3.4-1968") == 0;
-}
-
-// Converts little-endian UTF-16 units to the locale's multibyte code page. Unpaired
-// surrogates become U+FFFD; characters the code page cannot hold become '?'.
-std::string Utf16ToMultibyte(const uint8_t* p, size_t units) {
+// Converts little-endian UTF-16 units to UTF-8; unpaired surrogates become U+FFFD. The
+// reader's caller turns the result into the project's code page once it knows it.
+std::string Utf16ToUtf8(const uint8_t* p, size_t units) {
     std::string out;
     out.reserve(units);
-    const bool utf8 = LocaleIsUtf8();
     for (size_t i = 0; i < units; ++i) {
         char32_t c = static_cast<char32_t>(p[2 * i] | (p[2 * i + 1] << 8));
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units) {
@@ -56,15 +42,7 @@ std::string Utf16ToMultibyte(const uint8_t* p, size_t units) {
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
         }
-        if (utf8) {
-            AppendUtf8(out, c);
-            continue;
-        }
-        char buf[MB_LEN_MAX];
-        std::mbstate_t state{};
-        size_t n = std::wcrtomb(buf, static_cast<wchar_t>(c), &state);
-        if (n == static_cast<size_t>(-1)) out += '?';
-        else out.append(buf, n);
+        AppendUtf8(out, c);
     }
     return out;
 }
@@ -181,7 +159,8 @@ void CArchive::ReadString(std::string& into) {
         if (n > (m_size - m_pos) / 2) throw CArchiveException(CArchiveException::endOfFile);
         const uint8_t* p = m_data + m_pos;
         m_pos += 2 * n;
-        into = Utf16ToMultibyte(p, n);
+        into = Utf16ToUtf8(p, n);
+        if (m_wideTexts) m_wideTexts->push_back(&into);
         return;
     }
     Need(n);

@@ -47,8 +47,11 @@ public:
         return m_data[m_pos++];
     }
     LOGFONT ReadLogFont();
-    std::string ReadString();                 // also the UTF-16 form, converted to the locale's code page
+    std::string ReadString();                 // also the UTF-16 form, as UTF-8
     void ReadString(std::string& into);       // the same, reusing into's buffer
+    // Where ReadString(into) notes each text that came in the UTF-16 form (as UTF-8), so
+    // that the reader can turn it into the project's code page once it knows it.
+    void SetWideTextLog(std::vector<std::string*>* log) { m_wideTexts = log; }
 
     size_t Remaining() const { return m_size - m_pos; }
     size_t Position() const { return m_pos; }
@@ -69,4 +72,5 @@ private:
     const uint8_t* m_data = nullptr;
     size_t m_size = 0;
     size_t m_pos = 0;
+    std::vector<std::string*>* m_wideTexts = nullptr;
 };

@@ -188,6 +188,31 @@ def main():
             menu["ImagePrefix"] = "http://example.org/styles/"
         write("files", "v%s.qvrp" % v.replace(".", "_"), project(v, menu))
 
+    # Projects whose texts really are in a windows code page, as older machines wrote
+    # them: 8-bit texts in the code page of their Charset, wide texts as UTF-16.
+    def cp(s, codepage):
+        return s.encode(codepage)
+
+    def wide(s):
+        return utf16(list(struct.unpack("<%dH" % (len(s.encode("utf-16-le")) // 2), s.encode("utf-16-le"))))
+
+    def legacy_tree(codepage, label, sub, tooltip):
+        return [(dict(Text=label, Url="index.html", Key="2001", Tooltip=tooltip),
+                 [(dict(Text=sub, Url="sub.html", Key="2002"), [])]),
+                (dict(Text="Contact", Url="contact.html", Key="2003"), [])]
+
+    write("codepages", "cp1251-8bit.qvrp", project("4.14", {"Charset": 4, "ExtraHtml": cp("<b>Привет</b>", "cp1251")},
+          legacy_tree("cp1251", cp("Главная", "cp1251"), cp("Новости", "cp1251"), cp("Домашняя страница", "cp1251"))))
+    # 4.03: an 8-bit label and a wide tooltip in one project; a second wide text that
+    # windows-1251 cannot hold.
+    write("codepages", "cp1251-wide.qvrp", project("4.03", {"Charset": 4, "Reserved2": wide("Вход"),
+          "Reserved3": wide("漢字")},
+          legacy_tree("cp1251", cp("Главная", "cp1251"), wide("Новости"), wide("Домашняя страница"))))
+    write("codepages", "cp1250-8bit.qvrp", project("4.14", {"Charset": 3},
+          legacy_tree("cp1250", cp("Žluťoučký kůň", "cp1250"), cp("Úvod", "cp1250"), cp("Domů", "cp1250"))))
+    write("codepages", "cp1256-wide.qvrp", project("4.03", {"Charset": 1},
+          legacy_tree("cp1256", cp("مرحبا", "cp1256"), wide("أخبار"), wide("الصفحة الرئيسية"))))
+
     good = project("4.14")
     menu_end = len(text("QVRN4.14") + menu_record("4.14", base_menu()))
     write("broken", "empty.qvrp", b"")

@@ -114,10 +114,50 @@ TEST(ProjectFile, EveryVersionReadsItsValues) {
     }
 }
 
-TEST(ProjectFile, WideTextIsConverted) {
+TEST(ProjectFile, WideTextIsConvertedToTheProjectsCodePage) {
+    // The file's Charset 4 is windows-1251: the wide "Вход" joins its 8-bit texts there.
     CRecordingUI ui;
     auto m = CProjectFile::Read(kFiles + "v4_03.qvrp", ui);
-    EXPECT_EQ(m->Reserved2, "Вход");
+    EXPECT_EQ(m->Reserved2, "\xC2\xF5\xEE\xE4");
+    EXPECT_EQ(m->ReadNote(), "");
+}
+
+// Projects written on machines of other code pages: every text, 8-bit or wide, ends up
+// as bytes of the code page of the project's Charset.
+TEST(ProjectFile, LegacyTextsAreBytesOfTheProjectsCodePage) {
+    struct Case {
+        const char* file;
+        const char* label;    // 8-bit in the file
+        const char* sub;      // wide in the files named so
+        const char* tooltip;  // wide in the files named so
+    } cases[] = {
+        {"cp1251-8bit.qvrp", "\xC3\xEB\xE0\xE2\xED\xE0\xFF", "\xCD\xEE\xE2\xEE\xF1\xF2\xE8",
+         "\xC4\xEE\xEC\xE0\xF8\xED\xFF\xFF \xF1\xF2\xF0\xE0\xED\xE8\xF6\xE0"},
+        {"cp1251-wide.qvrp", "\xC3\xEB\xE0\xE2\xED\xE0\xFF", "\xCD\xEE\xE2\xEE\xF1\xF2\xE8",
+         "\xC4\xEE\xEC\xE0\xF8\xED\xFF\xFF \xF1\xF2\xF0\xE0\xED\xE8\xF6\xE0"},
+        {"cp1250-8bit.qvrp", "\x8Elu\x9Dou\xE8k\xFD k\xF9\xF2", "\xDAvod", "Dom\xF9"},
+        {"cp1256-wide.qvrp", "\xE3\xD1\xCD\xC8\xC7", "\xC3\xCE\xC8\xC7\xD1",
+         "\xC7\xE1\xD5\xDD\xCD\xC9 \xC7\xE1\xD1\xC6\xED\xD3\xED\xC9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CRecordingUI ui;
+        auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/" + c.file, ui);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->FirstItem->Text, c.label);
+        EXPECT_EQ(m->FirstItem->FirstChild->Text, c.sub);
+        EXPECT_EQ(m->FirstItem->Tooltip, c.tooltip);
+    }
+}
+
+TEST(ProjectFile, AWideTextTheCodePageCannotHoldStaysUtf8AndIsToldOnce) {
+    CRecordingUI ui;
+    auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/cp1251-wide.qvrp", ui);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->Reserved2, "\xC2\xF5\xEE\xE4");
+    EXPECT_EQ(m->Reserved3, "漢字");
+    EXPECT_EQ(m->ReadNote(), "1 text of this project cannot be written in windows-1251 and is kept as UTF-8.");
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST(ProjectFile, NewestFileResavesToTheSameBytes) {
