@@ -1,0 +1,114 @@
+#include "app/CDesignerUserInterface.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "app/CQtFileDialog.h"
+#include "dialogs/CDialogFactory.h"
+#include "dialogs/CQtText.h"
+#include "platform/CDialogRetry.h"
+#include "platform/CFileDialogModel.h"
+
+CDesignerUserInterface::CDesignerUserInterface(QWidget* owner) : m_owner(owner) {}
+
+void CDesignerUserInterface::SetOwner(QWidget* owner) { m_owner = owner; }
+
+QWidget* CDesignerUserInterface::Parent() const {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (m_owner) return m_owner;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::StandardButtons CDesignerUserInterface::ButtonsOf(unsigned type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MB_YESNO: return QMessageBox::Yes | QMessageBox::No;
+        case MB_YESNOCANCEL: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::StandardButton CDesignerUserInterface::DefaultButtonOf(unsigned type) {
+    const unsigned buttons = type & MB_TYPEMASK;
+    return buttons == MB_YESNO || buttons == MB_YESNOCANCEL ? QMessageBox::Yes : QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton CDesignerUserInterface::EscapeButtonOf(unsigned type) {
+    switch (type & MB_TYPEMASK) {
+        case MB_OKCANCEL:
+        case MB_YESNOCANCEL: return QMessageBox::Cancel;
+        case MB_YESNO: return QMessageBox::No;
+        default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon CDesignerUserInterface::IconOf(unsigned type) {
+    switch (type & MB_ICONMASK) {
+        case MB_ICONERROR: return QMessageBox::Critical;
+        case MB_ICONQUESTION: return QMessageBox::Question;
+        case MB_ICONWARNING: return QMessageBox::Warning;
+        case MB_ICONINFORMATION: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+int CDesignerUserInterface::AnswerOf(QMessageBox::StandardButton pressed, unsigned type) {
+    if (!(ButtonsOf(type) & pressed)) pressed = EscapeButtonOf(type);
+    switch (pressed) {
+        case QMessageBox::Yes: return IDYES;
+        case QMessageBox::No: return IDNO;
+        case QMessageBox::Cancel: return IDCANCEL;
+        default: return IDOK;
+    }
+}
+
+int CDesignerUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+    QMessageBox box(IconOf(type), CQtText::ToQt(caption), CQtText::ToQt(text), ButtonsOf(type), Parent());
+    box.setDefaultButton(DefaultButtonOf(type));
+    box.setEscapeButton(EscapeButtonOf(type));
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    return AnswerOf(box.standardButton(box.clickedButton()), type);
+}
+
+bool CDesignerUserInterface::DoModal(CDialogModel& model) {
+    if (model.TemplateId() == 0) {
+        if (auto* file = dynamic_cast<CFileDialogModel*>(&model)) return CQtFileDialog::Run(*file, *this, Parent());
+    }
+    std::unique_ptr<QDialog> dialog = CDialogFactory::Designer().Create(model, *this, Parent());
+    if (!dialog) {
+        MessageBox("The dialog \"" + model.Caption() + "\" (template " + std::to_string(model.TemplateId()) +
+                       ") cannot be shown: the designer has no window for it.",
+                   CDialogRetry::kCaption, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return dialog->exec() == QDialog::Accepted;
+}
+
+void CDesignerUserInterface::SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(CQtText::ToQt(text));
+}
+
+QUrl CDesignerUserInterface::UrlOf(const std::string& pathOrUrl) {
+    const QString text = CQtText::ToQt(pathOrUrl).trimmed();
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://|^mailto:"));
+    if (scheme.match(text).hasMatch()) return QUrl(text, QUrl::TolerantMode);
+    return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());
+}
+
+void CDesignerUserInterface::OpenExternal(const std::string& pathOrUrl) {
+    const QUrl url = UrlOf(pathOrUrl);
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
+        MessageBox("The file " + pathOrUrl + " does not exist.", CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        MessageBox("No program could be started to open " + pathOrUrl + ".", CDialogRetry::kCaption,
+                   MB_OK | MB_ICONEXCLAMATION);
+}
