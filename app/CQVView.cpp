@@ -1,0 +1,141 @@
+#include "app/CQVView.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <exception>
+
+#include "app/CPreviewProfile.h"
+#include "dialogs/CQtText.h"
+#include "document/CQVDoc.h"
+#include "generators/CPageHead.h"
+#include "platform/CFileException.h"
+#include "platform/IUserInterface.h"
+
+namespace {
+
+// Shown while the page is written, as the program did for every update.
+class CWaitCursor {
+public:
+    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+};
+
+// Each view writes a file of its own: the browser loads asynchronously, so two windows
+// sharing one file could show each other's menu. The process id keeps two running
+// designers of the same user apart.
+QString NextPageName() {
+    static int counter = 0;
+    return QStringLiteral("quorvane-%1-%2.htm").arg(QCoreApplication::applicationPid()).arg(++counter);
+}
+
+}  // namespace
+
+CQVView::CQVView(CQVDoc& doc, QWidget* parent) : QWebEngineView(parent), m_doc(doc) {
+    setPage(new QWebEnginePage(CPreviewProfile::Instance(), this));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    m_updateTimer.setSingleShot(true);
+    m_updateTimer.setInterval(0);
+    connect(&m_updateTimer, &QTimer::timeout, this, &CQVView::Regenerate);
+    connect(page(), &QWebEnginePage::linkHovered, this, &CQVView::OnLinkHovered);
+    connect(this, &QWebEngineView::loadFinished, this, &CQVView::OnLoadFinished);
+    m_doc.AddView(this);
+}
+
+CQVView::~CQVView() {
+    m_doc.RemoveView(this);
+    m_updateTimer.stop();
+    if (!m_pagePath.isEmpty()) QFile::remove(m_pagePath);
+}
+
+void CQVView::OnInitialUpdate() {
+    m_updateTimer.stop();
+    Regenerate();
+}
+
+void CQVView::OnUpdate(IDocumentView*, int, CMenuItem*) {
+    // Whatever the hint: even a change of look alone needs a new page.
+    m_updateTimer.start();
+}
+
+void CQVView::PreparePagePath() {
+    if (m_pagePath.isEmpty()) m_pagePath = CQtText::ToQt(m_doc.GetTempPath()) + NextPageName();
+}
+
+void CQVView::Regenerate() {
+    try {
+        CWaitCursor wait;
+        PreparePagePath();
+        m_doc.WritePreviewPage(CQtText::FromQt(m_pagePath));
+    } catch (const CFileException& e) {
+        // The browser keeps the last page that was written.
+        m_doc.ReportFileError(e);
+        return;
+    } catch (const std::exception& e) {
+        const QString text = tr("Не удалось обновить предпросмотр: %1").arg(QString::fromLocal8Bit(e.what()));
+        m_doc.UI().MessageBox(CQtText::FromQt(text), "Quorvane", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+
+    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE;
+    page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
+    const QUrl url = QUrl::fromLocalFile(m_pagePath);
+    // Reloading past the cache picks up pictures retinted under the same names.
+    if (page()->url() == url)
+        page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    else
+        setUrl(url);
+}
+
+void CQVView::OnLoadFinished(bool ok) {
+    if (!ok || !m_bRelativeShown || m_bRelativeNoteGiven) return;
+    m_bRelativeNoteGiven = true;
+    emit statusText(tr("Относительное меню раскрывает подменю только в Internet Explorer; "
+                       "предпросмотр показывает их, как показал бы он, другие браузеры покажут "
+                       "лишь верхние пункты."));
+}
+
+void CQVView::OnLinkHovered(const QString& url) {
+    // The browser clears its hover text on every load; passing that on would wipe
+    // whatever the status bar says without the pointer having moved.
+    const QString text = StatusTextFor(url, m_pagePath);
+    if (text == m_strHoverText) return;
+    m_strHoverText = text;
+    emit statusText(text);
+}
+
+void CQVView::contextMenuEvent(QContextMenuEvent* event) {
+    // The preview is no browser window: no back, reload or view source.
+    event->accept();
+}
+
+QString CQVView::StatusTextFor(const QString& link, const QString& pageFile) {
+    if (link.isEmpty()) return {};
+    const QUrl url(link);
+    if (!url.isLocalFile() || pageFile.isEmpty()) return link;
+    const QString local = QDir::cleanPath(url.toLocalFile());
+    const QString page = QDir::cleanPath(pageFile);
+    if (local == page) return {};
+    const QString folder = QFileInfo(page).absolutePath() + QLatin1Char('/');
+    if (local == QFileInfo(page).absolutePath()) return {};
+    if (!local.startsWith(folder)) return link;
+    // Shown the way the author wrote it, as an address relative to the page.
+    QString relative = local.mid(folder.size());
+    if (url.hasQuery()) relative += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
+    if (url.hasFragment()) relative += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
+    return relative;
+}
+
+QString CQVView::TextEncodingFor(int charset) {
+    if (const int codePage = CPageHead::CodePage(charset)) return QStringLiteral("windows-%1").arg(codePage);
+    // Without a charset line the page is read as the designer writes its texts.
+    return QStringLiteral("UTF-8");
+}

@@ -1,0 +1,312 @@
+// The preview view in a real browser: what the page shows, when it is rewritten, and
+// what reaches the status bar.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <memory>
+
+#include "app/CQVView.h"
+#include "dialogs/CQtText.h"
+#include "document/CQVDoc.h"
+#include "platform/CProfile.h"
+#include "support/CRecordingUI.h"
+
+namespace {
+
+QVariant RunJs(QWebEngineView& view, const QString& script) {
+    QVariant result;
+    bool done = false;
+    view.page()->runJavaScript(script, [&](const QVariant& v) {
+        result = v;
+        done = true;
+    });
+    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("no answer from the page to %s", qPrintable(script));
+    return result;
+}
+
+// Waits for the next page of the view to finish loading.
+bool WaitLoaded(CQVView& view, int timeout = 20000) {
+    QSignalSpy spy(&view, &QWebEngineView::loadFinished);
+    return spy.wait(timeout) && spy.first().first().toBool();
+}
+
+// Whether an element of this id is in the page.
+bool HasElement(QWebEngineView& view, const std::string& id) {
+    return RunJs(view, QStringLiteral("!!document.getElementById('%1')").arg(CQtText::ToQt(id))).toBool();
+}
+
+QStringList LinkTexts(QWebEngineView& view) {
+    return RunJs(view, "Array.from(document.querySelectorAll('a')).map(a => a.textContent.trim())").toStringList();
+}
+
+// A project window's worth of document and preview, without the frame around it.
+struct CPreviewHarness {
+    CRecordingUI ui;
+    CProfile profile;
+    std::unique_ptr<CQVDoc> doc;
+    std::unique_ptr<CQVView> view;
+
+    explicit CPreviewHarness(int menuType = MENU_STANDARD) {
+        doc = std::make_unique<CQVDoc>(CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"});
+        doc->OnNewDocument();
+        doc->CurrentMenu.MenuType = menuType;
+        view = std::make_unique<CQVView>(*doc);
+        view->resize(800, 500);
+    }
+    ~CPreviewHarness() { view.reset(); }
+
+    CMenuItem* Top(int n) const {
+        CMenuItem* item = doc->CurrentMenu.FirstItem;
+        while (item && n--) item = item->Next;
+        return item;
+    }
+    bool Start() {
+        view->show();
+        QSignalSpy spy(view.get(), &QWebEngineView::loadFinished);
+        view->OnInitialUpdate();
+        return spy.wait(30000) && spy.first().first().toBool();
+    }
+};
+
+}  // namespace
+
+class PreviewWebTest : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheDocumentsMenu();
+    void lookChangeReloadsOnce();
+    void twoDocumentsShowTheirOwnMenus();
+    void relativeMenuOpensItsSubmenus();
+    void statusTextHidesTheTemporaryFolder_data();
+    void statusTextHidesTheTemporaryFolder();
+    void hoveredLinkReachesTheStatusText();
+    void failedWriteKeepsTheOldPage();
+    void textEncodingFollowsTheCharset();
+    void screenshotWithSubmenuOpen();
+};
+
+void PreviewWebTest::showsTheDocumentsMenu() {
+    CPreviewHarness h;
+    QVERIFY(h.Start());
+    const QFileInfo file(h.view->PagePath());
+    QCOMPARE(file.absolutePath() + '/', CQtText::ToQt(h.doc->GetTempPath()));
+    QVERIFY(file.fileName().startsWith("quorvane-") && file.fileName().endsWith(".htm"));
+    QCOMPARE(h.view->url(), QUrl::fromLocalFile(h.view->PagePath()));
+
+    const QStringList links = LinkTexts(*h.view);
+    QVERIFY2(links.contains("Home") && links.contains("Item 1") && links.contains("Quorvane"),
+             qPrintable(links.join('|')));
+    QCOMPARE(h.view->contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+void PreviewWebTest::lookChangeReloadsOnce() {
+    CPreviewHarness h;
+    QVERIFY(h.Start());
+    const QString hasColour = "Array.from(document.querySelectorAll('*'))"
+                              ".some(e => getComputedStyle(e).backgroundColor == 'rgb(18, 52, 86)')";
+    QVERIFY(!RunJs(*h.view, hasColour).toBool());
+
+    QSignalSpy loads(h.view.get(), &QWebEngineView::loadFinished);
+    h.doc->CurrentMenu.MenuColor = 0x563412;
+    h.doc->CurrentMenu.SubmenuColor = 0x563412;
+    // Two updates of one command: one page shows the end state.
+    h.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    h.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QVERIFY(h.view->IsUpdatePending());
+    QVERIFY(loads.wait(20000));
+    QTest::qWait(300);
+    QCOMPARE(loads.count(), 1);
+    QVERIFY(RunJs(*h.view, hasColour).toBool());
+}
+
+void PreviewWebTest::twoDocumentsShowTheirOwnMenus() {
+    CPreviewHarness one;
+    CPreviewHarness two;
+    QVERIFY(one.Start());
+    QVERIFY(two.Start());
+    QVERIFY(one.view->PagePath() != two.view->PagePath());
+
+    one.Top(0)->Text = "Alpha";
+    two.Top(0)->Text = "Beta";
+    QSignalSpy loadsOne(one.view.get(), &QWebEngineView::loadFinished);
+    QSignalSpy loadsTwo(two.view.get(), &QWebEngineView::loadFinished);
+    one.doc->UpdateAllViews(nullptr, HINT_ITEM_CHANGED, one.Top(0));
+    two.doc->UpdateAllViews(nullptr, HINT_ITEM_CHANGED, two.Top(0));
+    QTRY_VERIFY_WITH_TIMEOUT(loadsOne.count() == 1 && loadsTwo.count() == 1, 20000);
+
+    const QStringList first = LinkTexts(*one.view);
+    const QStringList second = LinkTexts(*two.view);
+    QVERIFY2(first.contains("Alpha") && !first.contains("Beta"), qPrintable(first.join('|')));
+    QVERIFY2(second.contains("Beta") && !second.contains("Alpha"), qPrintable(second.join('|')));
+
+    // A closed window takes its page file along.
+    const QString gone = one.view->PagePath();
+    QVERIFY(QFile::exists(gone));
+    one.view.reset();
+    QVERIFY(!QFile::exists(gone));
+    QVERIFY(QFile::exists(two.view->PagePath()));
+}
+
+void PreviewWebTest::relativeMenuOpensItsSubmenus() {
+    for (int style : {STYLE_HORIZONTAL, STYLE_VERTICAL}) {
+        CPreviewHarness h(MENU_RELATIVE);
+        h.doc->CurrentMenu.MenuStyle = style;
+        QSignalSpy notes(h.view.get(), &CQVView::statusText);
+        QVERIFY(h.Start());
+
+        QWebEngineProfile* profile = h.view->page()->profile();
+        QVERIFY(profile != QWebEngineProfile::defaultProfile());
+        QVERIFY(profile->isOffTheRecord());
+        QCOMPARE(RunJs(*h.view, "bBrowserOK").toInt(), 1);
+        const std::string& id = h.doc->CurrentMenu.MenuId;
+        CMenuItem* sub = h.Top(1)->FirstChild;
+        QVERIFY(sub);
+        QVERIFY2(HasElement(*h.view, sub->GetItemId(id)), sub->GetItemId(id).c_str());
+        QVERIFY(LinkTexts(*h.view).contains("Quorvane"));
+
+        h.doc->UpdateAllViews(nullptr, HINT_LOOK);
+        QVERIFY(WaitLoaded(*h.view));
+        QCOMPARE(notes.count(), 1);
+        QVERIFY(notes.first().first().toString().contains("Internet Explorer"));
+    }
+
+    // A Standard menu gets no such note.
+    CPreviewHarness standard;
+    QSignalSpy notes(standard.view.get(), &CQVView::statusText);
+    QVERIFY(standard.Start());
+    QCOMPARE(notes.count(), 0);
+}
+
+void PreviewWebTest::statusTextHidesTheTemporaryFolder_data() {
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("shown");
+    const QString folder = "/run/user/0/quorvane/";
+    const QString page = "file://" + folder + "quorvane-7-1.htm";
+    QTest::newRow("nothing") << QString() << QString();
+    QTest::newRow("the page") << page << QString();
+    QTest::newRow("the page with an anchor") << page + "#top" << QString();
+    QTest::newRow("the folder") << "file://" + folder << QString();
+    QTest::newRow("a file beside the page") << "file://" + folder + "news.html" << "news.html";
+    QTest::newRow("below the page, with query and anchor")
+        << "file://" + folder + "docs/a%20b.htm?x=1#part" << "docs/a b.htm?x=1#part";
+    QTest::newRow("a web address") << "http://example.org/shop.html" << "http://example.org/shop.html";
+    QTest::newRow("a script") << "javascript:go(1)" << "javascript:go(1)";
+    QTest::newRow("another local file") << "file:///home/anna/site/index.html" << "file:///home/anna/site/index.html";
+    QTest::newRow("a neighbour folder") << "file:///run/user/0/quorvane2/x.htm" << "file:///run/user/0/quorvane2/x.htm";
+}
+
+void PreviewWebTest::statusTextHidesTheTemporaryFolder() {
+    QFETCH(QString, link);
+    QFETCH(QString, shown);
+    QCOMPARE(CQVView::StatusTextFor(link, "/run/user/0/quorvane/quorvane-7-1.htm"), shown);
+}
+
+void PreviewWebTest::hoveredLinkReachesTheStatusText() {
+    CPreviewHarness h;
+    h.doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
+    h.Top(0)->Url = "news.html";
+    QVERIFY(h.Start());
+    QSignalSpy texts(h.view.get(), &CQVView::statusText);
+    const QVariantList rect = RunJs(*h.view, QStringLiteral(
+        "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Home');"
+        " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")).toList();
+    QCOMPARE(rect.size(), 2);
+    QWidget* surface = h.view->focusProxy() ? h.view->focusProxy() : h.view.get();
+    const QPoint at(rect[0].toInt(), rect[1].toInt());
+    QTest::mouseMove(surface, at + QPoint(1, 1));
+    QTest::mouseMove(surface, at);
+    QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && texts.last().first().toString() == "news.html", 10000);
+    const QString folder = QFileInfo(h.view->PagePath()).absolutePath();
+    for (const QList<QVariant>& t : texts) QVERIFY2(!t.first().toString().contains(folder), qPrintable(t.first().toString()));
+}
+
+void PreviewWebTest::failedWriteKeepsTheOldPage() {
+    CPreviewHarness h;
+    QVERIFY(h.Start());
+    const QString path = h.view->PagePath();
+    // A folder in the place of the page file: the page cannot be written.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    h.Top(0)->Text = "Changed";
+    QSignalSpy loads(h.view.get(), &QWebEngineView::loadFinished);
+    h.doc->UpdateAllViews(nullptr, HINT_ITEM_CHANGED, h.Top(0));
+    QTRY_VERIFY(!h.view->IsUpdatePending());
+    QTest::qWait(300);
+    QCOMPARE(loads.count(), 0);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QCOMPARE(h.ui.Messages()[0].caption, std::string("Quorvane"));
+    const QStringList links = LinkTexts(*h.view);
+    QVERIFY(links.contains("Home") && !links.contains("Changed"));
+
+    // Once the file can be written again, the next update shows the change.
+    QVERIFY(QDir().rmdir(path));
+    h.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QVERIFY(WaitLoaded(*h.view));
+    QVERIFY(LinkTexts(*h.view).contains("Changed"));
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+}
+
+void PreviewWebTest::textEncodingFollowsTheCharset() {
+    QCOMPARE(CQVView::TextEncodingFor(0), QString("UTF-8"));
+    QCOMPARE(CQVView::TextEncodingFor(4), QString("windows-1251"));
+    QCOMPARE(CQVView::TextEncodingFor(7), QString("windows-1254"));
+    QCOMPARE(CQVView::TextEncodingFor(8), QString("UTF-8"));
+
+    CPreviewHarness h;
+    h.doc->CurrentMenu.Charset = 4;
+    QVERIFY(h.Start());
+    QCOMPARE(h.view->page()->settings()->defaultTextEncoding(), QString("windows-1251"));
+    QCOMPARE(RunJs(*h.view, "document.characterSet").toString().toLower(), QString("windows-1251"));
+    h.doc->CurrentMenu.Charset = 0;
+    h.Top(0)->Text = "Привет";
+    h.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QVERIFY(WaitLoaded(*h.view));
+    QVERIFY(LinkTexts(*h.view).contains("Привет"));
+    QCOMPARE(RunJs(*h.view, "document.characterSet").toString().toUpper(), QString("UTF-8"));
+}
+
+void PreviewWebTest::screenshotWithSubmenuOpen() {
+    QDir().mkpath(QV_SCREENSHOT_DIR);
+    for (int type : {MENU_STANDARD, MENU_RELATIVE}) {
+        CPreviewHarness h(type);
+        h.doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
+        h.doc->ShowRulers = 1;
+        QVERIFY(h.Start());
+        const QVariantList rect = RunJs(*h.view, QStringLiteral(
+            "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Item 1');"
+            " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")).toList();
+        QCOMPARE(rect.size(), 2);
+        QWidget* surface = h.view->focusProxy() ? h.view->focusProxy() : h.view.get();
+        const QPoint at(rect[0].toInt(), rect[1].toInt());
+        QTest::mouseMove(surface, at + QPoint(2, 0));
+        QTest::mouseMove(surface, at);
+        const std::string sub = h.Top(1)->FirstChild->GetItemId(h.doc->CurrentMenu.MenuId);
+        const QString visible = QStringLiteral(
+            "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Quorvane');"
+            " return !!a && getComputedStyle(a).visibility == 'visible' && a.getBoundingClientRect().width > 0; })()");
+        QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, visible).toBool(), 10000);
+        QTest::qWait(200);
+        const QString name = type == MENU_STANDARD ? "preview-standard-submenu.png" : "preview-relative-submenu.png";
+        QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/" + name));
+        Q_UNUSED(sub);
+    }
+}
+
+int main(int argc, char** argv) {
+    // The page files go to a folder of this run, not the user's own.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    PreviewWebTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PreviewWebTest.moc"
