@@ -93,6 +93,9 @@ private slots:
 
 void PreviewWebTest::showsTheDocumentsMenu() {
     CPreviewHarness h;
+    // A local picture beside the menu's own: the page may load files of the computer.
+    h.doc->CurrentMenu.IconMode = 3;
+    h.Top(0)->IconImage = QV_BINARY_DIR "/styles/b1.gif";
     QVERIFY(h.Start());
     const QFileInfo file(h.view->PagePath());
     QCOMPARE(file.absolutePath() + '/', CQtText::ToQt(h.doc->GetTempPath()));
@@ -103,6 +106,8 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     QVERIFY2(links.contains("Home") && links.contains("Item 1") && links.contains("Quorvane"),
              qPrintable(links.join('|')));
     QCOMPARE(h.view->contextMenuPolicy(), Qt::NoContextMenu);
+    QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
+                                            " && i.complete && i.naturalWidth > 0)").toBool(), 10000);
 }
 
 void PreviewWebTest::lookChangeReloadsOnce() {
