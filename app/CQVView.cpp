@@ -14,7 +14,7 @@
 #include "app/CPreviewProfile.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
-#include "generators/CPageHead.h"
+#include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/IUserInterface.h"
 
@@ -135,7 +135,6 @@ QString CQVView::StatusTextFor(const QString& link, const QString& pageFile) {
 }
 
 QString CQVView::TextEncodingFor(int charset) {
-    if (const int codePage = CPageHead::CodePage(charset)) return QStringLiteral("windows-%1").arg(codePage);
-    // Without a charset line the page is read as the designer writes its texts.
-    return QStringLiteral("UTF-8");
+    // Without a charset line the page is read in the code page its texts are kept in.
+    return QString::fromStdString(CCodePage::ForCharset(charset));
 }

@@ -31,8 +31,8 @@ public:
     // What the status bar shows for a hovered link: nothing for the page itself, an
     // address inside pageFile's folder relative to it, any other address as it is.
     static QString StatusTextFor(const QString& link, const QString& pageFile);
-    // The browser's fallback encoding for a menu's Charset (the page's own charset line,
-    // when there is one, still rules).
+    // The browser's fallback encoding for a menu's Charset: the project's code page (the
+    // page's own charset line, when there is one, still rules).
     static QString TextEncodingFor(int charset);
 
 signals:

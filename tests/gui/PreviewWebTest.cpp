@@ -14,6 +14,7 @@
 #include "app/CQVView.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
+#include "platform/CCodePage.h"
 #include "platform/CProfile.h"
 #include "support/CRecordingUI.h"
 
@@ -258,22 +259,28 @@ void PreviewWebTest::failedWriteKeepsTheOldPage() {
 }
 
 void PreviewWebTest::textEncodingFollowsTheCharset() {
-    QCOMPARE(CQVView::TextEncodingFor(0), QString("UTF-8"));
+    const QString programDefault = QString::fromStdString(CCodePage::ProgramDefault());
+    QCOMPARE(CQVView::TextEncodingFor(0), programDefault);
     QCOMPARE(CQVView::TextEncodingFor(4), QString("windows-1251"));
     QCOMPARE(CQVView::TextEncodingFor(7), QString("windows-1254"));
-    QCOMPARE(CQVView::TextEncodingFor(8), QString("UTF-8"));
+    QCOMPARE(CQVView::TextEncodingFor(8), programDefault);
 
+    // A Greek menu with its charset line, then the same bytes read without one: as
+    // bytes of the program's code page.
     CPreviewHarness h;
-    h.doc->CurrentMenu.Charset = 4;
+    h.doc->CurrentMenu.Charset = 5;
+    h.Top(0)->Text = CCodePage::FromUtf8("Αρχή", "windows-1253");
     QVERIFY(h.Start());
-    QCOMPARE(h.view->page()->settings()->defaultTextEncoding(), QString("windows-1251"));
-    QCOMPARE(RunJs(*h.view, "document.characterSet").toString().toLower(), QString("windows-1251"));
+    QCOMPARE(h.view->page()->settings()->defaultTextEncoding(), QString("windows-1253"));
+    QVERIFY(LinkTexts(*h.view).contains("Αρχή"));
+
+    CCodePage::SetProgramDefault("windows-1251");
     h.doc->CurrentMenu.Charset = 0;
-    h.Top(0)->Text = "Привет";
+    h.Top(0)->Text = CCodePage::FromUtf8("Главная", "windows-1251");
     h.doc->UpdateAllViews(nullptr, HINT_LOOK);
     QVERIFY(WaitLoaded(*h.view));
-    QVERIFY(LinkTexts(*h.view).contains("Привет"));
-    QCOMPARE(RunJs(*h.view, "document.characterSet").toString().toUpper(), QString("UTF-8"));
+    QCOMPARE(h.view->page()->settings()->defaultTextEncoding(), QString("windows-1251"));
+    QVERIFY2(LinkTexts(*h.view).contains("Главная"), qPrintable(LinkTexts(*h.view).join('|')));
 }
 
 void PreviewWebTest::screenshotWithSubmenuOpen() {
