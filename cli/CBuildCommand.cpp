@@ -1,5 +1,6 @@
 #include "cli/CBuildCommand.h"
 
+#include <optional>
 #include <ostream>
 
 #include "cli/CProjectJson.h"
@@ -10,10 +11,22 @@ namespace {
 const char kHelp[] =
     "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
     "for stdin). Keys left out keep the values of a new menu; colours may also be given as\n"
-    "\"#RRGGBB\" or \"none\".\n";
+    "\"#RRGGBB\" or \"none\". With --code-page CP (or auto, the code page of the project's\n"
+    "Charset) texts are taken from UTF-8 into that code page; a character it cannot hold\n"
+    "stops the build with nothing written.\n";
+// The Charset the JSON gives its menu (0 when it gives none), for "--code-page auto".
+int32_t CharsetOf(const std::string& text) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (!doc.is_object()) return 0;
+    auto menu = doc.find("menu");
+    if (menu == doc.end() || !menu->is_object()) return 0;
+    auto charset = menu->find("Charset");
+    if (charset == menu->end() || !charset->is_number_integer()) return 0;
+    return static_cast<int32_t>(charset->get<long long>());
+}
 }  // namespace
 
-const char* CBuildCommand::Usage() { return "build IN.json OUT.qvrp"; }
+const char* CBuildCommand::Usage() { return "build IN.json OUT.qvrp [--code-page CP]"; }
 
 int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (CToolIo::WantsHelp(args)) {
@@ -21,7 +34,14 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         return 0;
     }
     std::vector<std::string> files;
-    for (const std::string& a : args) {
+    std::string codePage;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--code-page") {
+            int status = 0;
+            if (!CToolIo::TakeCodePage(args, i, codePage, "build", Usage(), err, status)) return status;
+            continue;
+        }
         if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("build", "unknown option " + a, Usage(), err);
         files.push_back(a);
     }
@@ -31,6 +51,8 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     if (!CToolIo::ReadText(files[0], text, err)) return 1;
     std::unique_ptr<CMenuDef> menu;
     try {
+        std::optional<CProjectJson::CodePageScope> scope;
+        if (!codePage.empty()) scope.emplace(CProjectJson::ResolveCodePage(codePage, CharsetOf(text)));
         menu = CProjectJson::Parse(text);
     } catch (const CProjectJson::Error& e) {
         err << "qvrn build: " << files[0] << ": " << e.what() << "\n";

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "model/CFieldTable.h"
 #include "model/CMenuDef.h"
+#include "platform/CCodePage.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -202,13 +204,39 @@ const FontMember kFontMembers[] = {
 };
 }  // namespace
 
+namespace {
+std::string g_codePage;  // the code page of the living CodePageScope; empty: none
+}  // namespace
+
+CProjectJson::CodePageScope::CodePageScope(std::string codePage) : m_previous(std::move(g_codePage)) {
+    g_codePage = std::move(codePage);
+}
+
+CProjectJson::CodePageScope::~CodePageScope() { g_codePage = std::move(m_previous); }
+
+std::string CProjectJson::ResolveCodePage(const std::string& option, int32_t charset) {
+    if (option == "auto") return CCodePage::ForCharset(charset);
+    return option;
+}
+
 ordered_json CProjectJson::TextToJson(const std::string& bytes) {
-    if (IsUtf8(bytes)) return bytes;
+    if (!g_codePage.empty()) {
+        if (std::optional<std::string> utf8 = CCodePage::ToUtf8(bytes, g_codePage)) return *utf8;
+    } else if (IsUtf8(bytes)) {
+        return bytes;
+    }
     return ordered_json{{"hex", ToHex(bytes.data(), bytes.size())}};
 }
 
 std::string CProjectJson::TextFromJson(const json& j, const std::string& where) {
-    if (j.is_string()) return j.get<std::string>();
+    if (j.is_string()) {
+        if (g_codePage.empty()) return j.get<std::string>();
+        try {
+            return CCodePage::FromUtf8(j.get_ref<const std::string&>(), g_codePage);
+        } catch (const CCodePage::Error& e) {
+            Fail(where, e.what());
+        }
+    }
     auto bytes = HexBytes(j, where);
     if (!bytes) Fail(where, "expected a string");
     return *bytes;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,4 +44,21 @@ public:
     static COLORREF ColorFromJson(const nlohmann::json& j, const std::string& where);
     static nlohmann::ordered_json TextToJson(const std::string& bytes);
     static std::string TextFromJson(const nlohmann::json& j, const std::string& where);
+
+    // While one lives, texts are shown and taken through a code page ("--code-page"):
+    // shown as UTF-8 (as {"hex": ...} when the bytes are no text of it) and taken from
+    // UTF-8 into it, where a character it cannot hold is an Error naming the text.
+    class CodePageScope {
+    public:
+        explicit CodePageScope(std::string codePage);
+        ~CodePageScope();
+        CodePageScope(const CodePageScope&) = delete;
+        CodePageScope& operator=(const CodePageScope&) = delete;
+
+    private:
+        std::string m_previous;
+    };
+    // The code page of "--code-page CP" for a project of this Charset: "auto" is the
+    // project's own; an empty CP means none.
+    static std::string ResolveCodePage(const std::string& option, int32_t charset);
 };

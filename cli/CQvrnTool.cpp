@@ -1,5 +1,8 @@
 #include "cli/CQvrnTool.h"
 
+#include "platform/CCodePage.h"
+#include "platform/CProfile.h"
+
 #include <iostream>
 
 #include "cli/CBuildCommand.h"
@@ -26,9 +29,11 @@ struct Command {
 const Command kCommands[] = {
     {"new", "new OUT.qvrp                 a new project, as File New makes it",
      CNewCommand::Usage, CNewCommand::Run},
-    {"dump", "dump PROJECT.qvrp [-o OUT]   the project as JSON",
+    {"dump", "dump PROJECT.qvrp [-o OUT] [--code-page CP]\n"
+             "                               the project as JSON",
      CDumpCommand::Usage, CDumpCommand::Run},
-    {"build", "build IN.json OUT.qvrp       a project file from JSON in the dump format",
+    {"build", "build IN.json OUT.qvrp [--code-page CP]\n"
+              "                               a project file from JSON in the dump format",
      CBuildCommand::Usage, CBuildCommand::Run},
     {"resave", "resave PROJECT.qvrp OUT.qvrp read any version, write the newest",
      CResaveCommand::Usage, CResaveCommand::Run},
@@ -45,7 +50,7 @@ const Command kCommands[] = {
                     "            [--for-web 0|1] [--styles DIR] [--open]\n"
                     "                               the HTML page export",
      CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
-    {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp]\n"
+    {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]\n"
             "                               runs designer commands on the project",
      CRunCommand::Usage, CRunCommand::Run},
 };
@@ -68,6 +73,10 @@ void PrintHelp(std::ostream& out) {
 
 int CQvrnTool::Main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A project of Charset 0 is in the program's default code page, the designer's setting.
+    CProfile profile(CProfile::DefaultPath());
+    profile.SetReadOnly(true);
+    CCodePage::SetProgramDefault(CCodePage::FromProfile(profile));
     const int status = Run(args, std::cout, std::cerr);
     // Help and other texts that reach a full disk or a closed pipe must not pass for done.
     if (status == 0) return CToolIo::FinishOutput(std::cout, std::cerr);

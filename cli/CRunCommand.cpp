@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
 #include "cli/CProjectJson.h"
 #include "cli/CScriptedUserInterface.h"
+#include "cli/CToolIo.h"
 #include "document/CQVDoc.h"
 #include "document/IDocumentView.h"
 #include "platform/CProfile.h"
@@ -298,14 +300,19 @@ std::string CRunCommand::LineText(const ordered_json& value) {
 }
 
 const char* CRunCommand::Usage() {
-    return "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp]   runs designer commands on the project";
+    return "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]   runs designer commands on the project";
 }
 
 int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
-    std::string outPath;
+    std::string outPath, codePage;
     bool haveOut = false;
     for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--code-page") {
+            int status = 0;
+            if (!CToolIo::TakeCodePage(args, i, codePage, "run", Usage(), err, status)) return status;
+            continue;
+        }
         if (args[i] == "--help" || args[i] == "-h") {
             out << "usage: qvrn " << Usage() << "\n"
                 << "  The script is a JSON array of steps ({\"select\": [...]}, {\"command\": ID, \"answers\": [...]},\n"
@@ -363,6 +370,9 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         err << "qvrn run: cannot open " << files[0] << "\n";
         return 1;
     }
+    if (!doc.ReadNote().empty()) err << "qvrn run: " << files[0] << ": " << doc.ReadNote() << "\n";
+    std::optional<CProjectJson::CodePageScope> scope;
+    if (!codePage.empty()) scope.emplace(CProjectJson::ResolveCodePage(codePage, doc.CurrentMenu.Charset));
     try {
         CScriptRun run(doc, ui, out, err);
         for (size_t n = 0; n < script.size(); ++n) run.Step(n, script[n]);

@@ -167,8 +167,11 @@ bool CScriptedUserInterface::FromJson(const json& answer, const CControlValues& 
                 values[key] = value.get<bool>();
             } else if (value.is_string() && key == "color") {
                 values[key] = static_cast<long long>(CProjectJson::ColorFromJson(value, key));
-            } else if (value.is_string()) {
+            } else if (value.is_string() && key == "path") {
+                // A file name is the file system's, never a project text.
                 values[key] = value.get<std::string>();
+            } else if (value.is_string()) {
+                values[key] = CProjectJson::TextFromJson(value, key);
             } else if (value.is_number()) {
                 const std::optional<long long> n = WholeNumber(value);
                 if (!n) {

@@ -7,13 +7,30 @@
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
+#include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
+
+bool CToolIo::TakeCodePage(const std::vector<std::string>& args, size_t& i, std::string& codePage,
+                           const char* command, const char* usage, std::ostream& err, int& status) {
+    if (i + 1 >= args.size()) {
+        status = UsageError(command, "--code-page needs a code page", usage, err);
+        return false;
+    }
+    codePage = args[++i];
+    if (codePage != "auto" && !CCodePage::Exists(codePage)) {
+        status = UsageError(command, "unknown code page " + codePage, usage, err);
+        return false;
+    }
+    return true;
+}
 
 std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                CFileVersion* version) {
     try {
-        return CProjectFile::Read(path, ui, version);
+        std::unique_ptr<CMenuDef> menu = CProjectFile::Read(path, ui, version);
+        if (menu && !menu->ReadNote().empty()) err << "qvrn: " << path << ": " << menu->ReadNote() << "\n";
+        return menu;
     } catch (const CArchiveException& e) {
         err << e.GetErrorMessage() << "\n";
     } catch (const CFileException& e) {

@@ -16,6 +16,10 @@ class CToolIo {
 public:
     // Reads a project; on failure prints the reports to err (the message through ui,
     // then the framework's report) and returns null: exit status 1.
+    // Takes "--code-page CP" at args[i] (moving i past its value); false after a usage
+    // message when CP is missing or no code page the system knows ("auto" is allowed).
+    static bool TakeCodePage(const std::vector<std::string>& args, size_t& i, std::string& codePage,
+                             const char* command, const char* usage, std::ostream& err, int& status);
     static std::unique_ptr<CMenuDef> ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                  CFileVersion* version = nullptr);
     // Writes bytes to path through CAtomicFile, or to out when path is empty or "-"; returns

@@ -101,6 +101,7 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
         ReportFailure(e);
         return false;
     }
+    m_strReadNote = loaded->ReadNote();
     CurrentMenu = *loaded;
     loaded.reset();
     CurrentMenu.CurrentItem = CurrentMenu.FirstItem;

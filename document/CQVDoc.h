@@ -43,6 +43,9 @@ public:
     // prepares the decoration pictures of the preview.
     void Serialize(CArchive& ar);
     const std::string& GetPathName() const { return m_strPathName; }
+    // What the last open has to tell without stopping (wide texts kept as UTF-8); empty
+    // when nothing. The designer shows it in the status bar.
+    const std::string& ReadNote() const { return m_strReadNote; }
     void SetPathName(const std::string& path) { m_strPathName = path; }
     // The path's file name without folder and extension; empty for a project never saved.
     std::string GetFileTitle() const;
@@ -131,6 +134,7 @@ private:
     CDocEnvironment m_env;
     std::unique_ptr<CProfile> m_ownProfile;  // when the environment brings none
     std::string m_strPathName;
+    std::string m_strReadNote;
     std::string m_strTitle;
     bool m_bModified = false;
     bool m_bHasPreview = true;
