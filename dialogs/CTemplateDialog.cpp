@@ -16,6 +16,7 @@
 #include "dialogs/CQtText.h"
 #include "platform/CDialogModel.h"
 #include "platform/CDialogRetry.h"
+#include "platform/IUserInterface.h"
 
 namespace {
 
@@ -318,8 +319,27 @@ void CTemplateDialog::ControlChanged(int controlId) {
     ApplyRules();
 }
 
+// The text a person typed into an edit or combo box; nullopt for other controls.
+static std::optional<QString> TypedText(QWidget* w) {
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText();
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) return combo->currentText();
+    return std::nullopt;
+}
+
 void CTemplateDialog::accept() {
     if (m_ok && !m_ok->isEnabled()) return;
+    // A character the project's code page cannot hold is refused like any other value.
+    for (int id : m_order) {
+        QWidget* w = m_bindings.at(id).widget;
+        const std::optional<QString> typed = TypedText(w);
+        if (!typed) continue;
+        const std::string why = CQtText::WhyNot(*typed);
+        if (why.empty()) continue;
+        m_ui.MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     std::optional<CDialogRefusal> refusal = CDialogRetry::Confirm(m_model, Shown(), m_ui);
     if (!refusal) {
         QDialog::accept();
