@@ -67,14 +67,15 @@ void CQVView::OnUpdate(IDocumentView*, int, CMenuItem*) {
 }
 
 void CQVView::PreparePagePath() {
-    if (m_pagePath.isEmpty()) m_pagePath = CQtText::ToQt(m_doc.GetTempPath()) + NextPageName();
+    // A path is a file name of the system, not a text of the project.
+    if (m_pagePath.isEmpty()) m_pagePath = QFile::decodeName(m_doc.GetTempPath().c_str()) + NextPageName();
 }
 
 void CQVView::Regenerate() {
     try {
         CWaitCursor wait;
         PreparePagePath();
-        m_doc.WritePreviewPage(CQtText::FromQt(m_pagePath));
+        m_doc.WritePreviewPage(QFile::encodeName(m_pagePath).toStdString());
     } catch (const CFileException& e) {
         // The browser keeps the last page that was written.
         m_doc.ReportFileError(e);

@@ -99,7 +99,7 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     h.Top(0)->IconImage = QV_BINARY_DIR "/styles/b1.gif";
     QVERIFY(h.Start());
     const QFileInfo file(h.view->PagePath());
-    QCOMPARE(file.absolutePath() + '/', CQtText::ToQt(h.doc->GetTempPath()));
+    QCOMPARE(file.absolutePath() + '/', QFile::decodeName(h.doc->GetTempPath().c_str()));
     QVERIFY(file.fileName().startsWith("quorvane-") && file.fileName().endsWith(".htm"));
     QCOMPARE(h.view->url(), QUrl::fromLocalFile(h.view->PagePath()));
 
