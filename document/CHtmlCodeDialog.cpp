@@ -41,6 +41,14 @@ void CHtmlCodeDialog::OnClickCheck(int controlId, bool checked) {
 
 void CHtmlCodeDialog::OnCopy() { m_ui.SetClipboardText(Code); }
 
+bool CHtmlCodeDialog::OnControlChanged(int controlId, CControlValues& shown) const {
+    if (controlId != IDC_ABSOLUTE && controlId != IDC_SAFE) return false;
+    const bool absolute = Flag(shown, kAbsolute).value_or(UseAbsolutePath);
+    const bool safe = Flag(shown, kSafe).value_or(SafeBrowser);
+    shown[kCode] = BuildCode(absolute, safe, ScriptPath, ScriptName, Fallback);
+    return true;
+}
+
 std::optional<std::string> CHtmlCodeDialog::SetControls(const CControlValues& values) {
     BuildCode();
     if (auto v = Flag(values, kAbsolute); v && *v != UseAbsolutePath) OnClickCheck(IDC_ABSOLUTE, *v);

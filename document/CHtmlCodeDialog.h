@@ -39,6 +39,9 @@ public:
     // "Копировать": the whole code goes to the clipboard.
     void OnCopy();
 
+    // A click on either check box shows the code for the boxes as they now stand.
+    bool OnControlChanged(int controlId, CControlValues& shown) const override;
+
 private:
     IUserInterface& m_ui;
 };

@@ -1,0 +1,20 @@
+#include "dialogs/CLanguageFace.h"
+
+#include <QComboBox>
+
+#include "dialogs/CQtText.h"
+#include "document/CLanguageDialog.h"
+#include "res/resource.h"
+
+CLanguageFace::CLanguageFace(CLanguageDialog& model, IUserInterface& ui, QWidget* parent)
+    : CTemplateDialog(model, ui, 203, 100, parent) {
+    using D = CLanguageDialog;
+    QStringList charsets;
+    for (const char* name : D::kCharsets) charsets << CQtText::ToQt(name);
+    QStringList docTypes;
+    for (const char* name : D::kDocTypes) docTypes << CQtText::ToQt(name);
+    AddLabel(tr("Кодировка:"), 7, 8, 100, 8, AddList(IDC_LANGUAGE_CHARSET, charsets, 7, 18, 189, 100));
+    AddLabel(tr("DOCTYPE:"), 7, 38, 100, 8, AddList(IDC_LANGUAGE_DOCTYPE, docTypes, 7, 48, 100, 40));
+    AddOkCancel(44, 76, 108, 76);
+    Open();
+}
