@@ -114,3 +114,13 @@ TEST_F(CodePageCommands, AnUnknownCodePageIsAUsageError) {
     EXPECT_NE(r.err.find("unknown code page klingon-1"), std::string::npos);
     EXPECT_EQ(Qvrn({"build", "x.json", "y.qvrp", "--code-page"}).status, 2);
 }
+
+// Generation never converts: the script carries the project's bytes, 8-bit and once-wide
+// texts alike, in the one code page its page names.
+TEST_F(CodePageCommands, TheScriptCarriesEveryTextInTheProjectsCodePage) {
+    const Result r = Qvrn({"script", kPages + std::string("cp1251-wide.qvrp")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\xC3\xEB\xE0\xE2\xED\xE0\xFF"), std::string::npos);  // the 8-bit label
+    EXPECT_NE(r.out.find("\xCD\xEE\xE2\xEE\xF1\xF2\xE8"), std::string::npos);  // the wide sub item
+    EXPECT_EQ(r.out.find("Новости"), std::string::npos);
+}
