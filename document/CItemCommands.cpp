@@ -182,9 +182,17 @@ void CItemCommands::OnEditItemProperties() {
 }
 
 bool CItemCommands::MoveDraggedItem(CMenuItem* item, CMenuItem* before) {
+    // The move is checked as it is made; a refused drop must not cost the undo step of
+    // the person's last real change, so that step is kept aside until the move is made.
+    CMenuDef earlierUndo;
+    earlierUndo = m_doc.UndoMenu;
+    const uint32_t earlierCanUndo = m_doc.CanUndo;
+    const std::string earlierLabel = m_doc.UndoLabel;
     m_doc.SaveUndo("Move Item");
     if (!m_doc.CurrentMenu.MoveItem(item, before)) {
-        m_doc.DropUndo();
+        m_doc.UndoMenu = earlierUndo;
+        m_doc.CanUndo = earlierCanUndo;
+        m_doc.UndoLabel = earlierLabel;
         return false;
     }
     m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);

@@ -20,7 +20,7 @@ TEST_F(ItemCommandsTest, MoveDraggedItemPutsTheItemWithItsSubItemsBeforeTheTarge
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(ItemCommandsTest, RefusedMovesLeaveNoUndoStepAndChangeNothing) {
+TEST_F(ItemCommandsTest, RefusedMovesKeepTheEarlierUndoStepAndChangeNothing) {
     struct Case {
         const char* name;
         CMenuItem* item;
@@ -36,9 +36,11 @@ TEST_F(ItemCommandsTest, RefusedMovesLeaveNoUndoStepAndChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc.SaveUndo("Earlier Change");
+        doc.UndoMenu.FirstItem->Text = "Before the earlier change";
         EXPECT_FALSE(Items().MoveDraggedItem(c.item, c.before));
-        EXPECT_EQ(doc.CanUndo, 0u);
-        EXPECT_FALSE(Enabled(ID_EDIT_UNDO));
+        EXPECT_EQ(doc.CanUndo, 1u);
+        EXPECT_EQ(UndoText(), "Undo Earlier Change\tCtrl+Z");
+        EXPECT_EQ(doc.UndoMenu.FirstItem->Text, "Before the earlier change");
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(view.Hints().empty());
         EXPECT_EQ(doc.CurrentMenu.FirstItem, home);
