@@ -9,6 +9,7 @@
 #include "cli/CProjectJson.h"
 #include "cli/CScriptedUserInterface.h"
 #include "cli/CToolIo.h"
+#include "document/CItemCommands.h"
 #include "document/CQVDoc.h"
 #include "document/IDocumentView.h"
 #include "platform/CProfile.h"
@@ -81,6 +82,22 @@ unsigned CommandId(const json& v, const std::string& where) {
 }
 
 // Checks the shape of every step before any of them runs.
+// A path of indices from the top: an array of whole numbers of 0 or more.
+bool IsPath(const json& value) {
+    if (!value.is_array()) return false;
+    for (const json& i : value) {
+        const std::optional<long long> index = CScriptedUserInterface::WholeNumber(i);
+        if (!index || *index < 0) return false;
+    }
+    return true;
+}
+
+std::vector<long long> PathOf(const json& value) {
+    std::vector<long long> path;
+    for (const json& i : value) path.push_back(*CScriptedUserInterface::WholeNumber(i));
+    return path;
+}
+
 void CheckScript(const json& script) {
     if (!script.is_array()) throw Failure{"the script must be a JSON array of steps"};
     for (size_t n = 0; n < script.size(); ++n) {
@@ -101,6 +118,14 @@ void CheckScript(const json& script) {
             } else if (key == "command" || key == "query") {
                 ++kinds;
                 CommandId(value, where);
+            } else if (key == "move") {
+                ++kinds;
+                if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !IsPath(value[1]))
+                    throw Failure{where + ": move takes two item paths, [FROM, ONTO]"};
+            } else if (key == "rename" || key == "create") {
+                ++kinds;
+                if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !value[1].is_string())
+                    throw Failure{where + ": " + key + " takes an item path and a text"};
             } else if (key == "answers") {
                 if (!value.is_array()) throw Failure{where + ": answers must be an array"};
                 for (const json& a : value)
@@ -116,7 +141,8 @@ void CheckScript(const json& script) {
                 throw Failure{where + ": unknown key " + key};
             }
         }
-        if (kinds != 1) throw Failure{where + ": a step has exactly one of select, command and query"};
+        if (kinds != 1)
+            throw Failure{where + ": a step has exactly one of select, command, query, move, rename and create"};
         if (!step.contains("command") &&
             (step.contains("answers") || step.contains("index") || step.contains("text") ||
              step.contains("event") || step.contains("checked")))
@@ -165,6 +191,21 @@ public:
                 if (!item) throw Failure{where + ": there is no item at " + PathText(path)};
                 m_doc.SetCurrentItem(item);
             }
+        } else if (const auto move = step.find("move"); move != step.end()) {
+            CMenuItem* item = Existing((*move)[0], where);
+            CMenuItem* onto = Existing((*move)[1], where);
+            m_doc.ItemCommands().MoveDraggedItem(item, onto);
+        } else if (const auto rename = step.find("rename"); rename != step.end()) {
+            CMenuItem* item = Existing((*rename)[0], where);
+            // The tree's edit acts on the current item, which the click made the edited one.
+            m_doc.SetCurrentItem(item);
+            m_doc.ItemCommands().RenameItem(item, CProjectJson::TextFromJson((*rename)[1], where), nullptr);
+        } else if (const auto create = step.find("create"); create != step.end()) {
+            const std::vector<long long> parentPath = PathOf((*create)[0]);
+            CMenuItem* parent = parentPath.empty() ? nullptr : Existing((*create)[0], where);
+            if (!m_doc.ItemCommands().CreateItemFromPlaceholder(parent, CProjectJson::TextFromJson((*create)[1], where),
+                                                                nullptr))
+                m_err << "qvrn: " << where << ": no item can be made there\n";
         } else {
             const unsigned id = CommandId(step.at("command"), where);
             std::optional<CCommandState> state = m_doc.QueryCommand(id);
@@ -184,6 +225,13 @@ public:
     }
 
 private:
+    CMenuItem* Existing(const json& pathValue, const std::string& where) const {
+        const std::vector<long long> path = PathOf(pathValue);
+        CMenuItem* item = path.empty() ? nullptr : ItemAt(m_doc.CurrentMenu, path);
+        if (!item) throw Failure{where + ": there is no item at " + PathText(path)};
+        return item;
+    }
+
     static CCommandArgs Args(const json& step) {
         CCommandArgs args;
         if (const auto v = step.find("index"); v != step.end())

@@ -43,7 +43,7 @@ public:
     // returns the new item, or null when the dialog was cancelled.
     CMenuItem* InsertNewItem(CMenuItem* after);
     // Moves item with its sub items before the other item; false when the move is
-    // refused, which leaves no undo step.
+    // refused, which keeps the undo step there was.
     bool MoveDraggedItem(CMenuItem* item, CMenuItem* before);
     // The label of an item's node was edited: "Edit Item", the new text, hint 1 to
     // the other views.

@@ -182,3 +182,46 @@ TEST_F(RunCommandTest, TheQvrnProgramRunsTheScript) {
     EXPECT_EQ(output, ReadText(kCase + "expected.jsonl"));
     EXPECT_NE(ReadText(errPath).find("command 32779 is disabled"), std::string::npos);
 }
+
+// The item tree's own actions, as the tree view runs them: a drag and drop (refused or
+// made), an in-place rename and typing over a "<new>" placeholder.
+TEST_F(RunCommandTest, TheTreesMoveRenameAndCreateSteps) {
+    const std::string saved = (dir / "out.qvrp").string();
+    ASSERT_EQ(RunScript(R"([
+        {"rename": [[0], "Start"]},
+        {"move": [[1], [1, 0]]},
+        {"move": [[1], [0]]},
+        {"create": [[0], "Child"]},
+        {"create": [[], "Last"]}
+    ])", saved), 0) << err.str();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[0].find(R"("undo": "Undo Edit Item\tCtrl+Z")"), std::string::npos) << lines[0];
+    // Dropping a submenu onto its own sub item is refused: the rename stays undoable.
+    EXPECT_NE(lines[1].find(R"("undo": "Undo Edit Item\tCtrl+Z")"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find(R"("hints": [])"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(R"("undo": "Undo Move Item\tCtrl+Z")"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(R"("hints": [4, 2])"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[3].find(R"("current": [0, 2])"), std::string::npos) << lines[3];
+    EXPECT_NE(lines[4].find(R"("current": [2])"), std::string::npos) << lines[4];
+
+    CRecordingUI ui;
+    CDocEnvironment env;
+    env.ui = &ui;
+    CQVDoc doc(env);
+    doc.SetHasPreview(false);
+    ASSERT_TRUE(doc.OnOpenDocument(saved));
+    const CMenuItem* first = doc.CurrentMenu.FirstItem;
+    EXPECT_EQ(first->Text, "Item 1");
+    ASSERT_NE(first->FirstChild->Next->Next, nullptr);
+    EXPECT_EQ(first->FirstChild->Next->Next->Text, "Child");
+    EXPECT_EQ(first->Next->Text, "Start");
+    EXPECT_EQ(first->Next->Next->Text, "Last");
+}
+
+TEST_F(RunCommandTest, TreeStepsNameAMissingItem) {
+    EXPECT_EQ(RunScript(R"([{"move": [[0], [7]]}])"), 1);
+    EXPECT_NE(err.str().find("there is no item at [7]"), std::string::npos) << err.str();
+    EXPECT_EQ(RunScript(R"([{"rename": [[0]]}])"), 1);
+    EXPECT_NE(err.str().find("rename takes an item path and a text"), std::string::npos) << err.str();
+}
