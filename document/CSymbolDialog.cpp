@@ -23,8 +23,10 @@ std::optional<std::string> CSymbolDialog::SetControls(const CControlValues& valu
     } else if (auto it = values.find(kCodeKey); it != values.end()) {
         const long long* n = std::get_if<long long>(&it->second);
         if (!n) return std::string(CDataExchange::kIntMessage);
-        // Only the grid's cells exist; 0 is the same choice as "Без значков".
-        if (*n != 0 && (*n < FIRST_CODE || *n > LAST_CODE)) return CDataExchange::IntRangeMessage(FIRST_CODE, LAST_CODE);
+        // Only the grid's cells exist; 0 is the same choice as "Без значков". The symbol
+        // the dialog opened with is kept as it is, even one no cell shows.
+        if (*n != 0 && *n != Code() && (*n < FIRST_CODE || *n > LAST_CODE))
+            return CDataExchange::IntRangeMessage(FIRST_CODE, LAST_CODE);
         code = static_cast<int>(*n);
     }
     m_fontName = font;
