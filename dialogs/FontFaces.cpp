@@ -1,3 +1,17 @@
-#include "dialogs/CDialogFactory.h"
+#include <memory>
 
-void RegisterFontFaces(CDialogFactory& factory) { (void)factory; }
+#include "dialogs/CDialogFactory.h"
+#include "dialogs/CFontFace.h"
+#include "dialogs/CSymbolFace.h"
+#include "document/CFontDialog.h"
+#include "document/CSymbolDialog.h"
+#include "res/resource.h"
+
+void RegisterFontFaces(CDialogFactory& factory) {
+    factory.Register(IDD_FONT, [](CDialogModel& m, IUserInterface& ui, QWidget* p) {
+        return std::make_unique<CFontFace>(static_cast<CFontDialog&>(m), ui, p);
+    });
+    factory.Register(IDD_SYMBOL, [](CDialogModel& m, IUserInterface& ui, QWidget* p) {
+        return std::make_unique<CSymbolFace>(static_cast<CSymbolDialog&>(m), ui, p);
+    });
+}
