@@ -1,0 +1,11 @@
+#pragma once
+#include "dialogs/CTemplateDialog.h"
+
+class CArrowsDialog;
+
+// "Выбор стрелки": the HTML of the back and forward arrows of the menu.
+class CArrowsFace : public CTemplateDialog {
+    Q_OBJECT
+public:
+    CArrowsFace(CArrowsDialog& model, IUserInterface& ui, QWidget* parent);
+};

@@ -1,0 +1,11 @@
+#pragma once
+#include "dialogs/CTemplateDialog.h"
+
+class CExtraHtmlDialog;
+
+// "Дополнительный HTML код": HTML put into a cell of its own after the items.
+class CExtraHtmlFace : public CTemplateDialog {
+    Q_OBJECT
+public:
+    CExtraHtmlFace(CExtraHtmlDialog& model, IUserInterface& ui, QWidget* parent);
+};

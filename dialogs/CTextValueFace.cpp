@@ -1,0 +1,13 @@
+#include "dialogs/CTextValueFace.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "document/CTextValueDialog.h"
+
+CTextValueFace::CTextValueFace(CTextValueDialog& model, IUserInterface& ui, QWidget* parent)
+    : CTemplateDialog(model, ui, 229, 47, parent) {
+    AddEdit(CTextValueDialog::IDC_VALUE, 7, 7, 215, 12);
+    AddOkCancel(118, 26, 172, 26);
+    Open();
+}
