@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "app/CProgramText.h"
 #include "app/CQtFileDialog.h"
 #include "dialogs/CDialogFactory.h"
-#include "dialogs/CQtText.h"
 #include "platform/CDialogRetry.h"
 #include "platform/CFileDialogModel.h"
 
@@ -68,7 +68,7 @@ int CDesignerUserInterface::AnswerOf(QMessageBox::StandardButton pressed, unsign
 }
 
 int CDesignerUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    QMessageBox box(IconOf(type), CQtText::ToQt(caption), CQtText::ToQt(text), ButtonsOf(type), Parent());
+    QMessageBox box(IconOf(type), CProgramText::ToQt(caption), CProgramText::ToQt(text), ButtonsOf(type), Parent());
     box.setDefaultButton(DefaultButtonOf(type));
     box.setEscapeButton(EscapeButtonOf(type));
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -92,11 +92,11 @@ bool CDesignerUserInterface::DoModal(CDialogModel& model) {
 }
 
 void CDesignerUserInterface::SetClipboardText(const std::string& text) {
-    QApplication::clipboard()->setText(CQtText::ToQt(text));
+    QApplication::clipboard()->setText(CProgramText::ToQt(text));
 }
 
 QUrl CDesignerUserInterface::UrlOf(const std::string& pathOrUrl) {
-    const QString text = CQtText::ToQt(pathOrUrl).trimmed();
+    const QString text = CProgramText::ToQt(pathOrUrl).trimmed();
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://|^mailto:"));
     if (scheme.match(text).hasMatch()) return QUrl(text, QUrl::TolerantMode);
     return QUrl::fromLocalFile(QFileInfo(text).absoluteFilePath());

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "dialogs/CQtText.h"
+#include "app/CProgramText.h"
 #include "platform/CDialogRetry.h"
 #include "platform/CFileDialogModel.h"
 
@@ -38,13 +38,13 @@ bool HasWildcard(const QString& name) { return name.contains(QLatin1Char('*')) |
 }  // namespace
 
 QStringList CQtFileDialog::Filters(const std::string& platformFilter) {
-    const QStringList fields = CQtText::ToQt(platformFilter).split(QLatin1Char('|'));
+    const QStringList fields = CProgramText::ToQt(platformFilter).split(QLatin1Char('|'));
     QStringList filters;
     for (int i = 0; i + 1 < fields.size(); i += 2) {
-        // An empty name ends the list ("||").
-        if (fields[i].trimmed().isEmpty()) break;
+        // An empty field ends the list ("||"), as on the platform.
+        if (fields[i].isEmpty()) break;
         const QStringList patterns = PatternsOf(fields[i + 1]);
-        if (patterns.isEmpty()) continue;
+        if (patterns.isEmpty()) break;
         filters << FilterText(fields[i], patterns);
     }
     return filters;
@@ -55,13 +55,13 @@ CQtFileDialog::Plan CQtFileDialog::PlanFor(const CFileDialogModel& model, const 
     plan.save = !model.IsOpenDialog();
     plan.mustExist = !plan.save && (model.Flags() & OFN_FILEMUSTEXIST);
     plan.confirmOverwrite = plan.save && (model.Flags() & OFN_OVERWRITEPROMPT);
-    plan.title = CQtText::ToQt(model.Title());
+    plan.title = CProgramText::ToQt(model.Title());
     plan.filters = Filters(model.Filter());
-    plan.defaultSuffix = CQtText::ToQt(model.DefaultExt());
+    plan.defaultSuffix = CProgramText::ToQt(model.DefaultExt());
     while (plan.defaultSuffix.startsWith(QLatin1Char('.'))) plan.defaultSuffix.remove(0, 1);
     if (!plan.filters.isEmpty()) plan.selectedFilter = plan.filters.front();
 
-    QString initial = CQtText::ToQt(model.InitialName());
+    QString initial = CProgramText::ToQt(model.InitialName());
     initial.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QDir base(workingFolder);
     plan.folder = QDir::cleanPath(workingFolder);
@@ -107,9 +107,9 @@ bool CQtFileDialog::Run(CFileDialogModel& model, IUserInterface& ui, QWidget* pa
     while (dialog.exec() == QDialog::Accepted) {
         const QStringList chosen = dialog.selectedFiles();
         if (chosen.isEmpty()) continue;
-        const CControlValues values{{"path", CQtText::FromQt(QDir::toNativeSeparators(chosen.front()))}};
+        const CControlValues values{{"path", CProgramText::FileName(chosen.front())}};
         if (CDialogRetry::Confirm(model, values, ui)) continue;
-        QDir::setCurrent(QFileInfo(CQtText::ToQt(model.GetPathName())).absolutePath());
+        QDir::setCurrent(QFileInfo(CProgramText::ToQt(model.GetPathName())).absolutePath());
         return true;
     }
     return false;

@@ -33,4 +33,6 @@ CAboutFace::CAboutFace(CAboutDialog& model, IUserInterface& ui, QWidget* parent)
     ok->setGeometry(Dlu(197, 93, 50, 14));
     connect(ok, &QPushButton::clicked, this, &CAboutFace::accept);
     Open();
+    // The caption is the program's own text, not a project text in its code page.
+    setWindowTitle(tr("О программе Quorvane"));
 }

@@ -19,6 +19,8 @@ CWelcomeFace::CWelcomeFace(CWelcomeDialog& model, IUserInterface& ui, QWidget* p
     AddChoice(CWelcomeDialog::OpenHelp, tr("Открыть Справку "), IDB_WELCOME_HELP, 155, 58);
     AddOkCancel(178, 110, 234, 110);
     Open();
+    // The caption is the program's own text, not a project text in its code page.
+    setWindowTitle(tr("Добро пожаловать"));
     ApplyLastFileRule();
     if (!m_welcome.LastFile.empty()) m_last->setToolTip(QString::fromStdString(m_welcome.LastFile));
 }

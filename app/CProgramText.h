@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <string>
+
+#include "dialogs/CQtText.h"
+#include "platform/CCodePage.h"
+
+// The program's own texts (messages, captions, filters) and the system's file names
+// are UTF-8, unlike project texts, which are in the project's code page. A message
+// that quotes a project text in its code page is no UTF-8 and is read as a project text.
+class CProgramText {
+public:
+    static QString ToQt(const std::string& text) {
+        return CCodePage::IsValidUtf8(text) ? QString::fromStdString(text) : CQtText::ToQt(text);
+    }
+    static std::string FileName(const QString& path) { return path.toStdString(); }
+};
