@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the program. With a project file, opens it.
+# Installs what is missing, builds the designer and starts it. With a project file, opens it.
 set -euo pipefail
-cd "$(dirname "$0")"
+here=$PWD
+root=$(cd "$(dirname "$0")" && pwd)
 
-scripts/install-deps build >&2
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "run.sh: no display to show the designer on (DISPLAY and WAYLAND_DISPLAY are empty); run it in a desktop session or under xvfb-run" >&2
+    exit 2
+fi
+
+cd "$root"
+scripts/install-deps build gui >&2
 build=${QV_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
-cmake --build "$build" -j"$(nproc)" --target qvrn >&2
-# The designer is not part of the build yet: the program is qvrn. A project file
-# alone is opened and shown (as JSON); anything else is a qvrn command line.
-if [ $# -eq 0 ]; then
-    exec "$build/qvrn" --help
+cmake --build "$build" -j"$(nproc)" --target quorvane >&2
+case "$build" in /*) program=$build/quorvane ;; *) program=$root/$build/quorvane ;; esac
+
+# The browser of the preview will not start its sandbox for root.
+if [ "$(id -u)" -eq 0 ]; then
+    export QTWEBENGINE_DISABLE_SANDBOX=1
 fi
-if [ $# -eq 1 ] && [ "${1##*.}" = "qvrp" ]; then
-    exec "$build/qvrn" dump "$1"
-fi
-exec "$build/qvrn" "$@"
+# A project named relative to where run.sh was started is found from there.
+cd "$here"
+exec "$program" "$@"
