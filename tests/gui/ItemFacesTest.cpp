@@ -161,10 +161,12 @@ void ExpectLaidOut(QWidget& dialog) {
             QVERIFY2(needed <= label->height(), qPrintable("label cut off: " + label->text()));
             if (!label->wordWrap())
                 QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable("label cut off: " + label->text()));
+        } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+            // Push buttons ask for a style's minimum width; the text itself must fit.
+            QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) + 8 <= push->width(),
+                     qPrintable("button text cut off: " + push->text()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            QVERIFY2(button->sizeHint().width() <= button->width() ||
-                         button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(),
-                     qPrintable("button text cut off: " + button->text()));
+            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable("text cut off: " + button->text()));
         }
     }
 }
@@ -179,6 +181,7 @@ private slots:
     void everyFaceOpensShowsAndGivesBackItsModel_data();
     void everyFaceOpensShowsAndGivesBackItsModel();
     void escapeCancelsAndKeepsTheModel();
+    void tabOrderFollowsTheTemplate();
     void freeHtmlTickSwitchesTheControls_data();
     void freeHtmlTickSwitchesTheControls();
     void browseButtonsFillTheirBox_data();
@@ -231,6 +234,21 @@ void ItemFacesTest::escapeCancelsAndKeepsTheModel() {
     QVERIFY(!face->isVisible());
     QCOMPARE(face->result(), int(QDialog::Rejected));
     QCOMPARE(model.Name, P("Главная"));
+}
+
+void ItemFacesTest::tabOrderFollowsTheTemplate() {
+    CItemPropertiesDialog model;
+    CRecordingUI ui;
+    auto face = Open(model, ui);
+    const QList<int> expected = {1001, 1002, 3, 1032, 1031, 1033, 1034, 1, 2};
+    QList<int> order;
+    QWidget* w = face->Control(1001);
+    do {
+        for (int id : expected)
+            if (face->Control(id) == w) order << id;
+        w = w->nextInFocusChain();
+    } while (w != face->Control(1001));
+    QCOMPARE(order, expected);
 }
 
 void ItemFacesTest::freeHtmlTickSwitchesTheControls_data() {
@@ -346,6 +364,10 @@ void ItemFacesTest::findTextEnablesOk() {
     QVERIFY(!face->OkButton()->isEnabled());
     face->accept();  // the button's state holds for a direct accept too
     QVERIFY(face->isVisible());
+    QTest::keyClicks(find, QStringLiteral("cut"));
+    find->selectAll();
+    QTest::keyClick(find, Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(!face->OkButton()->isEnabled());
 
     Type(find, QStringLiteral("старое"));
     Type(ControlAs<QLineEdit>(*face, CFindAndReplaceDialog::IDC_REPLACE), QStringLiteral("новое"));
