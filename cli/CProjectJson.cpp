@@ -272,12 +272,10 @@ ordered_json CProjectJson::FontToJson(const LOGFONT& lf) {
             j[m.name] = v;
         }
     }
+    // The name ends at its zero: what older writers left behind it in the 32 bytes is
+    // kept by the model (resave), not shown.
     const size_t len = strnlen(lf.lfFaceName, sizeof lf.lfFaceName);
-    bool clean = len < sizeof lf.lfFaceName;
-    for (size_t i = len; clean && i < sizeof lf.lfFaceName; ++i) clean = lf.lfFaceName[i] == 0;
-    const std::string face(lf.lfFaceName, len);
-    if (clean && IsUtf8(face)) j["FaceName"] = face;
-    else j["FaceName"] = ordered_json{{"hex", ToHex(lf.lfFaceName, sizeof lf.lfFaceName)}};
+    j["FaceName"] = TextToJson(std::string(lf.lfFaceName, len));
     return j;
 }
 
@@ -288,14 +286,14 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
         const std::string at = where + "." + it.key();
         if (it.key() == "FaceName") {
             std::string face;
-            if (it->is_string()) {
-                face = it->get<std::string>();
+            auto bytes = it->is_string() ? std::nullopt : HexBytes(*it, at);
+            if (bytes && bytes->size() == sizeof lf.lfFaceName) {
+                // All 32 bytes, as older dumps wrote them.
+                face = *bytes;
+            } else {
+                face = bytes ? *bytes : TextFromJson(*it, at);
                 if (face.size() >= sizeof lf.lfFaceName) Fail(at, "a face name has at most 31 bytes");
                 if (face.find('\0') != std::string::npos) Fail(at, "a face name holds no zero byte");
-            } else {
-                auto bytes = HexBytes(*it, at);
-                if (!bytes || bytes->size() != sizeof lf.lfFaceName) Fail(at, "expected a string");
-                face = *bytes;
             }
             std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
             std::memcpy(lf.lfFaceName, face.data(), face.size());

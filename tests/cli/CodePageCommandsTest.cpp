@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CQvrnTool.h"
+#include "model/CMenuDef.h"
+#include "model/CProjectFile.h"
+#include "support/CRecordingUI.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -68,8 +72,15 @@ TEST_F(CodePageCommands, DumpAndBuildThroughTheCodePageRoundTripByteForByte) {
         EXPECT_EQ(doc["items"][0]["Text"], c.label);
         std::ofstream(Path("in.json"), std::ios::binary) << dump.out;
 
-        // Resaved first, so that the comparison is with the newest layout.
-        ASSERT_EQ(Qvrn({"resave", kPages + c.file, Path("want.qvrp")}).status, 0);
+        // Compared with the newest layout, and with zeros behind the face names' zeros
+        // (which a dump does not show).
+        CRecordingUI ui;
+        auto want = CProjectFile::Read(kPages + c.file, ui);
+        for (LOGFONT* lf : {&want->Font, &want->SubmenuFont}) {
+            const size_t len = strnlen(lf->lfFaceName, sizeof lf->lfFaceName);
+            std::memset(lf->lfFaceName + len, 0, sizeof lf->lfFaceName - len);
+        }
+        CProjectFile::Write(Path("want.qvrp"), *want);
         const Result build = Qvrn({"build", Path("in.json"), Path("got.qvrp"), "--code-page", c.codePage});
         ASSERT_EQ(build.status, 0) << build.err;
         EXPECT_EQ(ReadFile(Path("got.qvrp")), ReadFile(Path("want.qvrp")));

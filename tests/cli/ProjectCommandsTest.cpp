@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "cli/CQvrnTool.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "support/CRecordingUI.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -51,6 +53,17 @@ protected:
     std::string Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary) << text;
         return Path(name);
+    }
+    // The project as the newest version, with zeros behind its face names' zeros.
+    std::string ResavedWithoutFaceTails(const std::string& path) const {
+        CRecordingUI ui;
+        auto menu = CProjectFile::Read(path, ui);
+        for (LOGFONT* lf : {&menu->Font, &menu->SubmenuFont}) {
+            const size_t len = strnlen(lf->lfFaceName, sizeof lf->lfFaceName);
+            std::memset(lf->lfFaceName + len, 0, sizeof lf->lfFaceName - len);
+        }
+        CProjectFile::Write(Path("clean.qvrp"), *menu);
+        return ReadFile(Path("clean.qvrp"));
     }
     // Builds a project from JSON text; returns the result of qvrn build.
     Result Build(const std::string& jsonText, const std::string& out = "out.qvrp") const {
@@ -128,11 +141,9 @@ TEST_F(ProjectCommands, BuildOfADumpGivesTheSameProject) {
         ASSERT_EQ(Qvrn({"resave", kFiles + f, Path("resaved.qvrp")}).status, 0);
         const std::string built = ReadFile(Path("out.qvrp"));
         if (std::string(f) >= "v4_0") {
-            // Nothing random is left once files keep their keys and menu ID.
-            EXPECT_EQ(built, ReadFile(Path("resaved.qvrp")));
-        }
-        if (std::string(f) == "v4_14.qvrp") {
-            EXPECT_EQ(built, ReadFile(kFiles + f));
+            // Nothing random is left once files keep their keys and menu ID; a dump shows
+            // face names up to their zero, so the bytes behind it come back as zeros.
+            EXPECT_EQ(built, ResavedWithoutFaceTails(kFiles + f));
         }
         // The built file shows the same values, now as the newest version.
         json again = json::parse(Qvrn({"dump", Path("out.qvrp")}).out);
@@ -145,17 +156,46 @@ TEST_F(ProjectCommands, BuildOfADumpGivesTheSameProject) {
 TEST_F(ProjectCommands, TextsOfAnotherCodePageSurviveAsBytes) {
     CMenuDef m;
     m.InsertItemAfter(nullptr)->Text = "\xC3\xEB\xE0\xE2\xED\xE0\xFF";  // windows-1251, not UTF-8
-    std::strcpy(m.Font.lfFaceName, "Times");
-    m.Font.lfFaceName[20] = 'z';  // a byte behind the zero
+    std::strcpy(m.Font.lfFaceName, "\xCA\xF3\xF0\xE8\xE5\xF0");  // windows-1251 too
     m.AutoHideDelay = std::numeric_limits<double>::quiet_NaN();
     CProjectFile::Write(Path("cp.qvrp"), m);
     Result dump = Qvrn({"dump", Path("cp.qvrp")});
     ASSERT_EQ(dump.status, 0);
     const json doc = json::parse(dump.out);
     EXPECT_EQ(doc["items"][0]["Text"]["hex"], "c3ebe0e2ede0ff");
-    EXPECT_TRUE(doc["menu"]["Font"]["FaceName"].contains("hex"));
+    EXPECT_EQ(doc["menu"]["Font"]["FaceName"]["hex"], "caf3f0e8e5f0");
     ASSERT_EQ(Build(dump.out).status, 0);
     EXPECT_EQ(ReadFile(Path("out.qvrp")), ReadFile(Path("cp.qvrp")));
+}
+
+// Older writers left whatever was in memory behind a face name's zero: dump shows the
+// name, resave keeps the bytes, build writes zeros behind the name.
+TEST_F(ProjectCommands, AFaceNameIsShownUpToItsZero) {
+    CMenuDef m;
+    std::strcpy(m.Font.lfFaceName, "Times");
+    m.Font.lfFaceName[20] = 'z';
+    CProjectFile::Write(Path("junk.qvrp"), m);
+    const Result dump = Qvrn({"dump", Path("junk.qvrp")});
+    EXPECT_EQ(json::parse(dump.out)["menu"]["Font"]["FaceName"], "Times");
+    ASSERT_EQ(Qvrn({"resave", Path("junk.qvrp"), Path("resaved.qvrp")}).status, 0);
+    EXPECT_EQ(ReadFile(Path("resaved.qvrp")), ReadFile(Path("junk.qvrp")));
+    ASSERT_EQ(Build(dump.out).status, 0);
+    CRecordingUI ui;
+    auto loaded = CProjectFile::Read(Path("out.qvrp"), ui);
+    EXPECT_STREQ(loaded->Font.lfFaceName, "Times");
+    EXPECT_EQ(loaded->Font.lfFaceName[20], 0);
+    // A dump of an older run, with all 32 bytes, still builds them as they were.
+    std::string old = dump.out;
+    std::string hex = R"({"hex": ")";
+    for (unsigned char c : m.Font.lfFaceName) {
+        const char* digits = "0123456789abcdef";
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    hex += "\"}";
+    old.replace(old.find("\"Times\""), 7, hex);
+    ASSERT_EQ(Build(old).status, 0) << Build(old).err;
+    EXPECT_EQ(ReadFile(Path("out.qvrp")), ReadFile(Path("junk.qvrp")));
 }
 
 TEST_F(ProjectCommands, BuildFillsWhatIsLeftOut) {
