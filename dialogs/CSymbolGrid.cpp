@@ -78,7 +78,8 @@ QFont CSymbolGrid::GlyphFont() const {
 void CSymbolGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    if (hasFocus() && m_cursorActive) {
+    // The cursor shows while the grid holds the dialog's focus, active window or not.
+    if (m_cursorActive && window()->focusWidget() == this) {
         const QRect cell = CellRect(m_cursor).toAlignedRect();
         p.fillRect(cell, palette().color(QPalette::Highlight).lighter(170));
         QStyleOptionFocusRect option;

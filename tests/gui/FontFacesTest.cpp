@@ -239,6 +239,10 @@ void FontFacesTest::SymbolFontListFollowsTheInitialFont() {
     auto face = Open<CSymbolFace>(model, ui);
     QCOMPARE(face->FontList()->currentText(), installed);
     QVERIFY(face->NoFontsNote()->isHidden());
+    // A symbol font draws each byte as its own picture; control codes and 256 stay blank.
+    QCOMPARE(face->Grid()->GlyphText(0xC0), QString(QChar(0xC0)));
+    QCOMPARE(face->Grid()->GlyphText(127), QString());
+    QCOMPARE(face->Grid()->GlyphText(256), QString());
     face->grab().save(ScreenshotPath(QStringLiteral("symbol-picker-installed")));
 
     // A font not in the list selects nothing; the grid keeps the name and OK returns it.
@@ -247,6 +251,10 @@ void FontFacesTest::SymbolFontListFollowsTheInitialFont() {
     auto missing = Open<CSymbolFace>(other, ui);
     QCOMPARE(missing->FontList()->currentIndex(), -1);
     QCOMPARE(missing->Grid()->FontName(), QStringLiteral("Zapf Nowhere"));
+    // Any other font shows the byte as the project's code page has it, as the page will.
+    CQtText::SetCodePage("windows-1251");
+    QCOMPARE(missing->Grid()->GlyphText(0xC0), QStringLiteral("А"));
+    QCOMPARE(missing->Grid()->GlyphText(0x98), QString());
     // Choosing from the list hands the font to the grid.
     missing->FontList()->setCurrentIndex(0);
     emit missing->FontList()->activated(0);
