@@ -74,6 +74,8 @@ CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
     m_underline = AddCheck(CFontDialog::IDC_UNDERLINE, tr("Подчеркнут"), 10, 106, 70, 10);
     AddOkCancel(215, 10, 215, 27);
     Open();
+    // The caption is the program's own text, never a project text in the project's code page.
+    setWindowTitle(QString::fromStdString(model.Caption()));
 
     // What the record holds as the dialog opens; only what changes from here is written.
     const std::string face = CFontDialog::FaceName(m_initial);

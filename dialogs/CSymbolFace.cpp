@@ -39,6 +39,8 @@ CSymbolFace::CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* pare
 
     SetFamilies(SymbolFamilies());
     Open();
+    // The caption is the program's own text, never a project text in the project's code page.
+    setWindowTitle(QString::fromStdString(model.Caption()));
     m_grid->SetCode(model.Code());
     m_grid->setFocus(Qt::OtherFocusReason);
 }
