@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "document/CBaseUrlDialog.h"
-#include "dialogs/CQtText.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 
@@ -31,7 +30,8 @@ void CBaseUrlFace::BrowsePage() {
     CFileDialogModel file = CBaseUrlDialog::BrowseDialog();
     if (!UI().DoModal(file)) return;
     // The model takes the page's path from the box on OK, so Cancel still keeps the old address.
-    m_url->setText(CQtText::ToQt(file.GetPathName()));
+    // The system's file names are UTF-8, not project texts; OK puts them into the code page.
+    m_url->setText(QString::fromStdString(file.GetPathName()));
     m_url->setFocus(Qt::OtherFocusReason);
     ControlChanged(CBaseUrlDialog::IDC_VALUE);
 }

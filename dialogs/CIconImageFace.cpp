@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "document/CIconImageDialog.h"
-#include "dialogs/CQtText.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 
@@ -28,7 +27,8 @@ CIconImageFace::CIconImageFace(CIconImageDialog& model, IUserInterface& ui, QWid
 void CIconImageFace::BrowsePicture() {
     CFileDialogModel file = CIconImageDialog::BrowseDialog();
     if (!UI().DoModal(file)) return;
-    m_location->setText(CQtText::ToQt(file.GetPathName()));
+    // The system's file names are UTF-8, not project texts; OK puts them into the code page.
+    m_location->setText(QString::fromStdString(file.GetPathName()));
     m_location->setFocus(Qt::OtherFocusReason);
     ControlChanged(CIconImageDialog::IDC_VALUE);
 }

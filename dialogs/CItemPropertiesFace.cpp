@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "document/CItemPropertiesDialog.h"
-#include "dialogs/CQtText.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 
@@ -39,8 +38,9 @@ CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, IUserInte
 void CItemPropertiesFace::BrowseLink() {
     CFileDialogModel file = CItemPropertiesDialog::BrowseDialog();
     if (!UI().DoModal(file)) return;
-    // The page links to a file beside it: the name alone, relative to the page's folder.
-    m_link->setText(CQtText::ToQt(CItemPropertiesDialog::LinkFromChosenFile(file.GetPathName())));
+    // The page links to a file beside it: the name alone, relative to the page's folder. The
+    // system's file names are UTF-8, not project texts; OK puts them into the code page.
+    m_link->setText(QString::fromStdString(CItemPropertiesDialog::LinkFromChosenFile(file.GetPathName())));
     m_link->setFocus(Qt::OtherFocusReason);
     ControlChanged(CItemPropertiesDialog::IDC_LINK);
 }

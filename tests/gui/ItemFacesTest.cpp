@@ -298,13 +298,15 @@ void ItemFacesTest::browseButtonsFillTheirBox_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("title");
     // The web page must exist: its file dialog accepts existing files only.
-    const QString page = m_files.filePath(QStringLiteral("index.html"));
+    const QString page = m_files.filePath(QStringLiteral("главная.html"));
     QFile file(page);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
-    const QString picture = m_files.filePath(QStringLiteral("pic.gif"));
+    const QString picture = m_files.filePath(QStringLiteral("значки/pic.gif"));
     QTest::newRow("item link keeps the file name") << 1 << 3 << 1002 << QStringLiteral("C:\\site\\about.html")
                                                    << QStringLiteral("about.html") << QStringLiteral("Select File Name");
+    QTest::newRow("item link in Cyrillic") << 1 << 3 << 1002 << QStringLiteral("/srv/сайт/о нас.html")
+                                           << QStringLiteral("о нас.html") << QStringLiteral("Select File Name");
     QTest::newRow("icon picture keeps the full path")
         << 4 << 1029 << 1001 << picture << picture << QStringLiteral("Select Image");
     QTest::newRow("base URL keeps the full path")
@@ -341,7 +343,7 @@ void ItemFacesTest::browseButtonsFillTheirBox() {
     QVERIFY(model->GetControls() == before);  // only OK hands it to the model
     face->accept();
     QCOMPARE(face->result(), int(QDialog::Accepted));
-    QCOMPARE(QString::fromStdString(std::get<std::string>(model->GetControls().at(std::to_string(boxId)))), shown);
+    QCOMPARE(CQtText::ToQt(std::get<std::string>(model->GetControls().at(std::to_string(boxId)))), shown);
 }
 
 void ItemFacesTest::findTextEnablesOk() {
