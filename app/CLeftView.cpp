@@ -1,0 +1,555 @@
+#include "app/CLeftView.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+
+#include "app/CTreeImages.h"
+#include "dialogs/CQtText.h"
+#include "document/CItemCommands.h"
+#include "document/CQVDoc.h"
+#include "platform/CDialogRetry.h"
+#include "platform/IUserInterface.h"
+#include "res/resource.h"
+
+namespace {
+
+enum : int {
+    kItemRole = Qt::UserRole,   // the CMenuItem*, absent for "<new>"
+    kImageRole,                 // the CTreeImages index shown
+    kKeyRole,                   // the item's key, to find a collapsed submenu again after a rebuild
+};
+
+struct PopupEntry {
+    unsigned id;  // 0: a separator
+    const char* text;
+};
+
+const PopupEntry kTopItemPopup[] = {
+    {ID_EDIT_INSERT_SUBITEM, QT_TRANSLATE_NOOP("CLeftView", "Создать &подменю...")},
+    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
+    {ID_EDIT_ITEM_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет элемента...")},
+    {0, nullptr},
+    {ID_MENU_FONT, QT_TRANSLATE_NOOP("CLeftView", "&Выбор шрифта...")},
+    {ID_MENU_FONT_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет шрифта...")},
+    {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Цвет подсветки...")},
+    {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CLeftView", "&Ширина элемента...")},
+};
+const PopupEntry kSubItemPopup[] = {
+    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
+    {ID_SUBMENU_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Выделение элемента")},
+};
+const PopupEntry kTopSubmenuPopup[] = {
+    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
+    {ID_EDIT_SUBMENU_OPTIONS, QT_TRANSLATE_NOOP("CLeftView", "&Параметры подменю...")},
+    {0, nullptr},
+    {ID_MENU_FONT, QT_TRANSLATE_NOOP("CLeftView", "&Выбор шрифта...")},
+    {ID_MENU_FONT_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет шрифта...")},
+    {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Цвет подсветки...")},
+    {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CLeftView", "&Ширина элемента...")},
+};
+const char* const kPopupTitles[] = {
+    QT_TRANSLATE_NOOP("CLeftView", "Меню"),
+    QT_TRANSLATE_NOOP("CLeftView", "Подменю"),
+    QT_TRANSLATE_NOOP("CLeftView", "Меню/Подменю"),
+};
+
+// Every tree of every open document; a document keeps its views to itself.
+QList<CLeftView*>& AllViews() {
+    static QList<CLeftView*> views;
+    return views;
+}
+
+}  // namespace
+
+CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc) {
+    setColumnCount(1);
+    setHeaderHidden(true);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    setRootIsDecorated(true);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    setExpandsOnDoubleClick(false);
+    // Items are moved by the view's own drag, which asks the document for the move.
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentNodeChanged(current); });
+    AllViews().append(this);
+    m_doc.AddView(this);
+}
+
+CLeftView::~CLeftView() {
+    m_doc.RemoveView(this);
+    AllViews().removeAll(this);
+    ClearOwnTreeHandles(m_doc.CurrentMenu.FirstItem);
+}
+
+void CLeftView::OnInitialUpdate() {
+    OnUpdate(nullptr, HINT_REBUILD, nullptr);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, QColor(255, 255, 192));
+    setPalette(pal);
+}
+
+void CLeftView::OnUpdate(IDocumentView*, int hint, CMenuItem* item) {
+    QScopedValueRollback<bool> guard(m_programSelects, true);
+    switch (hint) {
+        case HINT_REBUILD: Rebuild(); break;
+        case HINT_ITEMS_ADDED: {
+            QList<QTreeWidgetItem*> added;
+            AddMissingNodes(m_doc.CurrentMenu.FirstItem, nullptr, added);
+            for (QTreeWidgetItem* node : added)
+                if (node->childCount() > 0) node->setExpanded(true);
+            break;
+        }
+        case HINT_ITEM_CHANGED: Relabel(item); break;
+        case HINT_ITEM_REMOVED: RemoveNode(item); break;
+        default: return;
+    }
+    SelectCurrentItem();
+}
+
+QTreeWidgetItem* CLeftView::NodeOf(const CMenuItem* item) const { return item ? m_nodes.value(item) : nullptr; }
+
+CMenuItem* CLeftView::ItemOf(const QTreeWidgetItem* node) {
+    return node ? reinterpret_cast<CMenuItem*>(node->data(0, kItemRole).value<quintptr>()) : nullptr;
+}
+
+int CLeftView::ImageOf(const CMenuItem& item) {
+    if (item.FirstChild) return item.IsHtml ? CTreeImages::HTML_SUBMENU : CTreeImages::SUBMENU;
+    return item.IsHtml ? CTreeImages::HTML_ITEM : CTreeImages::ITEM;
+}
+
+// ---- nodes ------------------------------------------------------------------------
+
+QTreeWidgetItem* CLeftView::MakeNode(CMenuItem* item) {
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, CQtText::ToQt(item->Text));
+    node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+    node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    RefreshImage(node, *item);
+    item->TreeHandle = node;
+    m_nodes.insert(item, node);
+    return node;
+}
+
+QTreeWidgetItem* CLeftView::MakePlaceholder() const {
+    auto* node = new QTreeWidgetItem;
+    node->setText(0, tr("<new>"));
+    node->setIcon(0, CTreeImages::Node(CTreeImages::ITEM));
+    node->setData(0, kImageRole, int(CTreeImages::ITEM));
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    return node;
+}
+
+void CLeftView::RefreshImage(QTreeWidgetItem* node, const CMenuItem& item) const {
+    const int image = ImageOf(item);
+    const QVariant shown = node->data(0, kImageRole);
+    if (shown.isValid() && shown.toInt() == image) return;
+    node->setData(0, kImageRole, image);
+    node->setIcon(0, CTreeImages::Node(image));
+}
+
+void CLeftView::Fill(CMenuItem* first, QList<QTreeWidgetItem*>& nodes) {
+    for (CMenuItem* item = first; item; item = item->Next) {
+        QTreeWidgetItem* node = MakeNode(item);
+        if (item->FirstChild) {
+            QList<QTreeWidgetItem*> children;
+            Fill(item->FirstChild, children);
+            node->addChildren(children);
+        }
+        nodes.append(node);
+    }
+    nodes.append(MakePlaceholder());
+}
+
+void CLeftView::Rebuild() {
+    // The old items may be gone already: only the nodes are read here.
+    QSet<QString> collapsed;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if ((*it)->childCount() > 0 && !(*it)->isExpanded() && ItemOf(*it))
+            collapsed.insert((*it)->data(0, kKeyRole).toString());
+    const int scroll = verticalScrollBar()->value();
+    m_dragNode = m_dropTarget = nullptr;
+    m_nodes.clear();
+    clear();
+
+    QList<QTreeWidgetItem*> top;
+    Fill(m_doc.CurrentMenu.FirstItem, top);
+    addTopLevelItems(top);
+    expandAll();
+    if (!collapsed.isEmpty()) {
+        for (QTreeWidgetItemIterator it(this); *it; ++it)
+            if ((*it)->childCount() > 0 && collapsed.contains((*it)->data(0, kKeyRole).toString()))
+                (*it)->setExpanded(false);
+    }
+    verticalScrollBar()->setValue(scroll);
+}
+
+void CLeftView::AddMissingNodes(CMenuItem* first, QTreeWidgetItem* parentNode, QList<QTreeWidgetItem*>& added) {
+    QTreeWidgetItem* previous = nullptr;
+    for (CMenuItem* item = first; item; item = item->Next) {
+        QTreeWidgetItem* node = NodeOf(item);
+        if (!node) {
+            node = MakeNode(item);
+            if (parentNode) {
+                parentNode->insertChild(previous ? parentNode->indexOfChild(previous) + 1 : 0, node);
+            } else {
+                insertTopLevelItem(previous ? indexOfTopLevelItem(previous) + 1 : 0, node);
+            }
+            added.append(node);
+        } else {
+            // An item that lost its last sub item to a move shows it.
+            RefreshImage(node, *item);
+        }
+        AddMissingNodes(item->FirstChild, node, added);
+        previous = node;
+    }
+}
+
+void CLeftView::Relabel(CMenuItem* item) {
+    QTreeWidgetItem* node = NodeOf(item);
+    if (!node) return;
+    node->setText(0, CQtText::ToQt(item->Text));
+    RefreshImage(node, *item);
+}
+
+void CLeftView::RemoveNode(CMenuItem* item) {
+    QTreeWidgetItem* node = NodeOf(item);
+    if (!node) return;
+    QTreeWidgetItem* parentNode = node->parent();
+    Forget(node);
+    delete node;
+    // The item is already out of its chain: its parent may have no sub items left.
+    if (CMenuItem* parentItem = ItemOf(parentNode)) RefreshImage(parentNode, *parentItem);
+}
+
+void CLeftView::Forget(QTreeWidgetItem* node) {
+    if (node == m_dragNode) m_dragNode = nullptr;
+    if (node == m_dropTarget) m_dropTarget = nullptr;
+    if (CMenuItem* item = ItemOf(node)) {
+        m_nodes.remove(item);
+        if (item->TreeHandle == node) item->TreeHandle = nullptr;
+    }
+    for (int i = 0; i < node->childCount(); ++i) Forget(node->child(i));
+}
+
+void CLeftView::ClearOwnTreeHandles(CMenuItem* first) {
+    for (CMenuItem* item = first; item; item = item->Next) {
+        if (item->TreeHandle && item->TreeHandle == m_nodes.value(item)) item->TreeHandle = nullptr;
+        ClearOwnTreeHandles(item->FirstChild);
+    }
+}
+
+void CLeftView::SelectCurrentItem() {
+    QTreeWidgetItem* node = NodeOf(m_doc.CurrentMenu.CurrentItem);
+    if (!node) return;
+    QScopedValueRollback<bool> guard(m_programSelects, true);
+    setCurrentItem(node);
+    scrollToItem(node);
+}
+
+void CLeftView::OnCurrentNodeChanged(QTreeWidgetItem* current) {
+    if (!m_userInput || m_programSelects || !current) return;
+    m_doc.SetCurrentItem(ItemOf(current));
+}
+
+QList<CLeftView*> CLeftView::SiblingViews() const {
+    QList<CLeftView*> siblings;
+    for (CLeftView* view : AllViews())
+        if (view != this && &view->m_doc == &m_doc) siblings.append(view);
+    return siblings;
+}
+
+// ---- editing ------------------------------------------------------------------------
+
+bool CLeftView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    // No renaming while an item is being dragged.
+    if (m_dragNode) return false;
+    const bool editing = QTreeWidget::edit(index, trigger, event);
+    if (editing && state() == EditingState) m_editIndex = index;
+    return editing;
+}
+
+void CLeftView::commitData(QWidget* editor) {
+    QTreeWidgetItem* node = itemFromIndex(m_editIndex);
+    m_editIndex = QPersistentModelIndex();
+    if (!node || !editor) return;
+    const QMetaProperty property = editor->metaObject()->userProperty();
+    if (!property.isValid()) return;
+    EndLabelEdit(node, property.read(editor).toString());
+}
+
+void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
+    // A character the project's code page cannot hold is refused, and the typed text
+    // comes back in a new editor so that nothing is lost.
+    const std::string why = CQtText::WhyNot(text);
+    if (!why.empty()) {
+        m_doc.UI().MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+        const QPersistentModelIndex index(indexFromItem(node));
+        QTimer::singleShot(0, this, [this, index, text] {
+            QTreeWidgetItem* again = itemFromIndex(index);
+            if (!again || state() == EditingState) return;
+            editItem(again);
+            if (auto* editor = viewport()->findChild<QLineEdit*>()) editor->setText(text);
+        });
+        return;
+    }
+    QScopedValueRollback<bool> guard(m_programSelects, true);
+    const std::string newText = CQtText::FromQt(text);
+    CItemCommands& commands = m_doc.ItemCommands();
+    CMenuItem* item = ItemOf(node);
+    if (item) {
+        commands.RenameItem(item, newText, this);
+        node->setText(0, text);
+        for (CLeftView* view : SiblingViews()) view->OnUpdate(this, HINT_ITEM_CHANGED, item);
+        return;
+    }
+    QTreeWidgetItem* parentNode = node->parent();
+    CMenuItem* parentItem = ItemOf(parentNode);
+    // A "<new>" node always stands at the top level or below an item.
+    if (parentNode && !parentItem) return;
+    item = commands.CreateItemFromPlaceholder(parentItem, newText, this);
+    if (!item) return;
+    // The edited node becomes the new item's, and a fresh "<new>" follows it.
+    node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
+    node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
+    node->setText(0, text);
+    RefreshImage(node, *item);
+    item->TreeHandle = node;
+    m_nodes.insert(item, node);
+    if (parentNode) {
+        parentNode->addChild(MakePlaceholder());
+        if (parentItem) RefreshImage(parentNode, *parentItem);
+    } else {
+        addTopLevelItem(MakePlaceholder());
+    }
+    for (CLeftView* view : SiblingViews()) view->OnUpdate(this, HINT_ITEMS_ADDED, nullptr);
+}
+
+// ---- keys and double click ----------------------------------------------------------
+
+void CLeftView::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (m_dragNode && key == Qt::Key_Escape) {
+        CancelDrag();
+        event->accept();
+        return;
+    }
+    const bool enterOrDelete = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Delete;
+    // The label editor passes on the Return that ends it; that one is no command.
+    if (enterOrDelete && state() == EditingState) {
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (QTreeWidgetItem* node = currentItem()) {
+            if (ItemOf(node))
+                emit commandRequested(ID_EDIT_ITEM_PROPERTIES);
+            else
+                editItem(node);
+        }
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Delete) {
+        emit commandRequested(ID_EDIT_DELETE_ITEM);
+        event->accept();
+        return;
+    }
+    QScopedValueRollback<bool> user(m_userInput, true);
+    QTreeWidget::keyPressEvent(event);
+}
+
+void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidgetItem* hit = itemAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !hit) {
+        QScopedValueRollback<bool> user(m_userInput, true);
+        QTreeWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    if (hit != currentItem()) {
+        QScopedValueRollback<bool> user(m_userInput, true);
+        setCurrentItem(hit);
+    }
+    PropertiesOrInsert();
+}
+
+void CLeftView::PropertiesOrInsert() {
+    QTreeWidgetItem* node = currentItem();
+    if (!node) return;
+    if (CMenuItem* item = ItemOf(node)) {
+        m_doc.SetCurrentItem(item);
+        emit commandRequested(ID_EDIT_ITEM_PROPERTIES);
+        return;
+    }
+    // A "<new>" node: a new item at the end of its level, behind the node before it.
+    QTreeWidgetItem* parentNode = node->parent();
+    const int index = parentNode ? parentNode->indexOfChild(node) : indexOfTopLevelItem(node);
+    if (index <= 0) return;
+    QTreeWidgetItem* before = parentNode ? parentNode->child(index - 1) : topLevelItem(index - 1);
+    if (CMenuItem* after = ItemOf(before)) m_doc.ItemCommands().InsertNewItem(after);
+}
+
+// ---- context menu -----------------------------------------------------------------
+
+int CLeftView::PopupOf(const CMenuItem& item) const {
+    if (!m_doc.CurrentMenu.IsTopItem(&item)) return 1;
+    return item.FirstChild ? 2 : 0;
+}
+
+std::unique_ptr<QMenu> CLeftView::CreateContextMenu(const QTreeWidgetItem* node) {
+    const CMenuItem* item = ItemOf(node);
+    if (!item) return nullptr;
+    const int popup = PopupOf(*item);
+    const PopupEntry* begin = kTopItemPopup;
+    const PopupEntry* end = std::end(kTopItemPopup);
+    if (popup == 1) {
+        begin = kSubItemPopup;
+        end = std::end(kSubItemPopup);
+    } else if (popup == 2) {
+        begin = kTopSubmenuPopup;
+        end = std::end(kTopSubmenuPopup);
+    }
+    auto menu = std::make_unique<QMenu>(tr(kPopupTitles[popup]), this);
+    for (const PopupEntry* e = begin; e != end; ++e) {
+        if (!e->id) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(tr(e->text));
+        action->setData(e->id);
+        // A command nobody answers cannot be chosen.
+        const std::optional<CCommandState> state = m_doc.QueryCommand(e->id);
+        action->setEnabled(state && state->enabled);
+        if (state && state->checked) {
+            action->setCheckable(true);
+            action->setChecked(*state->checked);
+        }
+    }
+    return menu;
+}
+
+void CLeftView::ShowContextMenu(const QPoint& pos, const QPoint& globalPos) {
+    QTreeWidgetItem* node = itemAt(pos);
+    if (!node) return;
+    {
+        QScopedValueRollback<bool> guard(m_programSelects, true);
+        setCurrentItem(node);
+    }
+    m_doc.SetCurrentItem(ItemOf(node));
+    std::unique_ptr<QMenu> menu = CreateContextMenu(node);
+    if (!menu) return;
+    QAction* chosen = menu->exec(globalPos);
+    if (chosen && chosen->data().isValid()) emit commandRequested(chosen->data().toUInt());
+}
+
+void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    // The mouse brings its menu on the right button's press; this is the keyboard's.
+    if (event->reason() != QContextMenuEvent::Keyboard) return;
+    QTreeWidgetItem* node = currentItem();
+    if (!node) return;
+    const QRect rect = visualItemRect(node);
+    const QPoint pos(rect.left() + 8, rect.center().y());
+    ShowContextMenu(pos, viewport()->mapToGlobal(pos));
+}
+
+// ---- mouse: context menu and dragging -------------------------------------------------
+
+void CLeftView::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        m_pressPos = pos;
+        QTreeWidgetItem* node = itemAt(pos);
+        m_pressIndex = node ? QPersistentModelIndex(indexFromItem(node)) : QPersistentModelIndex();
+    }
+    {
+        QScopedValueRollback<bool> user(m_userInput, true);
+        QTreeWidget::mousePressEvent(event);
+    }
+    if (event->button() == Qt::RightButton) ShowContextMenu(pos, event->globalPosition().toPoint());
+}
+
+void CLeftView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (m_dragNode) {
+        DragOver(pos);
+        return;
+    }
+    if ((event->buttons() & Qt::LeftButton) && m_pressIndex.isValid()) {
+        // Dragging over the tree never selects what it passes.
+        if ((pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
+            BeginDrag(itemFromIndex(m_pressIndex));
+            if (m_dragNode) DragOver(pos);
+        }
+        return;
+    }
+    QTreeWidget::mouseMoveEvent(event);
+}
+
+void CLeftView::mouseReleaseEvent(QMouseEvent* event) {
+    m_pressIndex = QPersistentModelIndex();
+    if (event->button() == Qt::LeftButton && m_dragNode) {
+        Drop();
+        event->accept();
+        return;
+    }
+    QScopedValueRollback<bool> user(m_userInput, true);
+    QTreeWidget::mouseReleaseEvent(event);
+}
+
+void CLeftView::BeginDrag(QTreeWidgetItem* node) {
+    m_pressIndex = QPersistentModelIndex();
+    if (!ItemOf(node)) return;
+    m_dragNode = node;
+    viewport()->setCursor(CTreeImages::DragCursor());
+}
+
+void CLeftView::DragOver(const QPoint& pos) {
+    if (QTreeWidgetItem* node = itemAt(pos)) SetDropTarget(node);
+    viewport()->setCursor(CTreeImages::DragCursor());
+}
+
+void CLeftView::SetDropTarget(QTreeWidgetItem* node) {
+    if (node == m_dropTarget) return;
+    if (m_dropTarget) {
+        m_dropTarget->setData(0, Qt::BackgroundRole, QVariant());
+    }
+    m_dropTarget = node;
+    if (m_dropTarget) {
+        // Lighter than the selection, so that the place and the dragged item both show.
+        QColor mark = palette().color(QPalette::Highlight);
+        mark.setAlpha(96);
+        m_dropTarget->setBackground(0, mark);
+    }
+}
+
+void CLeftView::CancelDrag() {
+    SetDropTarget(nullptr);
+    m_dragNode = nullptr;
+    viewport()->unsetCursor();
+}
+
+void CLeftView::Drop() {
+    CMenuItem* item = ItemOf(m_dragNode);
+    CMenuItem* before = ItemOf(m_dropTarget);
+    CancelDrag();
+    // A successful move comes back as hint 4 and hint 2; a refused one changes nothing.
+    if (item && before) m_doc.ItemCommands().MoveDraggedItem(item, before);
+    viewport()->update();
+}

@@ -1,0 +1,95 @@
+#pragma once
+#include <QHash>
+#include <QPersistentModelIndex>
+#include <QPoint>
+#include <QTreeWidget>
+#include <memory>
+
+#include "document/IDocumentView.h"
+
+class CQVDoc;
+class CMenuItem;
+class QMenu;
+
+// The item tree of a document window: one node per item, a "<new>" node to type a new
+// item over at the end of each level, in-place renaming, moving items by dragging, and
+// the item commands on a context menu. The tree never changes the menu itself: every
+// change goes through the document and comes back as a view update.
+class CLeftView : public QTreeWidget, public IDocumentView {
+    Q_OBJECT
+public:
+    explicit CLeftView(CQVDoc& doc, QWidget* parent = nullptr);
+    ~CLeftView() override;
+
+    // Builds the tree; called once after the window's views exist.
+    void OnInitialUpdate();
+    void OnUpdate(IDocumentView* sender, int hint, CMenuItem* item) override;
+
+    // The node of an item in this tree (null when it has none), and the item of a
+    // node (null for a "<new>" node).
+    QTreeWidgetItem* NodeOf(const CMenuItem* item) const;
+    static CMenuItem* ItemOf(const QTreeWidgetItem* node);
+    // The picture of an item's node (CTreeImages).
+    static int ImageOf(const CMenuItem& item);
+
+    // The context menu for the node's item, each entry as the document enables or checks
+    // it; null for a "<new>" node. Popup 0 "Меню" serves a top item without sub items,
+    // 1 "Подменю" any other item, 2 "Меню/Подменю" a top item with sub items.
+    std::unique_ptr<QMenu> CreateContextMenu(const QTreeWidgetItem* node);
+    int PopupOf(const CMenuItem& item) const;
+
+    bool IsEditingLabel() const { return state() == EditingState; }
+
+signals:
+    // A command for the frame to route like any menu command.
+    void commandRequested(unsigned id);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void commitData(QWidget* editor) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void OnCurrentNodeChanged(QTreeWidgetItem* current);
+
+    // ---- nodes ----
+    QTreeWidgetItem* MakeNode(CMenuItem* item);
+    QTreeWidgetItem* MakePlaceholder() const;
+    void Fill(CMenuItem* first, QList<QTreeWidgetItem*>& nodes);
+    void Rebuild();
+    void AddMissingNodes(CMenuItem* first, QTreeWidgetItem* parentNode, QList<QTreeWidgetItem*>& added);
+    void Relabel(CMenuItem* item);
+    void RemoveNode(CMenuItem* item);
+    void Forget(QTreeWidgetItem* node);
+    void RefreshImage(QTreeWidgetItem* node, const CMenuItem& item) const;
+    void SelectCurrentItem();
+    void ClearOwnTreeHandles(CMenuItem* first);
+
+    // ---- editing, keys, mouse ----
+    void EndLabelEdit(QTreeWidgetItem* node, const QString& text);
+    void PropertiesOrInsert();
+    void ShowContextMenu(const QPoint& pos, const QPoint& globalPos);
+    void BeginDrag(QTreeWidgetItem* node);
+    void DragOver(const QPoint& pos);
+    void Drop();
+    void CancelDrag();
+    void SetDropTarget(QTreeWidgetItem* node);
+    // The other trees of this document, which the in-place edits must reach directly:
+    // the document tells the other views about them with hint 1 only.
+    QList<CLeftView*> SiblingViews() const;
+
+    CQVDoc& m_doc;
+    QHash<const CMenuItem*, QTreeWidgetItem*> m_nodes;
+    bool m_programSelects = false;
+    bool m_userInput = false;  // a mouse or key event is being handled
+    QPersistentModelIndex m_editIndex;
+    QPersistentModelIndex m_pressIndex;
+    QPoint m_pressPos;
+    QTreeWidgetItem* m_dragNode = nullptr;
+    QTreeWidgetItem* m_dropTarget = nullptr;
+};
