@@ -61,5 +61,6 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         err << "qvrn build: " << files[0] << ": not enough memory\n";
         return 1;
     }
+    CToolIo::WarnHiddenLevels(*menu, "build", err);
     return CToolIo::WriteProject(files[1], *menu, err);
 }

@@ -30,6 +30,7 @@ int CPageCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     CConsoleUserInterface ui(err);
     auto menu = CToolIo::ReadProject(a.Project, ui, err);
     if (!menu) return 1;
+    CToolIo::WarnHiddenLevels(*menu, "page", err);
     const std::string page = CPreviewPage::BuildPreviewPage(*menu, a.Flag) + CPreviewPage::ClosingTags();
     return CToolIo::WriteOutput(a.Output, page, out, err);
 }

@@ -30,5 +30,6 @@ int CScriptCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     CConsoleUserInterface ui(err);
     auto menu = CToolIo::ReadProject(a.Project, ui, err);
     if (!menu) return 1;
+    CToolIo::WarnHiddenLevels(*menu, "script", err);
     return CToolIo::WriteOutput(a.Output, CScriptGenerator::Generate(*menu, a.Flag ? 0 : 1), out, err);
 }

@@ -25,6 +25,18 @@ bool CToolIo::TakeCodePage(const std::vector<std::string>& args, size_t& i, std:
     return true;
 }
 
+void CToolIo::WarnHiddenLevels(const CMenuDef& menu, const char* command, std::ostream& err) {
+    if (menu.MenuType == MENU_FIXED) return;
+    long long hidden = 0;
+    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next)
+        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
+            hidden += CMenuDef::CountItems(sub->FirstChild);
+    if (hidden == 0) return;
+    const char* type = menu.MenuType == MENU_RELATIVE ? "Relative" : "Standard";
+    err << "qvrn " << command << ": the " << type << " menu shows two levels: " << hidden
+        << (hidden == 1 ? " sub-sub item is" : " sub-sub items are") << " not written\n";
+}
+
 std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                CFileVersion* version) {
     try {

@@ -20,6 +20,9 @@ public:
     // message when CP is missing or no code page the system knows ("auto" is allowed).
     static bool TakeCodePage(const std::vector<std::string>& args, size_t& i, std::string& codePage,
                              const char* command, const char* usage, std::ostream& err, int& status);
+    // Warns on err when the menu holds sub-sub items that its type does not write (only
+    // the Fixed menu has three levels); the command goes on.
+    static void WarnHiddenLevels(const CMenuDef& menu, const char* command, std::ostream& err);
     static std::unique_ptr<CMenuDef> ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
                                                  CFileVersion* version = nullptr);
     // Writes bytes to path through CAtomicFile, or to out when path is empty or "-"; returns

@@ -372,3 +372,27 @@ TEST(QvrnProgram, AFullStandardOutputIsStatusOneWithAMessage) {
     std::remove(errFile.c_str());
     std::remove(js.c_str());
 }
+
+// Only the Fixed menu writes a third level; the others say what they leave out.
+TEST_F(ProjectCommands, CommandsSayWhichSubSubItemsAMenuTypeDoesNotWrite) {
+    const std::string tree = R"("items": [{"Text": "a", "items": [{"Text": "b", "items": [{"Text": "c"}, {"Text": "d"}]}]}])";
+    struct Case {
+        int type;
+        const char* warning;  // empty: none
+    } cases[] = {
+        {2, "the Standard menu shows two levels: 2 sub-sub items are not written"},
+        {0, "the Relative menu shows two levels: 2 sub-sub items are not written"},
+        {1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        const Result build = Build("{\"menu\": {\"MenuType\": " + std::to_string(c.type) + "}, " + tree + "}");
+        ASSERT_EQ(build.status, 0) << build.err;
+        const Result script = Qvrn({"script", Path("out.qvrp")});
+        EXPECT_EQ(script.status, 0);
+        for (const Result* r : {&build, &script}) {
+            if (*c.warning) EXPECT_NE(r->err.find(c.warning), std::string::npos) << r->err;
+            else EXPECT_EQ(r->err, "");
+        }
+    }
+}
