@@ -101,7 +101,9 @@ CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
     });
     connect(m_styles, &QListWidget::currentRowChanged, this, &CFontFace::UpdateSample);
     connect(m_sizeEdit, &QLineEdit::textChanged, this, &CFontFace::ShowSize);
-    connect(m_sizes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowSize(item->text()); });
+    connect(m_sizes, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) ShowSize(m_sizes->item(row)->text());
+    });
     connect(m_underline, &QCheckBox::toggled, this, &CFontFace::UpdateSample);
     UpdateSample();
 }
@@ -185,8 +187,8 @@ QFont CFontFace::SampleFont() const {
     if (!CFontDialog::CheckPoints(CQtText::FromQt(m_sizeEdit->text()), points) && m_sizeEdit->text() != m_initialSize)
         height = CFontDialog::HeightOfPoints(points);
     QFont font(m_face->currentText());
-    const long long pixels = std::llabs(static_cast<long long>(height));
-    font.setPixelSize(static_cast<int>(std::clamp(pixels, 1LL, 2400LL)));
+    // No height at all is the font's own default size.
+    if (height != 0) font.setPixelSize(static_cast<int>(std::min(std::llabs(static_cast<long long>(height)), 2400LL)));
     font.setWeight(static_cast<QFont::Weight>(std::clamp(shown.lfWeight > 0 ? shown.lfWeight : 400, 1, 1000)));
     font.setItalic(shown.lfItalic != 0);
     font.setUnderline(shown.lfUnderline != 0);
