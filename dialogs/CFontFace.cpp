@@ -84,14 +84,17 @@ CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
         // A face this machine lacks stays choosable: the page is shown on other machines.
         const QString name = CQtText::ToQt(face);
         entry = 0;
-        while (entry < m_face->count() && m_face->itemText(entry).compare(name, Qt::CaseInsensitive) < 0) ++entry;
+        while (entry < m_face->count() && m_face->itemText(entry).compare(name, Qt::CaseInsensitive) < 0)
+            ++entry;
         m_face->insertItem(entry, name);
     }
     m_face->setCurrentIndex(entry);
     m_initialFace = m_face->currentText();
-    FillStyles(m_initialFace, Style{m_initial.lfWeight > 0 ? m_initial.lfWeight : 400, m_initial.lfItalic != 0});
+    FillStyles(m_initialFace,
+               Style{m_initial.lfWeight > 0 ? m_initial.lfWeight : 400, m_initial.lfItalic != 0});
     m_initialStyle = ShownStyle();
-    m_initialSize = m_initial.lfHeight ? QString::number(CFontDialog::PointsOfHeight(m_initial.lfHeight)) : QString();
+    m_initialSize =
+        m_initial.lfHeight ? QString::number(CFontDialog::PointsOfHeight(m_initial.lfHeight)) : QString();
     ShowSize(m_initialSize);
     m_underline->setChecked(m_initial.lfUnderline != 0);
 
@@ -115,9 +118,9 @@ const QList<int>& CFontFace::StandardSizes() {
 
 QString CFontFace::StyleName(const Style& style) {
     static const char* const names[] = {
-        QT_TR_NOOP("Тонкий"), QT_TR_NOOP("Сверхсветлый"), QT_TR_NOOP("Светлый"),
-        QT_TR_NOOP("Обычный"), QT_TR_NOOP("Средний"), QT_TR_NOOP("Полужирный"),
-        QT_TR_NOOP("Жирный"), QT_TR_NOOP("Сверхжирный"), QT_TR_NOOP("Чёрный")};
+        QT_TR_NOOP("Тонкий"),  QT_TR_NOOP("Сверхсветлый"), QT_TR_NOOP("Светлый"),
+        QT_TR_NOOP("Обычный"), QT_TR_NOOP("Средний"),      QT_TR_NOOP("Полужирный"),
+        QT_TR_NOOP("Жирный"),  QT_TR_NOOP("Сверхжирный"),  QT_TR_NOOP("Чёрный")};
     const int index = std::clamp((style.weight + 50) / 100, 1, 9) - 1;
     if (!style.italic) return tr(names[index]);
     if (index == 3) return tr("Курсив");
@@ -131,8 +134,9 @@ void CFontFace::FillStyles(const QString& family, const Style& keep) {
         const Style s{QFontDatabase::weight(family, name), QFontDatabase::italic(family, name)};
         if (s.weight > 0 && std::find(styles.begin(), styles.end(), s) == styles.end()) styles.push_back(s);
     }
-    std::sort(styles.begin(), styles.end(),
-              [](const Style& a, const Style& b) { return a.weight != b.weight ? a.weight < b.weight : (!a.italic && b.italic); });
+    std::sort(styles.begin(), styles.end(), [](const Style& a, const Style& b) {
+        return a.weight != b.weight ? a.weight < b.weight : (!a.italic && b.italic);
+    });
     const QSignalBlocker block(m_styles);
     m_styles->clear();
     int best = 0;
@@ -140,7 +144,9 @@ void CFontFace::FillStyles(const QString& family, const Style& keep) {
         auto* item = new QListWidgetItem(StyleName(styles[i]), m_styles);
         item->setData(kWeightRole, styles[i].weight);
         item->setData(kItalicRole, styles[i].italic);
-        const auto distance = [&](const Style& s) { return std::abs(s.weight - keep.weight) + (s.italic != keep.italic) * 10000; };
+        const auto distance = [&](const Style& s) {
+            return std::abs(s.weight - keep.weight) + (s.italic != keep.italic) * 10000;
+        };
         if (distance(styles[i]) < distance(styles[best])) best = static_cast<int>(i);
     }
     m_styles->setCurrentRow(best);
@@ -175,8 +181,10 @@ LOGFONT CFontFace::ShownFont() const {
         font.lfWeight = style.weight;
         font.lfItalic = style.italic ? 1 : 0;
     }
-    if (!m_underline->isChecked()) font.lfUnderline = 0;
-    else if (!font.lfUnderline) font.lfUnderline = 1;
+    if (!m_underline->isChecked())
+        font.lfUnderline = 0;
+    else if (!font.lfUnderline)
+        font.lfUnderline = 1;
     return font;
 }
 
@@ -184,18 +192,23 @@ QFont CFontFace::SampleFont() const {
     const LOGFONT shown = ShownFont();
     int points = 0;
     int32_t height = shown.lfHeight;
-    if (!CFontDialog::CheckPoints(CQtText::FromQt(m_sizeEdit->text()), points) && m_sizeEdit->text() != m_initialSize)
+    if (!CFontDialog::CheckPoints(CQtText::FromQt(m_sizeEdit->text()), points) &&
+        m_sizeEdit->text() != m_initialSize)
         height = CFontDialog::HeightOfPoints(points);
     QFont font(m_face->currentText());
     // No height at all is the font's own default size.
-    if (height != 0) font.setPixelSize(static_cast<int>(std::min(std::llabs(static_cast<long long>(height)), 2400LL)));
-    font.setWeight(static_cast<QFont::Weight>(std::clamp(shown.lfWeight > 0 ? shown.lfWeight : 400, 1, 1000)));
+    if (height != 0)
+        font.setPixelSize(static_cast<int>(std::min(std::llabs(static_cast<long long>(height)), 2400LL)));
+    font.setWeight(
+        static_cast<QFont::Weight>(std::clamp(shown.lfWeight > 0 ? shown.lfWeight : 400, 1, 1000)));
     font.setItalic(shown.lfItalic != 0);
     font.setUnderline(shown.lfUnderline != 0);
     return font;
 }
 
-void CFontFace::UpdateSample() { m_sample->setFont(SampleFont()); }
+void CFontFace::UpdateSample() {
+    m_sample->setFont(SampleFont());
+}
 
 bool CFontFace::eventFilter(QObject* watched, QEvent* event) {
     // Up and down in the size field walk the list below it, as one simple combo box.
@@ -208,9 +221,12 @@ bool CFontFace::eventFilter(QObject* watched, QEvent* event) {
             int row = key == Qt::Key_Down ? 0 : static_cast<int>(sizes.size()) - 1;
             if (!m_sizeEdit->text().isEmpty()) {
                 if (key == Qt::Key_Down)
-                    row = static_cast<int>(std::upper_bound(sizes.begin(), sizes.end(), typed) - sizes.begin());
+                    row =
+                        static_cast<int>(std::upper_bound(sizes.begin(), sizes.end(), typed) - sizes.begin());
                 else
-                    row = static_cast<int>(std::lower_bound(sizes.begin(), sizes.end(), typed) - sizes.begin()) - 1;
+                    row = static_cast<int>(std::lower_bound(sizes.begin(), sizes.end(), typed) -
+                                           sizes.begin()) -
+                          1;
                 row = std::clamp(row, 0, static_cast<int>(sizes.size()) - 1);
             }
             ShowSize(m_sizes->item(row)->text());

@@ -23,11 +23,14 @@ CSymbolFace::CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* pare
 
     // The list hands its text to the grid, and the grid's font is what OK returns, even
     // a font the list does not hold.
-    Bind(CSymbolDialog::IDC_FONT_LIST, m_list, [this] { return CControlValue(CQtText::FromQt(m_grid->FontName())); },
-         [this](const CControlValue& v) {
-             if (const std::string* s = std::get_if<std::string>(&v)) SelectFont(CQtText::ToQt(*s));
-         });
-    connect(m_list, &QComboBox::activated, this, [this](int index) { m_grid->SetFontName(m_list->itemText(index)); });
+    Bind(
+        CSymbolDialog::IDC_FONT_LIST, m_list,
+        [this] { return CControlValue(CQtText::FromQt(m_grid->FontName())); },
+        [this](const CControlValue& v) {
+            if (const std::string* s = std::get_if<std::string>(&v)) SelectFont(CQtText::ToQt(*s));
+        });
+    connect(m_list, &QComboBox::activated, this,
+            [this](int index) { m_grid->SetFontName(m_list->itemText(index)); });
     connect(noIcon, &QCheckBox::clicked, this, [this] {
         m_grid->SetCode(0);
         accept();
@@ -48,7 +51,8 @@ CSymbolFace::CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* pare
 QStringList CSymbolFace::SymbolFamilies() {
     QStringList families;
     for (const QString& family : QFontDatabase::families(QFontDatabase::Symbol))
-        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family)) families << family;
+        if (QFontDatabase::isSmoothlyScalable(family) && !QFontDatabase::isPrivateFamily(family))
+            families << family;
     return families;
 }
 

@@ -23,7 +23,8 @@ QString CSymbolGrid::GlyphText(int code) const {
     if (code < kFirst || code > 255) return {};
     // A symbol font maps every byte to a picture of its own; a page set in any other
     // font shows the byte as the character it is in the project's code page.
-    const QString text = m_symbolFont ? QString(QChar(code)) : CQtText::ToQt(std::string(1, static_cast<char>(code)));
+    const QString text =
+        m_symbolFont ? QString(QChar(code)) : CQtText::ToQt(std::string(1, static_cast<char>(code)));
     // Control characters have no picture: a blank cell, not a box.
     return text.size() == 1 && !text.front().isPrint() ? QString() : text;
 }
@@ -46,8 +47,12 @@ void CSymbolGrid::SetFontName(const QString& fontName) {
     repaint();
 }
 
-double CSymbolGrid::CellWidth() const { return width() / static_cast<double>(kColumns); }
-double CSymbolGrid::CellHeight() const { return height() / static_cast<double>(kRows); }
+double CSymbolGrid::CellWidth() const {
+    return width() / static_cast<double>(kColumns);
+}
+double CSymbolGrid::CellHeight() const {
+    return height() / static_cast<double>(kRows);
+}
 
 QRectF CSymbolGrid::CellRect(int code) const {
     const int index = std::clamp(code, kFirst, kLast) - kFirst;
@@ -63,7 +68,8 @@ int CSymbolGrid::CodeAt(const QPointF& point) const {
 QPoint CSymbolGrid::GlyphOrigin(int code) const {
     const int index = std::clamp(code, kFirst, kLast) - kFirst;
     const double w = CellWidth();
-    return QPoint(static_cast<int>(w / 2 + (index % kColumns) * w), static_cast<int>((index / kColumns) * CellHeight()));
+    return QPoint(static_cast<int>(w / 2 + (index % kColumns) * w),
+                  static_cast<int>((index / kColumns) * CellHeight()));
 }
 
 QFont CSymbolGrid::GlyphFont() const {
@@ -107,19 +113,27 @@ void CSymbolGrid::mousePressEvent(QMouseEvent* event) {
 void CSymbolGrid::keyPressEvent(QKeyEvent* event) {
     const int column = (m_cursor - kFirst) % kColumns;
     switch (event->key()) {
-        case Qt::Key_Left: return MoveCursor(m_cursorActive ? m_cursor - 1 : m_cursor);
-        case Qt::Key_Right: return MoveCursor(m_cursorActive ? m_cursor + 1 : m_cursor);
-        case Qt::Key_Up: return MoveCursor(m_cursorActive ? m_cursor - kColumns : m_cursor);
-        case Qt::Key_Down: return MoveCursor(m_cursorActive ? m_cursor + kColumns : m_cursor);
-        case Qt::Key_Home: return MoveCursor(m_cursor - column);
-        case Qt::Key_End: return MoveCursor(m_cursor - column + kColumns - 1);
-        case Qt::Key_Space: return Choose(m_cursor);
+        case Qt::Key_Left:
+            return MoveCursor(m_cursorActive ? m_cursor - 1 : m_cursor);
+        case Qt::Key_Right:
+            return MoveCursor(m_cursorActive ? m_cursor + 1 : m_cursor);
+        case Qt::Key_Up:
+            return MoveCursor(m_cursorActive ? m_cursor - kColumns : m_cursor);
+        case Qt::Key_Down:
+            return MoveCursor(m_cursorActive ? m_cursor + kColumns : m_cursor);
+        case Qt::Key_Home:
+            return MoveCursor(m_cursor - column);
+        case Qt::Key_End:
+            return MoveCursor(m_cursor - column + kColumns - 1);
+        case Qt::Key_Space:
+            return Choose(m_cursor);
         case Qt::Key_Return:
         case Qt::Key_Enter:
             // Until the cursor shows, Enter is the dialog's: OK with the symbol as it was.
             if (m_cursorActive) return Choose(m_cursor);
             break;
-        default: break;
+        default:
+            break;
     }
     QWidget::keyPressEvent(event);
 }

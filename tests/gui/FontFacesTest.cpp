@@ -176,8 +176,9 @@ void FontFacesTest::SymbolEnterKeepsTheSymbolAndEscapeCancels() {
         CSymbolDialog model;
         model.InitialCode = initial;
         auto face = Open<CSymbolFace>(model, ui);
-        for (QWidget* w : {face->Control(CSymbolDialog::IDC_NO_ICON), face->Control(CSymbolDialog::IDC_FONT_LIST),
-                           static_cast<QWidget*>(face->Grid())}) {
+        for (QWidget* w :
+             {face->Control(CSymbolDialog::IDC_NO_ICON), face->Control(CSymbolDialog::IDC_FONT_LIST),
+              static_cast<QWidget*>(face->Grid())}) {
             face->show();
             face->setResult(0);
             PressKey(w, Qt::Key_Return);
@@ -343,15 +344,24 @@ void FontFacesTest::FontSizeAndHeight_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("typed");  // empty: the size is left alone
     QTest::addColumn<int>("written");
-    QTest::newRow("9 pt kept") << -12 << "9" << "" << -12;
-    QTest::newRow("cell height kept") << 12 << "9" << "" << 12;
-    QTest::newRow("14 px shows 11 pt and stays 14") << -14 << "11" << "" << -14;
-    QTest::newRow("12 pt typed") << -12 << "9" << "12" << -16;
-    QTest::newRow("10 pt typed") << -12 << "9" << "10" << -13;
-    QTest::newRow("smallest") << -12 << "9" << "1" << -1;
-    QTest::newRow("largest") << -12 << "9" << "1638" << -2184;
-    QTest::newRow("no height shows nothing") << 0 << "" << "" << 0;
-    QTest::newRow("lowest height") << int(INT32_MIN) << "1610612736" << "72" << -96;
+    QTest::newRow("9 pt kept") << -12 << "9"
+                               << "" << -12;
+    QTest::newRow("cell height kept") << 12 << "9"
+                                      << "" << 12;
+    QTest::newRow("14 px shows 11 pt and stays 14") << -14 << "11"
+                                                    << "" << -14;
+    QTest::newRow("12 pt typed") << -12 << "9"
+                                 << "12" << -16;
+    QTest::newRow("10 pt typed") << -12 << "9"
+                                 << "10" << -13;
+    QTest::newRow("smallest") << -12 << "9"
+                              << "1" << -1;
+    QTest::newRow("largest") << -12 << "9"
+                             << "1638" << -2184;
+    QTest::newRow("no height shows nothing") << 0 << ""
+                                             << "" << 0;
+    QTest::newRow("lowest height") << int(INT32_MIN) << "1610612736"
+                                   << "72" << -96;
 }
 
 void FontFacesTest::FontSizeAndHeight() {
