@@ -30,9 +30,10 @@ namespace {
 // The face drawing model class M for its template.
 template <typename Face, typename M>
 void RegisterFace(CDialogFactory& factory, int templateId) {
-    factory.Register(templateId, [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
-        return std::make_unique<Face>(static_cast<M&>(m), ui, p);
-    });
+    factory.Register(templateId,
+                     [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<Face>(static_cast<M&>(m), ui, p);
+                     });
 }
 
 }  // namespace

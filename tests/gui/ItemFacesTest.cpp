@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "dialogs/CDialogFactory.h"
+#include "dialogs/CQtText.h"
 #include "dialogs/CTemplateDialog.h"
 #include "document/CArrowsDialog.h"
 #include "document/CBaseUrlDialog.h"
@@ -27,7 +28,6 @@
 #include "document/CTextValueDialog.h"
 #include "document/CValueDialog.h"
 #include "document/CValueListDialog.h"
-#include "dialogs/CQtText.h"
 #include "platform/CCodePage.h"
 #include "support/CRecordingUI.h"
 
@@ -36,7 +36,9 @@ namespace {
 constexpr const char* kCodePage = "windows-1251";
 
 // A project text: bytes in the project's code page.
-std::string P(const char* utf8) { return CCodePage::FromUtf8(utf8, kCodePage); }
+std::string P(const char* utf8) {
+    return CCodePage::FromUtf8(utf8, kCodePage);
+}
 
 using ModelMaker = std::function<std::unique_ptr<CDialogModel>()>;
 
@@ -88,7 +90,8 @@ const std::vector<FaceCase>& Cases() {
              m.ForwardArrow = "<img src=\"fw.gif\">";
          }),
          "Выбор стрелки"},
-        {"javascript", Make<CJavaScriptDialog>([](auto& m) { m.Script = "function a() {\r\n  return 1;\r\n}"; }),
+        {"javascript",
+         Make<CJavaScriptDialog>([](auto& m) { m.Script = "function a() {\r\n  return 1;\r\n}"; }),
          "JavaScript"},
         {"text-value", Make<CTextValueDialog>([](auto& m) {
              m.CaptionText = P("OnClick for \"Новости\"");
@@ -137,7 +140,8 @@ std::unique_ptr<CTemplateDialog> Open(CDialogModel& model, IUserInterface& ui) {
 
 // Types text as a keyboard would, letters beyond Latin-1 included.
 void Type(QWidget* widget, const QString& text) {
-    for (QChar ch : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    for (QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 template <typename W>
@@ -157,16 +161,19 @@ void ExpectLaidOut(QWidget& dialog) {
         const QString what = w->metaObject()->className() + QStringLiteral(" ") + w->objectName();
         QVERIFY2(dialog.rect().contains(w->geometry()), qPrintable(what + " leaves the dialog"));
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            const int needed = label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+            const int needed =
+                label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
             QVERIFY2(needed <= label->height(), qPrintable("label cut off: " + label->text()));
             if (!label->wordWrap())
-                QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable("label cut off: " + label->text()));
+                QVERIFY2(label->sizeHint().width() <= label->width(),
+                         qPrintable("label cut off: " + label->text()));
         } else if (auto* push = qobject_cast<QPushButton*>(w)) {
             // Push buttons ask for a style's minimum width; the text itself must fit.
             QVERIFY2(push->fontMetrics().horizontalAdvance(push->text()) + 8 <= push->width(),
                      qPrintable("button text cut off: " + push->text()));
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-            QVERIFY2(button->sizeHint().width() <= button->width(), qPrintable("text cut off: " + button->text()));
+            QVERIFY2(button->sizeHint().width() <= button->width(),
+                     qPrintable("text cut off: " + button->text()));
         }
     }
 }
@@ -303,10 +310,12 @@ void ItemFacesTest::browseButtonsFillTheirBox_data() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString picture = m_files.filePath(QStringLiteral("значки/pic.gif"));
-    QTest::newRow("item link keeps the file name") << 1 << 3 << 1002 << QStringLiteral("C:\\site\\about.html")
-                                                   << QStringLiteral("about.html") << QStringLiteral("Select File Name");
-    QTest::newRow("item link in Cyrillic") << 1 << 3 << 1002 << QStringLiteral("/srv/сайт/о нас.html")
-                                           << QStringLiteral("о нас.html") << QStringLiteral("Select File Name");
+    QTest::newRow("item link keeps the file name")
+        << 1 << 3 << 1002 << QStringLiteral("C:\\site\\about.html") << QStringLiteral("about.html")
+        << QStringLiteral("Select File Name");
+    QTest::newRow("item link in Cyrillic")
+        << 1 << 3 << 1002 << QStringLiteral("/srv/сайт/о нас.html") << QStringLiteral("о нас.html")
+        << QStringLiteral("Select File Name");
     QTest::newRow("icon picture keeps the full path")
         << 4 << 1029 << 1001 << picture << picture << QStringLiteral("Select Image");
     QTest::newRow("base URL keeps the full path")
@@ -389,8 +398,8 @@ void ItemFacesTest::refusedValueKeepsTheDialogOpen_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");  // empty: taken
     const QString notInt = QString::fromUtf8(CDataExchange::kIntMessage);
-    QTest::newRow("submenu width above range") << 3 << 1003 << "1201"
-                                               << QStringLiteral("Пожалуйста, введите целое число между 0 и 1200.");
+    QTest::newRow("submenu width above range")
+        << 3 << 1003 << "1201" << QStringLiteral("Пожалуйста, введите целое число между 0 и 1200.");
     QTest::newRow("submenu width at range end") << 3 << 1003 << "1200" << QString();
     QTest::newRow("submenu width empty") << 3 << 1003 << "" << notInt;
     QTest::newRow("negative shift x") << 3 << 1001 << "-20" << QString();
@@ -423,7 +432,8 @@ void ItemFacesTest::refusedValueKeepsTheDialogOpen() {
         QCOMPARE(face->result(), int(QDialog::Accepted));
         const CControlValue taken = model->GetControls().at(std::to_string(controlId));
         const std::string* text = std::get_if<std::string>(&taken);
-        const QString shown = text ? QString::fromStdString(*text) : QString::number(std::get<long long>(taken));
+        const QString shown =
+            text ? QString::fromStdString(*text) : QString::number(std::get<long long>(taken));
         QCOMPARE(shown, typed);
         return;
     }
