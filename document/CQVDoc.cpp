@@ -69,7 +69,8 @@ bool CQVDoc::OnNewDocument() {
 
     CMenuDefaults::Read(CurrentMenu, Profile());
     CurrentMenu.MenuType = MENU_STANDARD;
-    CurrentMenu.ArrowStyle = 2;
+    // Unicode arrows on all menus: the symbol font of the older arrows is rarely installed.
+    CurrentMenu.ArrowStyle = 0x00010002;
 
     CMenuItem* home = CurrentMenu.InsertItemAfter(nullptr);
     home->Text = "Home";

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "DocTestFixture.h"
+#include "generators/CScriptGenerator.h"
 #include "document/CMenuDefaults.h"
 #include "model/CFieldTable.h"
 #include "platform/CFileException.h"
@@ -39,7 +40,14 @@ TEST_F(DocTest, NewProjectHasTheDefaultTreeAndNoUndo) {
     EXPECT_EQ(item1->FirstChild->Next->Next, nullptr);
     EXPECT_EQ(m.CurrentItem, item1->FirstChild->Next);
     EXPECT_EQ(m.MenuType, MENU_STANDARD);
-    EXPECT_EQ(m.ArrowStyle, 2u);
+    EXPECT_EQ(m.ArrowStyle, 0x00010002u);  // Unicode arrows on all menus, drawn by any font
+    {
+        CMenuDef copy;
+        copy = m;
+        const std::string script = CScriptGenerator::Generate(copy, 0);
+        EXPECT_EQ(script.find("webdings"), std::string::npos);
+        EXPECT_NE(script.find("&darr;"), std::string::npos);
+    }
     EXPECT_FALSE(doc->IsModified());
     auto undo = doc->QueryCommand(57643);
     ASSERT_TRUE(undo);
