@@ -5,6 +5,7 @@
 
 #include "dialogs/CQtText.h"
 #include "document/CColorPickerDialog.h"
+#include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 
 namespace {
@@ -64,7 +65,7 @@ void CColorSwatch::Pick() {
     try {
         ok = CColorPickerDialog::PickColor(m_ui, color, PickerTitle(), m_allowNone);
     } catch (const std::exception& e) {
-        m_ui.MessageBox(e.what(), CQtText::FromQt(windowTitle()), MB_OK | MB_ICONERROR);
+        m_ui.MessageBox(e.what(), CDialogRetry::kCaption, MB_OK | MB_ICONERROR);
         return;
     }
     if (!ok) return;
