@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "app/CTreeContextMenu.h"
 #include "app/CTreeImages.h"
 #include "dialogs/CQtText.h"
 #include "document/CItemCommands.h"
@@ -27,40 +28,6 @@ enum : int {
     kItemRole = Qt::UserRole,   // the CMenuItem*, absent for "<new>"
     kImageRole,                 // the CTreeImages index shown
     kKeyRole,                   // the item's key, to find a collapsed submenu again after a rebuild
-};
-
-struct PopupEntry {
-    unsigned id;  // 0: a separator
-    const char* text;
-};
-
-const PopupEntry kTopItemPopup[] = {
-    {ID_EDIT_INSERT_SUBITEM, QT_TRANSLATE_NOOP("CLeftView", "Создать &подменю...")},
-    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
-    {ID_EDIT_ITEM_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет элемента...")},
-    {0, nullptr},
-    {ID_MENU_FONT, QT_TRANSLATE_NOOP("CLeftView", "&Выбор шрифта...")},
-    {ID_MENU_FONT_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет шрифта...")},
-    {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Цвет подсветки...")},
-    {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CLeftView", "&Ширина элемента...")},
-};
-const PopupEntry kSubItemPopup[] = {
-    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
-    {ID_SUBMENU_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Выделение элемента")},
-};
-const PopupEntry kTopSubmenuPopup[] = {
-    {ID_EDIT_ITEM_PROPERTIES, QT_TRANSLATE_NOOP("CLeftView", "&Параметры элемента...\tCtrl+Enter")},
-    {ID_EDIT_SUBMENU_OPTIONS, QT_TRANSLATE_NOOP("CLeftView", "&Параметры подменю...")},
-    {0, nullptr},
-    {ID_MENU_FONT, QT_TRANSLATE_NOOP("CLeftView", "&Выбор шрифта...")},
-    {ID_MENU_FONT_COLOR, QT_TRANSLATE_NOOP("CLeftView", "&Цвет шрифта...")},
-    {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CLeftView", "&Цвет подсветки...")},
-    {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CLeftView", "&Ширина элемента...")},
-};
-const char* const kPopupTitles[] = {
-    QT_TRANSLATE_NOOP("CLeftView", "Меню"),
-    QT_TRANSLATE_NOOP("CLeftView", "Подменю"),
-    QT_TRANSLATE_NOOP("CLeftView", "Меню/Подменю"),
 };
 
 // Every tree of every open document; a document keeps its views to itself.
@@ -407,41 +374,9 @@ void CLeftView::PropertiesOrInsert() {
 
 // ---- context menu -----------------------------------------------------------------
 
-int CLeftView::PopupOf(const CMenuItem& item) const {
-    if (!m_doc.CurrentMenu.IsTopItem(&item)) return 1;
-    return item.FirstChild ? 2 : 0;
-}
-
 std::unique_ptr<QMenu> CLeftView::CreateContextMenu(const QTreeWidgetItem* node) {
     const CMenuItem* item = ItemOf(node);
-    if (!item) return nullptr;
-    const int popup = PopupOf(*item);
-    const PopupEntry* begin = kTopItemPopup;
-    const PopupEntry* end = std::end(kTopItemPopup);
-    if (popup == 1) {
-        begin = kSubItemPopup;
-        end = std::end(kSubItemPopup);
-    } else if (popup == 2) {
-        begin = kTopSubmenuPopup;
-        end = std::end(kTopSubmenuPopup);
-    }
-    auto menu = std::make_unique<QMenu>(tr(kPopupTitles[popup]), this);
-    for (const PopupEntry* e = begin; e != end; ++e) {
-        if (!e->id) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = menu->addAction(tr(e->text));
-        action->setData(e->id);
-        // A command nobody answers cannot be chosen.
-        const std::optional<CCommandState> state = m_doc.QueryCommand(e->id);
-        action->setEnabled(state && state->enabled);
-        if (state && state->checked) {
-            action->setCheckable(true);
-            action->setChecked(*state->checked);
-        }
-    }
-    return menu;
+    return item ? CTreeContextMenu::Create(m_doc, *item, this) : nullptr;
 }
 
 void CLeftView::ShowContextMenu(const QPoint& pos, const QPoint& globalPos) {
@@ -467,6 +402,16 @@ void CLeftView::contextMenuEvent(QContextMenuEvent* event) {
     const QRect rect = visualItemRect(node);
     const QPoint pos(rect.left() + 8, rect.center().y());
     ShowContextMenu(pos, viewport()->mapToGlobal(pos));
+}
+
+void CLeftView::drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const {
+    std::vector<bool> goesOn;
+    for (QModelIndex i = index; i.isValid(); i = i.parent())
+        goesOn.insert(goesOn.begin(), i.row() < model()->rowCount(i.parent()) - 1);
+    const bool firstAtRoot = !index.parent().isValid() && index.row() == 0;
+    CTreeImages::Expander expander = CTreeImages::NO_BOX;
+    if (model()->hasChildren(index)) expander = isExpanded(index) ? CTreeImages::EXPANDED : CTreeImages::COLLAPSED;
+    CTreeImages::PaintBranches(*painter, rect, indentation(), goesOn, firstAtRoot, expander);
 }
 
 // ---- mouse: context menu and dragging -------------------------------------------------

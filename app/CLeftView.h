@@ -32,11 +32,8 @@ public:
     // The picture of an item's node (CTreeImages).
     static int ImageOf(const CMenuItem& item);
 
-    // The context menu for the node's item, each entry as the document enables or checks
-    // it; null for a "<new>" node. Popup 0 "Меню" serves a top item without sub items,
-    // 1 "Подменю" any other item, 2 "Меню/Подменю" a top item with sub items.
+    // The context menu for the node's item (CTreeContextMenu); null for a "<new>" node.
     std::unique_ptr<QMenu> CreateContextMenu(const QTreeWidgetItem* node);
-    int PopupOf(const CMenuItem& item) const;
 
     bool IsEditingLabel() const { return state() == EditingState; }
 
@@ -53,6 +50,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
 
 private:
     void OnCurrentNodeChanged(QTreeWidgetItem* current);

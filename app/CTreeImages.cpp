@@ -86,3 +86,31 @@ const QCursor& CTreeImages::DragCursor() {
     static const QCursor cursor(DragPicture(), 1, 1);
     return cursor;
 }
+
+void CTreeImages::PaintBranches(QPainter& painter, const QRect& rect, int indentation, const std::vector<bool>& goesOn,
+                                bool firstAtRoot, Expander expander) {
+    if (goesOn.empty() || indentation <= 0) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(QColor(128, 128, 128), 1, Qt::DotLine));
+    const int top = rect.top();
+    const int bottom = rect.bottom();
+    const int middle = rect.top() + rect.height() / 2;
+    const int own = static_cast<int>(goesOn.size()) - 1;
+    auto centre = [&](int column) { return rect.left() + column * indentation + indentation / 2; };
+    for (int c = 0; c < own; ++c)
+        if (goesOn[static_cast<size_t>(c)]) painter.drawLine(centre(c), top, centre(c), bottom);
+    const int x = centre(own);
+    painter.drawLine(x, firstAtRoot ? middle : top, x, goesOn.back() ? bottom : middle);
+    painter.drawLine(x, middle, rect.left() + (own + 1) * indentation - 2, middle);
+    if (expander != NO_BOX) {
+        const QRect box(x - 4, middle - 4, 8, 8);
+        painter.setPen(QColor(128, 128, 128));
+        painter.setBrush(Qt::white);
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        painter.drawLine(x - 2, middle, x + 2, middle);
+        if (expander == COLLAPSED) painter.drawLine(x, middle - 2, x, middle + 2);
+    }
+    painter.restore();
+}
