@@ -236,7 +236,12 @@ QComboBox* CTemplateDialog::AddTextCombo(int controlId, const QStringList& items
     Place(combo, x, y, w, 0);
     (void)h;
     Add(controlId, combo, [combo] { return CControlValue(CQtText::FromQt(combo->currentText())); },
-        [combo](const CControlValue& v) { combo->setEditText(AsText(v)); });
+        [combo](const CControlValue& v) {
+            const QString text = AsText(v);
+            const int listed = combo->findText(text);
+            if (listed >= 0) combo->setCurrentIndex(listed);
+            combo->setEditText(text);
+        });
     connect(combo, &QComboBox::currentTextChanged, this, [this, controlId] { ControlChanged(controlId); });
     return combo;
 }
