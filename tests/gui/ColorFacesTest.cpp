@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "dialogs/CColorPickerFace.h"
 #include "dialogs/CColorSwatch.h"
 #include "dialogs/CDialogFactory.h"
+#include "dialogs/CDibImage.h"
 #include "dialogs/CQtText.h"
 #include "dialogs/COpaqueColorFace.h"
 #include "document/CColorMath.h"
@@ -67,6 +69,7 @@ private slots:
     void NoColorBoxDisablesTheColourControls();
     void RefusedOpacityKeepsTheDialogOpen();
     void CancelChangesNothing();
+    void SurfaceDrawsAtAScale();
 };
 
 void ColorFacesTest::SwatchPicksThroughThePickerAndNotifies() {
@@ -377,6 +380,29 @@ void ColorFacesTest::CancelChangesNothing() {
     QTest::keyClick(face.get(), Qt::Key_Escape);
     QCOMPARE(face->result(), int(QDialog::Rejected));
     QCOMPARE(model.m_clrColor, COLORREF(0x123456));
+}
+
+void ColorFacesTest::SurfaceDrawsAtAScale() {
+    CDibSurface surface;
+    surface.Resize(3, 2);
+    surface.Fill(0x00FF0000);
+    surface.Lock();
+    surface.SetPixel(0, 0, 0x000000FF);  // the top left pixel on screen
+    surface.Unlock();
+    QImage target(40, 20, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    CDibImage::Draw(painter, surface, 2, 10, 5);
+    painter.end();
+    // Twice the width and height, from (20, 10): (20..25, 10..13).
+    QCOMPARE(target.pixel(20, 10), qRgb(0, 0, 0xFF));
+    QCOMPARE(target.pixel(21, 11), qRgb(0, 0, 0xFF));
+    QCOMPARE(target.pixel(22, 10), qRgb(0xFF, 0, 0));
+    QCOMPARE(target.pixel(25, 13), qRgb(0xFF, 0, 0));
+    QCOMPARE(target.pixel(26, 13), qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(target.pixel(25, 14), qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(target.pixel(19, 10), qRgb(0xFF, 0xFF, 0xFF));
+    QCOMPARE(CDibImage::ToImage(surface).size(), QSize(3, 2));
 }
 
 QTEST_MAIN(ColorFacesTest)
