@@ -16,4 +16,5 @@ CBorderFace::CBorderFace(CBorderDialog& model, IUserInterface& ui, QWidget* pare
     AddLabel(tr("Ширина:"), 7, 73, 40, 8, AddList(IDC_BORDERS_CELL_WIDTH, widths, 50, 71, 50, 100));
     AddOkCancel(130, 7, 130, 24);
     Open();
+    setWindowTitle(tr("Рамка/Окантовка Меню"));
 }

@@ -23,6 +23,7 @@ CExportOptionsFace::CExportOptionsFace(CExportOptionsDialog& model, IUserInterfa
     group->addButton(AddChoice(D::IDC_FOR_WEB, tr("Web сайта"), 15, 172, 150, 10));
     AddOkCancel(130, 7, 130, 24);
     Open();
+    setWindowTitle(tr("Параметры экспортирования"));
 }
 
 QRadioButton* CExportOptionsFace::AddChoice(int controlId, const QString& text, int x, int y, int w, int h) {

@@ -30,6 +30,7 @@ CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget
         connect(box, &QCheckBox::clicked, this, [this, id](bool checked) { m_code.OnClickCheck(id, checked); });
     m_code.BuildCode();
     Open();
+    setWindowTitle(tr("HTML код меню "));
 }
 
 void CHtmlCodeFace::Copy() {

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 
-#include "dialogs/CQtText.h"
 #include "document/CLanguageDialog.h"
 #include "res/resource.h"
 
@@ -10,11 +9,12 @@ CLanguageFace::CLanguageFace(CLanguageDialog& model, IUserInterface& ui, QWidget
     : CTemplateDialog(model, ui, 203, 100, parent) {
     using D = CLanguageDialog;
     QStringList charsets;
-    for (const char* name : D::kCharsets) charsets << CQtText::ToQt(name);
+    for (const char* name : D::kCharsets) charsets << tr(name);
     QStringList docTypes;
-    for (const char* name : D::kDocTypes) docTypes << CQtText::ToQt(name);
+    for (const char* name : D::kDocTypes) docTypes << tr(name);
     AddLabel(tr("Кодировка:"), 7, 8, 100, 8, AddList(IDC_LANGUAGE_CHARSET, charsets, 7, 18, 189, 100));
     AddLabel(tr("DOCTYPE:"), 7, 38, 100, 8, AddList(IDC_LANGUAGE_DOCTYPE, docTypes, 7, 48, 100, 40));
     AddOkCancel(44, 76, 108, 76);
     Open();
+    setWindowTitle(tr("Язык Меню"));
 }

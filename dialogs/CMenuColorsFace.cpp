@@ -27,4 +27,5 @@ CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, IUserInterface& ui, Q
 
     AddOkCancel(49, 224, 114, 224);
     Open();
+    setWindowTitle(tr("Цвета меню"));
 }

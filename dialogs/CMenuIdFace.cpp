@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
-#include "dialogs/CQtText.h"
 #include "document/CMenuIdDialog.h"
 #include "res/resource.h"
 
 CMenuIdFace::CMenuIdFace(CMenuIdDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 186, 95, parent) {
-    AddLabel(CQtText::ToQt(CMenuIdDialog::kNote), 7, 7, 112, 40);
+    AddLabel(tr(CMenuIdDialog::kNote), 7, 7, 112, 40);
     AddLabel(tr("ID меню:"), 7, 56, 112, 8, AddEdit(IDC_EDIT1, 7, 66, 112, 12));
     AddOkCancel(129, 7, 129, 24);
     Open();
+    setWindowTitle(tr("ID (номер) Меню"));
 }

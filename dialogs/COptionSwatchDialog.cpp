@@ -1,11 +1,9 @@
 #include "dialogs/COptionSwatchDialog.h"
 
 #include "dialogs/CColorSwatch.h"
-#include "dialogs/CQtText.h"
 
 CColorSwatch* COptionSwatchDialog::AddSwatch(int controlId, const QString& text, int x, int y, int w, int h) {
     auto* swatch = new CColorSwatch(UI(), text, this);
-    swatch->SetPicker(CQtText::FromQt(text), false);
     swatch->setGeometry(Dlu(x, y, w, h));
     Bind(
         controlId, swatch, [swatch] { return CControlValue(static_cast<long long>(swatch->Color())); },

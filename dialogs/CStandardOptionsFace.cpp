@@ -21,4 +21,5 @@ CStandardOptionsFace::CStandardOptionsFace(CStandardOptionsDialog& model, IUserI
 
     AddOkCancel(186, 7, 186, 24);
     Open();
+    setWindowTitle(tr("Параметры Стандартного меню"));
 }
