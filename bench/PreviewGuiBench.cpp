@@ -102,9 +102,14 @@ void Measure(benchmark::State& state, CPreviewFixture& f, const std::function<vo
 
 CPreviewFixture* g_fixture = nullptr;
 
-// Rulers on and off: a command with no dialog that rewrites the whole page.
+// The menu aligned left and centred in turn: commands with no dialog that rewrite the
+// whole page and leave it the same pictures to load, as the reload below has.
 void BM_CommandToLoaded(benchmark::State& state) {
-    Measure(state, *g_fixture, [] { g_fixture->doc.OnCommand(ID_VIEW_RULERS); });
+    bool left = false;
+    Measure(state, *g_fixture, [&] {
+        left = !left;
+        g_fixture->doc.OnCommand(left ? ID_MENU_ALIGN_LEFT : ID_MENU_ALIGN_CENTER);
+    });
 }
 
 void BM_ReloadAlone(benchmark::State& state) {
