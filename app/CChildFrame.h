@@ -1,0 +1,58 @@
+#pragma once
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class CLeftView;
+class CQVDoc;
+class CQVView;
+class QSplitter;
+
+// The inside of one project window: a splitter with the item tree on the left (200
+// pixels wide at first) and the preview on the right. Several windows may show one
+// project; they share the document, which lives as long as one of them does.
+class CChildFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit CChildFrame(std::shared_ptr<CQVDoc> doc, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CQVDoc& Document() const { return *m_doc; }
+    const std::shared_ptr<CQVDoc>& SharedDocument() const { return m_doc; }
+    QSplitter* Splitter() const { return m_splitter; }
+    CLeftView* LeftView() const { return m_left; }
+    CQVView* RightView() const { return m_right; }
+
+    // Moves the keyboard focus to the next (or previous) pane.
+    void ActivateNextPane(bool forward);
+    // Keyboard moving of the splitter bar: the arrow keys move it, Enter keeps the new
+    // place, Escape puts it back; a mouse click also ends it where it is.
+    void BeginSplitterMove();
+    bool IsMovingSplitter() const { return m_moving; }
+
+    // Asked before the window closes; false keeps it open.
+    void SetCloseQuery(std::function<bool(CChildFrame&)> query) { m_closeQuery = std::move(query); }
+
+signals:
+    // A command of the tree (keys, context menu) for the main window to route.
+    void commandRequested(unsigned id);
+    // What the status bar shows for the preview (hovered links, notes).
+    void statusText(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void EndSplitterMove(bool keep);
+    QList<QWidget*> Panes() const;
+
+    std::shared_ptr<CQVDoc> m_doc;
+    QSplitter* m_splitter = nullptr;
+    CLeftView* m_left = nullptr;
+    CQVView* m_right = nullptr;
+    std::function<bool(CChildFrame&)> m_closeQuery;
+    bool m_moving = false;
+    QList<int> m_sizesBeforeMove;
+};

@@ -1,0 +1,691 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <exception>
+#include <new>
+
+#include "app/CChildFrame.h"
+#include "app/CPropertiesBar.h"
+#include "app/CToolbarIcons.h"
+#include "app/CProgramText.h"
+#include "dialogs/CQtText.h"
+#include "platform/CCodePage.h"
+#include "document/CQVDoc.h"
+#include "platform/CFileDialogModel.h"
+#include "platform/IUserInterface.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kIdleInterval = 250;     // ms between idle updates of the actions
+constexpr int kRescanKeysEvery = 40;   // idle ticks between looks for new keyboards
+const char* const kFrameworkCaption = "Quorvane";
+
+// The commands shown with a check mark whatever the project says.
+bool IsBarCheck(unsigned id) { return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_VIEW_MENU_PROPERTIES; }
+
+bool IsRecentFile(unsigned id) {
+    return id >= unsigned(ID_FILE_MRU_FIRST) && id < unsigned(ID_FILE_MRU_FIRST + CCommandCatalog::RecentFileCount);
+}
+
+bool HasLocalFiles(const QMimeData* mime) {
+    if (!mime || !mime->hasUrls()) return false;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) return true;
+    return false;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
+    : QMainWindow(parent), m_env(std::move(env)), m_profile(profile), m_recent(profile, CCommandCatalog::RecentFileCount) {
+    setObjectName(QStringLiteral("MainFrame"));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(m_mdi);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub) m_active = sub;
+        WindowsChanged();
+    });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    CreatePropertiesBar();
+
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
+    resize(1024, 740);
+    SwitchMenu(CCommandCatalog::FrameMenu);
+    UpdateTitles();
+    RefreshCommandStates();
+
+    m_idleTimer.setInterval(kIdleInterval);
+    connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::OnIdle);
+    m_idleTimer.start();
+}
+
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+    m_idleTimer.stop();
+    // The project windows go first, while the frame they report to still exists.
+    m_closingAll = true;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList()) delete sub;
+}
+
+// ---------------------------------------------------------------- building
+
+void CMainFrame::CreateActions() {
+    auto* types = new QActionGroup(this);
+    auto* styles = new QActionGroup(this);
+    auto* aligns = new QActionGroup(this);
+    for (QActionGroup* g : {types, styles, aligns}) g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+
+    for (unsigned id : CCommandCatalog::AllCommands()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("action%1").arg(id));
+        action->setData(id);
+        action->setShortcuts(CCommandCatalog::Shortcuts(id));
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setStatusTip(CCommandCatalog::Prompt(id));
+        const QString tip = CCommandCatalog::ToolTip(id);
+        action->setText(tip);
+        if (!tip.isEmpty()) action->setToolTip(tip);
+        action->setIcon(CToolbarIcons::Icon(id));
+        action->setIconVisibleInMenu(false);  // the menus are text only, as they always were
+        if (IsBarCheck(id)) action->setCheckable(true);
+        switch (id) {
+            case ID_MENU_TYPE_RELATIVE:
+            case ID_MENU_TYPE_FIXED:
+            case ID_MENU_TYPE_STANDARD: types->addAction(action); break;
+            case ID_MENU_STYLE_HORIZONTAL:
+            case ID_MENU_STYLE_VERTICAL: styles->addAction(action); break;
+            case ID_MENU_ALIGN_LEFT:
+            case ID_MENU_ALIGN_CENTER:
+            case ID_MENU_ALIGN_RIGHT: aligns->addAction(action); break;
+            default: break;
+        }
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        // Added to the window, so that its keys work whichever menu is shown.
+        addAction(action);
+        m_actions[id] = action;
+    }
+}
+
+QMenu* CMainFrame::BuildPopup(int resource, const CCommandCatalog::Entry& popup) {
+    auto* menu = new QMenu(popup.Text(), this);
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommandStates);
+    for (const CCommandCatalog::Entry& e : popup.entries) {
+        if (e.IsSeparator()) {
+            menu->addSeparator();
+        } else if (e.IsPopup()) {
+            menu->addMenu(BuildPopup(resource, e));
+        } else if (e.id == unsigned(ID_FILE_MRU_FIRST)) {
+            m_menuTexts[resource][e.id] = e.Text();
+            for (int i = 0; i < CCommandCatalog::RecentFileCount; ++i) menu->addAction(Action(e.id + i));
+        } else {
+            m_menuTexts[resource][e.id] = e.Text();
+            menu->addAction(Action(e.id));
+        }
+    }
+    return menu;
+}
+
+void CMainFrame::CreateMenus() {
+    for (int resource : {int(CCommandCatalog::FrameMenu), int(CCommandCatalog::DocumentMenu)}) {
+        for (const CCommandCatalog::Entry& popup : CCommandCatalog::Menu(resource))
+            m_menus[resource].push_back(BuildPopup(resource, popup));
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_toolbar = new QToolBar(tr("Панель инструментов"), this);
+    m_toolbar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolbar->setIconSize(QSize(CToolbarIcons::Width, CToolbarIcons::Height));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (unsigned id : CCommandCatalog::Toolbar()) {
+        if (id == CCommandCatalog::ToolbarSeparator) m_toolbar->addSeparator();
+        else m_toolbar->addAction(Action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    m_prompt = new QLabel(CCommandCatalog::IdleText(), bar);
+    m_prompt->setObjectName(QStringLiteral("PromptPane"));
+    bar->addWidget(m_prompt, 1);
+    for (int lock = 0; lock < 3; ++lock) {
+        auto* pane = new QLabel(CKeyIndicators::PaneText(CKeyIndicators::Lock(lock)), bar);
+        pane->setObjectName(QStringLiteral("Indicator%1").arg(CKeyIndicators::PaneText(CKeyIndicators::Lock(lock))));
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+        m_indicators[lock] = pane;
+    }
+    UpdateIndicators();
+}
+
+void CMainFrame::CreatePropertiesBar() {
+    m_bar = new CPropertiesBar(this);
+    for (auto& [id, action] : m_actions)
+        if (m_bar->Control(id)) m_bar->BindAction(id, action);
+    connect(m_bar, &CPropertiesBar::commandRequested, this,
+            [this](unsigned id, const CCommandArgs& args) { RunCommand(id, args); });
+    connect(m_bar, &CPropertiesBar::textRefused, this, [this](const QString& reason) {
+        Guard([&] {
+            if (m_env.ui) m_env.ui->MessageBox(reason.toStdString(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
+        });
+    });
+    connect(m_bar, &CPropertiesBar::statusPrompt, this, [this](const QString& text) {
+        if (text.isEmpty()) statusBar()->clearMessage();
+        else statusBar()->showMessage(text);
+    });
+}
+
+// ---------------------------------------------------------------- commands
+
+void CMainFrame::SetAppCommandHandler(std::function<bool(unsigned)> handler) {
+    m_appHandler = std::move(handler);
+    RefreshCommandStates();
+}
+
+QAction* CMainFrame::Action(unsigned id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::IsAppCommand(unsigned id) const {
+    return id == unsigned(ID_APP_ABOUT) || id == unsigned(ID_HELP_CONTENTS) || id == unsigned(ID_HELP_WEB);
+}
+
+bool CMainFrame::IsFrameCommand(unsigned id) const {
+    switch (id) {
+        case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_CLOSE: case ID_APP_EXIT:
+        case ID_VIEW_TOOLBAR: case ID_VIEW_STATUS_BAR: case ID_VIEW_MENU_PROPERTIES:
+        case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE:
+        case ID_WINDOW_NEW: case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
+            return true;
+        default: return IsRecentFile(id);
+    }
+}
+
+void CMainFrame::RunCommand(unsigned id, const CCommandArgs& args) {
+    Guard([&] {
+        if (IsFrameCommand(id)) {
+            RunFrameCommand(id);
+            return;
+        }
+        bool handled = false;
+        if (CQVDoc* doc = ActiveDocument()) {
+            handled = doc->OnCommand(id, args);
+            if (handled && (id == unsigned(ID_FILE_SAVE) || id == unsigned(ID_FILE_SAVE_AS))) DocumentSaved(*doc);
+        }
+        if (!handled && m_appHandler && IsAppCommand(id)) m_appHandler(id);
+    });
+    UpdateTitles();
+    RefreshCommandStates();
+}
+
+bool CMainFrame::RunFrameCommand(unsigned id) {
+    CChildFrame* child = ActiveChild();
+    switch (id) {
+        case ID_FILE_NEW: NewDocument(); return true;
+        case ID_FILE_OPEN: FileOpen(); return true;
+        case ID_FILE_CLOSE:
+            if (CQVDoc* doc = ActiveDocument()) CloseDocument(*doc);
+            return true;
+        case ID_APP_EXIT: close(); return true;
+        case ID_VIEW_TOOLBAR: m_toolbar->setVisible(m_toolbar->isHidden()); return true;
+        case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); return true;
+        case ID_VIEW_MENU_PROPERTIES:
+            m_barShown = !m_barShown;
+            m_bar->setVisible(m_barShown && isVisible());
+            return true;
+        case ID_WINDOW_SPLIT:
+            if (child) child->BeginSplitterMove();
+            return true;
+        case ID_NEXT_PANE:
+        case ID_PREV_PANE:
+            if (child) child->ActivateNextPane(id == unsigned(ID_NEXT_PANE));
+            return true;
+        case ID_WINDOW_NEW: NewWindow(); return true;
+        case ID_WINDOW_ARRANGE: ArrangeIcons(); return true;
+        case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
+        case ID_WINDOW_TILE_HORZ: m_mdi->tileSubWindows(); return true;
+        default: break;
+    }
+    if (IsRecentFile(id)) {
+        OpenRecentFile(int(id - ID_FILE_MRU_FIRST));
+        return true;
+    }
+    return false;
+}
+
+CCommandState CMainFrame::FrameState(unsigned id) const {
+    CCommandState s;
+    const bool hasChild = ActiveChild() != nullptr;
+    switch (id) {
+        case ID_FILE_CLOSE: case ID_WINDOW_NEW: case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE:
+            s.enabled = hasChild;
+            break;
+        case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
+            s.enabled = !m_mdi->subWindowList().isEmpty();
+            break;
+        case ID_VIEW_TOOLBAR: s.checked = !m_toolbar->isHidden(); break;
+        case ID_VIEW_STATUS_BAR: s.checked = !statusBar()->isHidden(); break;
+        case ID_VIEW_MENU_PROPERTIES: s.checked = m_barShown; break;
+        default:
+            if (IsRecentFile(id)) s.enabled = int(id - ID_FILE_MRU_FIRST) < m_recent.Entries().size();
+            break;
+    }
+    return s;
+}
+
+void CMainFrame::ApplyState(unsigned id, QAction* action, const CCommandState& state) {
+    if (action->isEnabled() != state.enabled) action->setEnabled(state.enabled);
+    if (state.checked) {
+        if (!action->isCheckable()) action->setCheckable(true);
+        if (action->isChecked() != *state.checked) action->setChecked(*state.checked);
+    } else if (action->isCheckable()) {
+        if (action->isChecked()) action->setChecked(false);
+        if (!IsBarCheck(id) && !action->actionGroup()) action->setCheckable(false);
+    }
+    QString text;
+    if (state.text) {
+        // Only the separator bar control shows a project text; menu texts are the program's.
+        text = CProgramText::ToQt(*state.text);
+    } else {
+        const auto& texts = m_menuTexts[m_menuResource];
+        const auto it = texts.find(id);
+        text = it != texts.end() ? it->second : CCommandCatalog::ToolTip(id);
+    }
+    if (!IsRecentFile(id) && action->text() != text) action->setText(text);
+}
+
+void CMainFrame::RefreshCommandStates() {
+    CQVDoc* doc = ActiveDocument();
+    // Project texts in the widgets are those of the active project's code page.
+    if (doc) {
+        const std::string codePage = CCodePage::ForCharset(doc->CurrentMenu.Charset);
+        if (codePage != CQtText::CodePage()) CQtText::SetCodePage(codePage);
+    }
+    for (auto& [id, action] : m_actions) {
+        CCommandState state;
+        if (IsFrameCommand(id)) {
+            state = FrameState(id);
+        } else {
+            std::optional<CCommandState> queried;
+            // An update handler that fails leaves its command disabled; the command itself
+            // reports the failure when it is run.
+            if (doc) {
+                try {
+                    queried = doc->QueryCommand(id);
+                } catch (...) {
+                    queried.reset();
+                }
+            }
+            if (queried) state = *queried;
+            else state.enabled = m_appHandler && IsAppCommand(id);
+            if (m_bar->Control(id)) m_bar->ShowState(id, queried);
+        }
+        ApplyState(id, action, state);
+    }
+    RefreshRecentFiles();
+}
+
+void CMainFrame::RefreshRecentFiles() {
+    const QStringList& entries = m_recent.Entries();
+    for (int i = 0; i < CCommandCatalog::RecentFileCount; ++i) {
+        QAction* action = Action(ID_FILE_MRU_FIRST + i);
+        if (!action) continue;
+        if (entries.isEmpty() && i == 0) {
+            // The list's place holder, greyed, as long as no file was opened.
+            action->setText(m_menuTexts[CCommandCatalog::FrameMenu][ID_FILE_MRU_FIRST]);
+            action->setEnabled(false);
+            action->setVisible(true);
+            continue;
+        }
+        action->setVisible(i < entries.size());
+        if (i < entries.size()) {
+            action->setText(m_recent.MenuText(i));
+            action->setEnabled(true);
+        }
+    }
+}
+
+void CMainFrame::OnIdle() {
+    // While a dialog runs a command, the project may be between two states.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (++m_idleTicks % kRescanKeysEvery == 0) m_keys.Rescan();
+    UpdateIndicators();
+    UpdateTitles();
+    RefreshCommandStates();
+}
+
+// ---------------------------------------------------------------- projects
+
+bool CMainFrame::Guard(const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::bad_alloc&) {
+        ReportFailure(nullptr, true);
+    } catch (const std::exception& e) {
+        ReportFailure(e.what(), false);
+    } catch (...) {
+        ReportFailure("", false);
+    }
+    return false;
+}
+
+void CMainFrame::ReportFailure(const char* what, bool outOfMemory) {
+    const std::string text = outOfMemory ? tr("Недостаточно памяти для выполнения операции.").toStdString()
+                                         : tr("Операция не выполнена: ").toStdString() + (what ? what : "");
+    try {
+        if (m_env.ui) m_env.ui->MessageBox(text, kFrameworkCaption, MB_OK | MB_ICONERROR);
+    } catch (...) {
+        // Nothing more can be told; the program goes on.
+    }
+}
+
+CQVDoc* CMainFrame::NewDocument() {
+    auto doc = std::make_shared<CQVDoc>(m_env);
+    bool ok = false;
+    if (!Guard([&] { ok = doc->OnNewDocument(); }) || !ok) return nullptr;
+    doc->SetTitle("untitledmenu" + std::to_string(++m_untitledCount));
+    return CreateChild(doc) ? doc.get() : nullptr;
+}
+
+CQVDoc* CMainFrame::FindOpenDocument(const QString& path) const {
+    const QFileInfo wanted(path);
+    for (CChildFrame* frame : ChildFrames()) {
+        const QString open = QString::fromStdString(frame->Document().GetPathName());
+        if (open.isEmpty()) continue;
+        const QFileInfo info(open);
+        if (QDir::cleanPath(info.absoluteFilePath()) == QDir::cleanPath(wanted.absoluteFilePath()) ||
+            (!info.canonicalFilePath().isEmpty() && info.canonicalFilePath() == wanted.canonicalFilePath()))
+            return &frame->Document();
+    }
+    return nullptr;
+}
+
+CQVDoc* CMainFrame::OpenDocumentFile(const QString& path) {
+    if (path.isEmpty()) return nullptr;
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (CQVDoc* open = FindOpenDocument(full)) {
+        const QList<CChildFrame*> frames = FramesOf(*open);
+        if (!frames.isEmpty())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(frames.first()->parentWidget())) m_mdi->setActiveSubWindow(sub);
+        return open;
+    }
+    auto doc = std::make_shared<CQVDoc>(m_env);
+    bool ok = false;
+    if (!Guard([&] { ok = doc->OnOpenDocument(CProgramText::FileName(full)); }) || !ok) return nullptr;
+    m_recent.Add(full);
+    return CreateChild(doc) ? doc.get() : nullptr;
+}
+
+void CMainFrame::FileOpen() { FileOpenIn(QString()); }
+
+void CMainFrame::FileOpenIn(const QString& folderPattern) {
+    if (!m_env.ui) return;
+    CFileDialogModel dialog(true, "qvrp", CProgramText::FileName(folderPattern), OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                            tr("Quorvane Projects (*.qvrp)|*.qvrp|Все файлы (*.*)|*.*||").toStdString(),
+                            tr("Открыть").toStdString());
+    bool ok = false;
+    if (!Guard([&] { ok = m_env.ui->DoModal(dialog); }) || !ok) return;
+    OpenDocumentFile(QString::fromStdString(dialog.GetPathName()));
+}
+
+void CMainFrame::OpenRecentFile(int index) {
+    if (index < 0 || index >= m_recent.Entries().size()) return;
+    const QString path = m_recent.Entries()[index];
+    // A file that can no longer be opened leaves the list, as the framework does.
+    if (!OpenDocumentFile(path)) m_recent.Remove(index);
+}
+
+void CMainFrame::DocumentSaved(CQVDoc& doc) {
+    if (!doc.IsModified() && !doc.GetPathName().empty()) m_recent.Add(QString::fromStdString(doc.GetPathName()));
+}
+
+// ---------------------------------------------------------------- windows
+
+CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
+    CChildFrame* frame = nullptr;
+    QMdiSubWindow* sub = nullptr;
+    if (!Guard([&] {
+            frame = new CChildFrame(doc);
+            sub = new QMdiSubWindow;
+            sub->setAttribute(Qt::WA_DeleteOnClose);
+            sub->setWidget(frame);
+        })) {
+        if (sub) delete sub;
+        else delete frame;
+        return nullptr;
+    }
+    connect(frame, &CChildFrame::commandRequested, this, [this](unsigned id) { RunCommand(id); });
+    connect(frame, &CChildFrame::statusText, this, &CMainFrame::SetStatusPrompt);
+    frame->SetCloseQuery([this](CChildFrame& f) { return CanCloseFrame(f); });
+    connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::WindowsChanged); });
+    m_mdi->addSubWindow(sub);
+    const QSize area = m_mdi->viewport()->size();
+    if (area.width() > 200 && area.height() > 150) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    sub->show();
+    m_active = sub;
+    m_mdi->setActiveSubWindow(sub);
+    frame->setFocus();
+    WindowsChanged();
+    return frame;
+}
+
+QList<CChildFrame*> CMainFrame::ChildFrames() const {
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(sub->widget())) frames << frame;
+    return frames;
+}
+
+QList<CChildFrame*> CMainFrame::FramesOf(const CQVDoc& doc) const {
+    QList<CChildFrame*> frames;
+    for (CChildFrame* frame : ChildFrames())
+        if (&frame->Document() == &doc) frames << frame;
+    return frames;
+}
+
+CChildFrame* CMainFrame::ActiveChild() const {
+    QMdiSubWindow* sub = m_active;
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList();
+    if (!sub || !subs.contains(sub)) sub = m_mdi->currentSubWindow();
+    if (!sub && !subs.isEmpty()) sub = m_mdi->subWindowList(QMdiArea::ActivationHistoryOrder).last();
+    return sub ? qobject_cast<CChildFrame*>(sub->widget()) : nullptr;
+}
+
+CQVDoc* CMainFrame::ActiveDocument() const {
+    CChildFrame* frame = ActiveChild();
+    return frame ? &frame->Document() : nullptr;
+}
+
+QWidget* CMainFrame::PropertiesBar() const { return m_bar; }
+
+bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
+    CQVDoc& doc = frame.Document();
+    if (m_closingAll || m_closingDoc == &doc) return true;
+    // Another window still shows the project: nothing is lost by closing this one.
+    if (FramesOf(doc).size() > 1) return true;
+    bool ok = false;
+    if (!Guard([&] { ok = doc.SaveModified(); })) return false;
+    if (ok) DocumentSaved(doc);
+    return ok;
+}
+
+void CMainFrame::CloseDocument(CQVDoc& doc) {
+    bool ok = false;
+    if (!Guard([&] { ok = doc.SaveModified(); }) || !ok) return;
+    DocumentSaved(doc);
+    m_closingDoc = &doc;
+    for (CChildFrame* frame : FramesOf(doc))
+        if (QWidget* sub = frame->parentWidget()) sub->close();
+    m_closingDoc = nullptr;
+}
+
+void CMainFrame::NewWindow() {
+    CChildFrame* child = ActiveChild();
+    if (!child) return;
+    const std::shared_ptr<CQVDoc> doc = child->SharedDocument();
+    CreateChild(doc);
+}
+
+void CMainFrame::ArrangeIcons() {
+    const QRect area = m_mdi->viewport()->rect();
+    int x = 0;
+    int bottom = area.bottom() + 1;
+    for (QMdiSubWindow* sub : m_mdi->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized()) continue;
+        const QSize size = sub->size();
+        if (x > 0 && x + size.width() > area.width()) {
+            x = 0;
+            bottom -= size.height();
+        }
+        sub->move(x, bottom - size.height());
+        x += size.width();
+    }
+}
+
+void CMainFrame::WindowsChanged() {
+    const bool any = !m_mdi->subWindowList().isEmpty();
+    if (!any) m_active = nullptr;
+    SwitchMenu(any ? CCommandCatalog::DocumentMenu : CCommandCatalog::FrameMenu);
+    UpdateTitles();
+    RefreshCommandStates();
+}
+
+void CMainFrame::SwitchMenu(int resource) {
+    if (m_menuResource == resource) return;
+    m_menuResource = resource;
+    menuBar()->clear();
+    for (QMenu* menu : m_menus[resource]) menuBar()->addMenu(menu);
+}
+
+void CMainFrame::UpdateTitles() {
+    QHash<const CQVDoc*, int> counts;
+    const QList<CChildFrame*> frames = ChildFrames();
+    for (CChildFrame* frame : frames) ++counts[&frame->Document()];
+    QHash<const CQVDoc*, int> numbers;
+    for (CChildFrame* frame : frames) {
+        const CQVDoc& doc = frame->Document();
+        QString title = CProgramText::ToQt(doc.GetTitle());
+        if (counts[&doc] > 1) title += QStringLiteral(":%1").arg(++numbers[&doc]);
+        if (doc.IsModified()) title += QLatin1Char('*');
+        if (QWidget* sub = frame->parentWidget(); sub && sub->windowTitle() != title) sub->setWindowTitle(title);
+        if (frame->windowTitle() != title) frame->setWindowTitle(title);
+    }
+    QString main = CCommandCatalog::MainTitle();
+    if (CQVDoc* doc = ActiveDocument()) {
+        main += QStringLiteral(" - ") + CProgramText::ToQt(doc->GetTitle());
+        if (doc->IsModified()) main += QLatin1Char('*');
+    }
+    m_title = main;
+    if (windowTitle() != m_title) setWindowTitle(m_title);
+}
+
+void CMainFrame::changeEvent(QEvent* event) {
+    // A maximised project window renames the main window after itself; the main
+    // window's title is the program's and the project's.
+    if (event->type() == QEvent::WindowTitleChange && !m_title.isEmpty() && windowTitle() != m_title)
+        QTimer::singleShot(0, this, [this] {
+            if (windowTitle() != m_title) setWindowTitle(m_title);
+        });
+    QMainWindow::changeEvent(event);
+}
+
+void CMainFrame::UpdateIndicators() {
+    for (int lock = 0; lock < 3; ++lock) {
+        if (!m_indicators[lock]) continue;
+        const bool on = m_keys.IsOn(CKeyIndicators::Lock(lock)).value_or(false);
+        if (m_indicators[lock]->isEnabled() != on) m_indicators[lock]->setEnabled(on);
+    }
+}
+
+void CMainFrame::SetStatusPrompt(const QString& text) {
+    m_prompt->setText(text.isEmpty() ? CCommandCatalog::IdleText() : text);
+}
+
+QString CMainFrame::StatusPrompt() const { return m_prompt->text(); }
+
+// ---------------------------------------------------------------- events
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_barPlaced) {
+        m_barPlaced = true;
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (s) m_bar->move(CPropertiesBar::FloatPosition(s->geometry()));
+    }
+    if (m_barShown) m_bar->show();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Every project is asked once; one that cannot be saved keeps the program open.
+    QList<CQVDoc*> asked;
+    for (CChildFrame* frame : ChildFrames()) {
+        CQVDoc* doc = &frame->Document();
+        if (asked.contains(doc)) continue;
+        asked << doc;
+        bool ok = false;
+        if (!Guard([&] { ok = doc->SaveModified(); }) || !ok) {
+            event->ignore();
+            RefreshCommandStates();
+            UpdateTitles();
+            return;
+        }
+        DocumentSaved(*doc);
+    }
+    m_closingAll = true;
+    m_mdi->closeAllSubWindows();
+    m_closingAll = false;
+    m_bar->hide();
+    event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Files dropped anywhere on the window open as projects, also over the panes, which
+    // would take them for themselves.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return QMainWindow::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!HasLocalFiles(drop->mimeData())) return QMainWindow::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        // Opened once the drag has ended, so that message boxes do not run inside it.
+        QTimer::singleShot(0, this, [this, urls] {
+            for (const QUrl& url : urls)
+                if (url.isLocalFile()) OpenDocumentFile(url.toLocalFile());
+        });
+    }
+    return true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "app/CCommandCatalog.h"
+#include "app/CKeyIndicators.h"
+#include "app/CRecentFileList.h"
+#include "document/CCommandTable.h"
+#include "document/CDocEnvironment.h"
+
+class CChildFrame;
+class CPropertiesBar;
+class CProfile;
+class CQVDoc;
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+// The designer's main window: the project windows in an MDI area, the menu bar (menu
+// 128 while no project window is open, 129 while one is active), toolbar 128, the
+// status bar and the floating "Menu Properties" bar. Each command ID is one action;
+// running it goes to the frame's own commands first, then to the active project, then
+// to the application.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // ---- projects ----
+    // File New: an empty project titled untitledmenu1, untitledmenu2, ...
+    CQVDoc* NewDocument();
+    // Opens a project file in a new window; a file already open gets its window
+    // activated. Null, after the project's own messages, when it cannot be read.
+    CQVDoc* OpenDocumentFile(const QString& path);
+    // The open dialog of the project files, starting at the working folder or at a
+    // pattern such as "<examples>/*.qvrp".
+    void FileOpen();
+    void FileOpenIn(const QString& folderPattern);
+
+    // ---- commands ----
+    void RunCommand(unsigned id, const CCommandArgs& args = {});
+    // The application's commands: About, Help and the web page.
+    void SetAppCommandHandler(std::function<bool(unsigned id)> handler);
+    // Enabled, checked and text of every action and bar control, from their handlers.
+    void RefreshCommandStates();
+    QAction* Action(unsigned id) const;
+
+    // ---- windows ----
+    CQVDoc* ActiveDocument() const;
+    CChildFrame* ActiveChild() const;
+    QList<CChildFrame*> ChildFrames() const;
+    QMdiArea* MdiArea() const { return m_mdi; }
+    QWidget* PropertiesBar() const;
+    CPropertiesBar* Bar() const { return m_bar; }
+    QToolBar* ToolBar() const { return m_toolbar; }
+    // 128 or 129, the menu shown now.
+    int MenuResource() const { return m_menuResource; }
+    CRecentFileList& RecentFiles() { return m_recent; }
+
+    // ---- status bar ----
+    // The prompt pane's text; an empty text brings back the idle text.
+    void SetStatusPrompt(const QString& text);
+    QString StatusPrompt() const;
+    QLabel* IndicatorPane(CKeyIndicators::Lock lock) const { return m_indicators[lock]; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // ---- building ----
+    void CreateActions();
+    QMenu* BuildPopup(int resource, const CCommandCatalog::Entry& popup);
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreatePropertiesBar();
+
+    // ---- commands ----
+    bool RunFrameCommand(unsigned id);
+    bool IsFrameCommand(unsigned id) const;
+    bool IsAppCommand(unsigned id) const;
+    CCommandState FrameState(unsigned id) const;
+    void ApplyState(unsigned id, QAction* action, const CCommandState& state);
+    void RefreshRecentFiles();
+    void OnIdle();
+
+    // ---- windows ----
+    CChildFrame* CreateChild(const std::shared_ptr<CQVDoc>& doc);
+    QList<CChildFrame*> FramesOf(const CQVDoc& doc) const;
+    bool CanCloseFrame(CChildFrame& frame);
+    void CloseDocument(CQVDoc& doc);
+    void NewWindow();
+    void OpenRecentFile(int index);
+    void ArrangeIcons();
+    void WindowsChanged();
+    void SwitchMenu(int resource);
+    void UpdateTitles();
+    void UpdateIndicators();
+    void DocumentSaved(CQVDoc& doc);
+    CQVDoc* FindOpenDocument(const QString& path) const;
+
+    // Runs work that calls into a project; whatever it throws is shown as an error
+    // message, and false comes back.
+    bool Guard(const std::function<void()>& work);
+    void ReportFailure(const char* what, bool outOfMemory);
+
+    CDocEnvironment m_env;
+    CProfile& m_profile;
+    CRecentFileList m_recent;
+    CKeyIndicators m_keys;
+    std::function<bool(unsigned)> m_appHandler;
+
+    QMdiArea* m_mdi = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    CPropertiesBar* m_bar = nullptr;
+    QLabel* m_prompt = nullptr;
+    QLabel* m_indicators[3] = {};
+    std::map<unsigned, QAction*> m_actions;
+    std::map<int, std::vector<QMenu*>> m_menus;                // by resource
+    std::map<int, std::map<unsigned, QString>> m_menuTexts;    // by resource, then ID
+    int m_menuResource = 0;
+    bool m_barShown = true;
+    bool m_barPlaced = false;
+    bool m_closingAll = false;
+    CQVDoc* m_closingDoc = nullptr;
+    int m_untitledCount = 0;
+    QPointer<QMdiSubWindow> m_active;
+    QString m_title;
+    QTimer m_idleTimer;
+    int m_idleTicks = 0;
+};

@@ -1,0 +1,605 @@
+// The main window: its two menu bars, the toolbar, the status bar, the "Menu Properties"
+// bar, and project windows opened, shared, saved and closed.
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+#include <new>
+
+#include "app/CChildFrame.h"
+#include "app/CLeftView.h"
+#include "app/CKeyIndicators.h"
+#include "app/CMainFrame.h"
+#include "app/CPropertiesBar.h"
+#include "dialogs/CQtText.h"
+#include "document/CQVDoc.h"
+#include "platform/CProfile.h"
+#include "res/resource.h"
+#include "support/CRecordingUI.h"
+
+namespace {
+
+// The menu bar as text: "[popup]", "id text" per entry, "-" per separator, "> popup"
+// and indented entries for a sub-popup. Hidden entries (unused recent files) are left out.
+void Dump(const QMenu& menu, const QString& indent, QStringList& out) {
+    for (QAction* a : menu.actions()) {
+        if (!a->isVisible()) continue;
+        if (a->isSeparator()) out << indent + "-";
+        else if (a->menu()) {
+            out << indent + "> " + a->menu()->title();
+            Dump(*a->menu(), indent + "  ", out);
+        } else out << indent + QString::number(a->data().toUInt()) + " " + a->text();
+    }
+}
+
+QStringList DumpMenuBar(QMainWindow& window) {
+    QStringList out;
+    for (QAction* top : window.menuBar()->actions()) {
+        out << "[" + top->text() + "]";
+        Dump(*top->menu(), "", out);
+    }
+    return out;
+}
+
+QMenu* Popup(QMainWindow& window, const QString& title) {
+    for (QAction* top : window.menuBar()->actions())
+        if (top->text() == title) return top->menu();
+    return nullptr;
+}
+
+struct Harness {
+    QTemporaryDir dir;
+    CRecordingUI ui;
+    CProfile profile;
+    std::unique_ptr<CMainFrame> frame;
+
+    Harness() {
+        CDocEnvironment env{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"};
+        frame = std::make_unique<CMainFrame>(env, profile);
+        frame->resize(1100, 760);
+        frame->show();
+    }
+    QString Copy(const char* fixture, const QString& name) {
+        const QString path = dir.filePath(name);
+        QFile::copy(QString(QV_TEST_DATA "/files/") + fixture, path);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        return path;
+    }
+    QStringList WindowTitles() const {
+        QStringList titles;
+        for (QMdiSubWindow* sub : frame->MdiArea()->subWindowList(QMdiArea::CreationOrder)) titles << sub->windowTitle();
+        return titles;
+    }
+};
+
+}  // namespace
+
+class MainFrameWebTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QDir().mkpath(QV_SCREENSHOT_DIR); }
+    void menusFollowTheActiveWindow();
+    void everyKeyOfTheAcceleratorTable();
+    void toolbarButtonsInOrder();
+    void actionStatesComeFromTheProject();
+    void barControlsSendTheirValues();
+    void barFloatsAndToggles();
+    void twoWindowsShareOneProject();
+    void closingAsksAndAFailedSaveKeepsTheWindow();
+    void openingFilesAndTheRecentList();
+    void failuresAreReportedAndTheProgramGoesOn();
+    void statusBarPanes();
+    void splitterMovesByKeyboard();
+    void screenshots();
+};
+
+void MainFrameWebTest::menusFollowTheActiveWindow() {
+    Harness h;
+    const QStringList frameMenu = {
+        "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "-", "57616 Последние файлы", "-",
+        "57665 &Выход",
+        "[&Вид]", "59392 &Панель инструментов", "59393 &Строка состояния", "57653 &Разделитель", "32807 Свойства Меню",
+        "[&Помощь]", "32801 Содержание Справки...\tF1", "-", "32804 Orvanta в Сети...",
+        "57664 &О программе Orvanta Quorvane...",
+    };
+    QCOMPARE(h.frame->MenuResource(), 128);
+    h.frame->RefreshCommandStates();
+    QCOMPARE(DumpMenuBar(*h.frame), frameMenu);
+    QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition"));
+    QVERIFY(!h.frame->Action(ID_FILE_MRU_FIRST)->isEnabled());
+
+    CQVDoc* doc = h.frame->NewDocument();
+    QVERIFY(doc);
+    QCOMPARE(h.frame->MenuResource(), 129);
+    QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - untitledmenu1"));
+    const QStringList documentMenu = {
+        "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "57602 &Закрыть",
+        "57603 &Сохранить проект\tCtrl+S", "57604 Схранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
+        "32802 Экспорт Меню...", "-", "57616 Последние файлы", "-", "57665 &Выход",
+        "[&Правка]", "57643 Undo\tCtrl+Z", "-", "32776 &Добавить пункт\tIns", "32785 Создать &подменю...",
+        "32777 &Удалить пункт\tDel", "32847 Найти && &Переместить...", "32849 &Ширина элемента...", "-",
+        "32779 &Параметры элемента...\tCtrl+Enter", "-", "32831 &Символ значка...", "32850 &Изображение значка...",
+        "32846 &Цвет элемента...", "32837 &Параметры подменю...", "32854 &JavaScript OnClick...",
+        "[&Вид]", "59392 &Панель инструментов", "59393 &Строка состояния", "57653 &Разделитель", "32807 Свойства Меню",
+        "-", "32806 Обновить", "32855 &Линейки",
+        "[&Меню]", "32792 Просмотр HTML кода...", "32793 Выбрать Базовый URL...", "32813 Дополнительный HTML код...",
+        "32853 &JavaScript...", "32829 Цвета меню...", "-", "32824 Относительное меню (IE5+ only)",
+        "32821 Фиксированное меню (NS4+, IE4+, O6+)", "32832 Стандартное меню (IE4+, NS6+, O6+)", "-",
+        "32822 Параметры меню...", "32825 Оформление изображением...", "32826 Кодировка/Язык...", "32828 Префиксы...",
+        "32830 Значки...", "32838 ID Меню...", "32852 &Стрелки...",
+        "[&Главное меню]", "> Стиль Меню", "  32808 Горизонтальное", "  32809 Вертикальное", "32773 &Цвет фона...",
+        "1022 &Рамка...", "32778 Цвет Разделителя/Стрелки...", "32841 &Отступ/Интервал...",
+        "32842 &Ширина главного Меню...", "32851 &Высота главного Меню...", "-", "32771 &Выбор шрифта...",
+        "32772 &Цвет шрифта...", "32775 &Цвет подсветки...",
+        "[&Подменю]", "32844 &Выбор цвета", "32780 Цвет фона", "32791 Цвет рамки", "32790 &Цвет окна",
+        "32774 &Подсветка элемента", "32836 Отступ/Интервал...", "-", "32843 &Настройка шрифта",
+        "32783 &Выбор шрифта...", "1005 &Цвет шрифта...", "1024 &Цвет подсветки...", "-", "32845 &Ширина подменю...",
+        "[&Окна]", "57648 &Новое Окно", "57650 &Каскадом", "57651 &Рядами", "57649 &Упорядочить значки",
+        "57653 &Разделитель",
+        "[&Помощь]", "32801 Справка...\tF1", "-", "32804 Orvanta в Сети...", "57664 &О программе Orvanta Quorvane...",
+    };
+    QCOMPARE(DumpMenuBar(*h.frame), documentMenu);
+
+    // Closing the last window brings the frame's menu and its help text back.
+    QVERIFY(h.frame->MdiArea()->subWindowList().first()->close());
+    QTRY_COMPARE(h.frame->MenuResource(), 128);
+    h.frame->RefreshCommandStates();
+    QCOMPARE(DumpMenuBar(*h.frame), frameMenu);
+    QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition"));
+    QVERIFY(!h.frame->ActiveDocument());
+}
+
+void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
+    Harness h;
+    const struct {
+        unsigned id;
+        QList<QKeySequence> keys;
+    } table[] = {
+        {ID_FILE_NEW, {QKeySequence("Ctrl+N")}},
+        {ID_FILE_OPEN, {QKeySequence("Ctrl+O")}},
+        {ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
+        {ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {ID_HELP_CONTENTS, {QKeySequence("F1")}},
+        {ID_NEXT_PANE, {QKeySequence("F6")}},
+        {ID_PREV_PANE, {QKeySequence("Shift+F6")}},
+        {ID_EDIT_INSERT_ITEM, {QKeySequence("Ins")}},
+        {ID_EDIT_ITEM_PROPERTIES, {QKeySequence("Ctrl+Return"), QKeySequence("Ctrl+Enter")}},
+        // Delete belongs to the tree alone.
+        {ID_EDIT_DELETE_ITEM, {}},
+    };
+    for (const auto& row : table) {
+        QAction* action = h.frame->Action(row.id);
+        QVERIFY2(action, qPrintable(QString::number(row.id)));
+        QCOMPARE(action->shortcuts(), row.keys);
+    }
+
+    // The keys work through the window: Ctrl+N makes a project.
+    h.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.frame.get()));
+    QTest::keyClick(h.frame.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+}
+
+void MainFrameWebTest::toolbarButtonsInOrder() {
+    Harness h;
+    const QList<unsigned> expected = {57600, 57601, 57603, 0,     32781, 32802, 0,     32806, 0,     57643, 0,
+                                      32776, 32785, 32779, 32777, 32771, 0,     32808, 32809, 0,     32824, 32821,
+                                      32832, 0,     32822, 32825, 32829, 0,     32814, 32817, 32815, 0,     32842};
+    QList<unsigned> shown;
+    QSet<qint64> pictures;
+    for (QAction* a : h.frame->ToolBar()->actions()) {
+        shown << (a->isSeparator() ? 0u : a->data().toUInt());
+        if (a->isSeparator()) continue;
+        QVERIFY2(!a->toolTip().isEmpty(), qPrintable(QString::number(a->data().toUInt())));
+        const QPixmap picture = a->icon().pixmap(QSize(20, 17));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(20, 17));
+        pictures.insert(picture.toImage().cacheKey() ? qHashBits(picture.toImage().constBits(), picture.toImage().sizeInBytes()) : 0);
+    }
+    QCOMPARE(shown, expected);
+    // Every button has a picture of its own.
+    QCOMPARE(pictures.size(), 24);
+    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->toolTip(), QString("Ровнять по центру"));
+    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->statusTip(), QString("Ровнять Меню по центру"));
+}
+
+void MainFrameWebTest::actionStatesComeFromTheProject() {
+    Harness h;
+    // Without a project, only what the frame itself does is enabled.
+    QVERIFY(h.frame->Action(ID_FILE_NEW)->isEnabled());
+    QVERIFY(!h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
+    QVERIFY(!h.frame->Action(ID_FILE_SAVE)->isEnabled());
+    QVERIFY(!h.frame->Action(ID_APP_ABOUT)->isEnabled());
+    h.frame->SetAppCommandHandler([](unsigned) { return true; });
+    QVERIFY(h.frame->Action(ID_APP_ABOUT)->isEnabled());
+
+    CQVDoc* doc = h.frame->NewDocument();
+    QAction* undo = h.frame->Action(ID_EDIT_UNDO);
+    QVERIFY(!undo->isEnabled());
+    h.frame->RunCommand(ID_MENU_ALIGN_RIGHT);
+    QCOMPARE(doc->CurrentMenu.Align, std::string("RIGHT"));
+    QVERIFY(undo->isEnabled());
+    QCOMPARE(undo->text(), QString("Undo Align Right\tCtrl+Z"));
+    QVERIFY(h.frame->Action(ID_MENU_ALIGN_RIGHT)->isChecked());
+    QVERIFY(!h.frame->Action(ID_MENU_ALIGN_LEFT)->isChecked());
+    QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1*"});
+    undo->trigger();
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(undo->text(), QString("Undo\tCtrl+Z"));
+
+    // The menu type shows as one radio mark of three, also after a click on the checked one.
+    QAction* standard = h.frame->Action(ID_MENU_TYPE_STANDARD);
+    QAction* relative = h.frame->Action(ID_MENU_TYPE_RELATIVE);
+    QVERIFY(standard->isChecked() && standard->actionGroup() && standard->actionGroup()->isExclusive());
+    standard->trigger();
+    QVERIFY(standard->isChecked());
+    relative->trigger();
+    QCOMPARE(doc->CurrentMenu.MenuType, 0);
+    QVERIFY(relative->isChecked());
+    QVERIFY(!standard->isChecked());
+    // Relative menus have no options dialog; the frame shows what the project says.
+    QVERIFY(!h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
+
+    // A change made behind the frame's back shows at the next idle update.
+    doc->CurrentMenu.MenuType = 2;
+    QTRY_VERIFY(h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
+}
+
+void MainFrameWebTest::barControlsSendTheirValues() {
+    Harness h;
+    CPropertiesBar* bar = h.frame->Bar();
+    QVERIFY(!bar->Combo(IDC_BAR_BORDER_SIZE)->isEnabled());
+    CQVDoc* doc = h.frame->NewDocument();
+    CMenuDef& m = doc->CurrentMenu;
+
+    // Size lists: the index is the size; the twin follows while submenus share colours.
+    QComboBox* border = bar->Combo(IDC_BAR_BORDER_SIZE);
+    QVERIFY(border->isEnabled());
+    m.OptionEditColors = 0;
+    border->setCurrentIndex(3);
+    emit border->activated(3);
+    QCOMPARE(m.BorderSize, 3);
+    QCOMPARE(m.SubmenuBorderSize, 3);
+    QCOMPARE(doc->UndoLabel, std::string("Change Border"));
+    // A size without an entry leaves the list without a selection.
+    m.BorderSize = 12;
+    h.frame->RefreshCommandStates();
+    QCOMPARE(border->currentIndex(), -1);
+
+    // Style lists send their text.
+    m.ItemBorderSize = 2;
+    h.frame->RefreshCommandStates();
+    QComboBox* itemStyle = bar->Combo(IDC_BAR_ITEM_BORDER_STYLE);
+    QVERIFY(itemStyle->isEnabled());
+    emit itemStyle->activated(3);
+    QCOMPARE(m.ItemBorderStyle, std::string("inset"));
+    QCOMPARE(itemStyle->currentText(), QString("inset"));
+
+    // Check boxes send their new state.
+    QCheckBox* colors = bar->Check(IDC_BAR_EDIT_COLORS);
+    QVERIFY(!colors->isChecked());
+    QVERIFY(!h.frame->Action(ID_SUBMENU_BACK_COLOR)->isEnabled());
+    colors->click();
+    QCOMPARE(m.OptionEditColors, 1u);
+    QVERIFY(colors->isChecked());
+    // The bar's buttons follow their actions.
+    QVERIFY(h.frame->Action(ID_SUBMENU_BACK_COLOR)->isEnabled());
+    QVERIFY(bar->Control(ID_SUBMENU_BACK_COLOR)->isEnabled());
+
+    // The separator: only for a horizontal Relative menu with its own separator.
+    QComboBox* separator = bar->Combo(IDC_BAR_SEPARATOR);
+    QVERIFY(!separator->isEnabled());
+    h.frame->RunCommand(ID_MENU_TYPE_RELATIVE);
+    h.ui.Clear();
+    bar->Check(IDC_BAR_SEPARATOR_ON)->click();
+    QCOMPARE(m.OptionEditSeparator, 1u);
+    QVERIFY(separator->isEnabled());
+    emit separator->activated(5);
+    QCOMPARE(m.Separator, std::string("::"));
+    QCOMPARE(doc->UndoLabel, std::string("Separator Style"));
+
+    // Typed text is stored at each key, without an undo step, and once more on leaving.
+    bar->show();
+    bar->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(bar));
+    separator->lineEdit()->setFocus();
+    QTRY_VERIFY(separator->lineEdit()->hasFocus());
+    separator->lineEdit()->selectAll();
+    h.frame->RunCommand(ID_MENU_ALIGN_LEFT);  // an undo step of another kind
+    QTest::keyClicks(separator->lineEdit(), " ~ ");
+    QCOMPARE(separator->currentText(), QString(" ~ "));
+    QCOMPARE(QString::fromStdString(m.Separator), QString(" ~ "));
+    QCOMPARE(doc->UndoLabel, std::string("Align Left"));
+    // The idle update does not overwrite what is being typed.
+    m.Separator = std::string(2, 'x');
+    h.frame->RefreshCommandStates();
+    QCOMPARE(separator->currentText(), QString(" ~ "));
+    bar->Check(IDC_BAR_EDIT_FONT)->setFocus();
+    QTRY_VERIFY(!separator->lineEdit()->hasFocus());
+    QCOMPARE(m.Separator, std::string(" ~ "));
+    QCOMPARE(doc->UndoLabel, std::string("Separator Style"));
+}
+
+void MainFrameWebTest::barFloatsAndToggles() {
+    Harness h;
+    QWidget* bar = h.frame->PropertiesBar();
+    QVERIFY(bar->isWindow());
+    QVERIFY(bar->windowFlags() & Qt::Tool);
+    QCOMPARE(bar->parentWidget(), h.frame.get());
+    QCOMPARE(bar->windowTitle(), QString("Menu Properties"));
+    QTRY_VERIFY(bar->isVisible());
+    const QRect screen = h.frame->screen()->geometry();
+    QCOMPARE(bar->pos(), QPoint(screen.left() + 230, screen.top() + screen.height() - 320));
+
+    QAction* toggle = h.frame->Action(ID_VIEW_MENU_PROPERTIES);
+    QVERIFY(toggle->isCheckable() && toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!toggle->isChecked());
+    toggle->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(toggle->isChecked());
+
+    QAction* toolbar = h.frame->Action(ID_VIEW_TOOLBAR);
+    toolbar->trigger();
+    QVERIFY(h.frame->ToolBar()->isHidden());
+    QVERIFY(!toolbar->isChecked());
+    QAction* status = h.frame->Action(ID_VIEW_STATUS_BAR);
+    status->trigger();
+    QVERIFY(h.frame->statusBar()->isHidden());
+    QVERIFY(!status->isChecked());
+    status->trigger();
+    QVERIFY(!h.frame->statusBar()->isHidden());
+}
+
+void MainFrameWebTest::twoWindowsShareOneProject() {
+    Harness h;
+    CQVDoc* doc = h.frame->NewDocument();
+    h.frame->RunCommand(ID_WINDOW_NEW);
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+    QCOMPARE(&h.frame->ChildFrames()[1]->Document(), doc);
+    QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1:1", "untitledmenu1:2"}));
+    QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - untitledmenu1"));
+
+    // A change in one window is the project's: both windows say so.
+    h.frame->RunCommand(ID_MENU_ALIGN_CENTER);
+    QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1:1*", "untitledmenu1:2*"}));
+    QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - untitledmenu1*"));
+
+    // Closing one of two windows asks nothing; the other keeps the project.
+    QVERIFY(h.frame->MdiArea()->subWindowList(QMdiArea::CreationOrder).first()->close());
+    QTRY_COMPARE(h.WindowTitles(), QStringList{"untitledmenu1*"});
+    QVERIFY(h.ui.Messages().empty());
+    QCOMPARE(h.frame->ActiveDocument(), doc);
+    QCOMPARE(doc->CurrentMenu.Align, std::string("CENTER"));
+
+    // A second new project counts on.
+    h.frame->NewDocument();
+    QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1*", "untitledmenu2"}));
+
+    // Window arrangements keep every window.
+    for (unsigned id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
+        QVERIFY(h.frame->Action(id)->isEnabled());
+        h.frame->RunCommand(id);
+    }
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+}
+
+void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
+    Harness h;
+    CQVDoc* doc = h.frame->NewDocument();
+    h.frame->RunCommand(ID_MENU_ALIGN_CENTER);
+    QMdiSubWindow* sub = h.frame->MdiArea()->subWindowList().first();
+
+    // Cancel keeps the window.
+    h.ui.AnswerButton(IDCANCEL);
+    QVERIFY(!sub->close());
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QCOMPARE(h.ui.Messages()[0].text, std::string("Сохранить изменения в untitledmenu1?"));
+
+    // Yes with a save that fails keeps it too, after the file's message.
+    h.ui.Clear();
+    h.ui.AnswerButton(IDYES).AnswerPath(CQtText::FromQt(h.dir.filePath("missing/folder/menu.qvrp")));
+    h.frame->RunCommand(ID_FILE_CLOSE);
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+    QVERIFY(doc->IsModified());
+    QCOMPARE(h.ui.Messages().size(), size_t(2));
+
+    // The program's close asks as well and stays when cancelled.
+    h.ui.Clear();
+    h.ui.AnswerButton(IDCANCEL);
+    QVERIFY(!h.frame->close());
+    QVERIFY(h.frame->isVisible());
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+
+    // Yes with a good path saves, lists the file and closes.
+    h.ui.Clear();
+    const QString path = h.dir.filePath("menu.qvrp");
+    h.ui.AnswerButton(IDYES).AnswerPath(CQtText::FromQt(path));
+    h.frame->RunCommand(ID_FILE_CLOSE);
+    QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(h.frame->RecentFiles().Entries(), QStringList{path});
+    QCOMPARE(h.profile.GetProfileString("Recent File List", "File1"), CQtText::FromQt(path));
+    QTRY_COMPARE(h.frame->MenuResource(), 128);
+}
+
+void MainFrameWebTest::openingFilesAndTheRecentList() {
+    Harness h;
+    const QString a = h.Copy("v4_14.qvrp", "a.qvrp");
+    const QString b = h.Copy("v4_14.qvrp", "b.qvrp");
+    CQVDoc* docA = h.frame->OpenDocumentFile(a);
+    QVERIFY(docA);
+    QCOMPARE(h.WindowTitles(), QStringList{"a.qvrp"});
+    QVERIFY(h.frame->OpenDocumentFile(b));
+    // A file already open is the same project, in its window.
+    QCOMPARE(h.frame->OpenDocumentFile(h.dir.path() + "/./a.qvrp"), docA);
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+    QCOMPARE(h.frame->ActiveDocument(), docA);
+    QCOMPARE(h.frame->RecentFiles().Entries(), (QStringList{b, a}));
+
+    h.frame->RefreshCommandStates();
+    QCOMPARE(h.frame->Action(ID_FILE_MRU_FIRST)->text(), "&1 " + b);
+    QVERIFY(h.frame->Action(ID_FILE_MRU_FIRST + 1)->isVisible());
+    QVERIFY(!h.frame->Action(ID_FILE_MRU_FIRST + 2)->isVisible());
+
+    // A file that cannot be read: the project's message, no window, nothing kept.
+    const QString broken = h.dir.filePath("broken.qvrp");
+    QFile f(broken);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a project");
+    f.close();
+    QVERIFY(!h.frame->OpenDocumentFile(broken));
+    QVERIFY(!h.ui.Messages().empty());
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+
+    // A recent file that has gone leaves the list.
+    h.frame->MdiArea()->closeAllSubWindows();
+    QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
+    QVERIFY(QFile::remove(b));
+    h.ui.Clear();
+    h.frame->RunCommand(ID_FILE_MRU_FIRST);
+    QVERIFY(!h.ui.Messages().empty());
+    QCOMPARE(h.frame->RecentFiles().Entries(), QStringList{a});
+    h.frame->RunCommand(ID_FILE_MRU_FIRST);
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+
+    // The open dialog: the project filter, and the file chosen in it opens.
+    h.ui.Clear();
+    h.frame->MdiArea()->closeAllSubWindows();
+    QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
+    h.ui.AnswerPath(CQtText::FromQt(a));
+    h.frame->RunCommand(ID_FILE_OPEN);
+    QCOMPARE(h.ui.Dialogs().size(), size_t(1));
+    QCOMPARE(h.ui.Dialogs()[0].caption, std::string("Открыть"));
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+}
+
+void MainFrameWebTest::failuresAreReportedAndTheProgramGoesOn() {
+    Harness h;
+    h.frame->NewDocument();
+    // The open dialog runs out of memory: a message, and the program and its window stay.
+    h.ui.AnswerWith([](CDialogModel&) -> bool { throw std::bad_alloc(); });
+    h.frame->RunCommand(ID_FILE_OPEN);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QCOMPARE(h.ui.Messages()[0].text, std::string("Недостаточно памяти для выполнения операции."));
+    QCOMPARE(h.ui.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
+    // A save that fails with something else is told with its reason.
+    h.ui.Clear();
+    h.ui.AnswerWith([](CDialogModel&) -> bool { throw std::runtime_error("disk on fire"); });
+    h.frame->RunCommand(ID_FILE_SAVE_AS);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QVERIFY(h.ui.Messages()[0].text.find("disk on fire") != std::string::npos);
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+    QVERIFY(h.frame->isVisible());
+}
+
+void MainFrameWebTest::statusBarPanes() {
+    Harness h;
+    const QString idle = "Хозяин, я готов к труду и обороне! ;)";
+    QCOMPARE(h.frame->StatusPrompt(), idle);
+    h.frame->SetStatusPrompt("menu.html");
+    QCOMPARE(h.frame->StatusPrompt(), QString("menu.html"));
+    h.frame->SetStatusPrompt(QString());
+    QCOMPARE(h.frame->StatusPrompt(), idle);
+    QStringList panes;
+    for (auto lock : {CKeyIndicators::Caps, CKeyIndicators::Num, CKeyIndicators::Scroll})
+        panes << h.frame->IndicatorPane(lock)->text();
+    QCOMPARE(panes, (QStringList{"CAP", "NUM", "SCRL"}));
+
+    // The lights as the system tells them: on when any keyboard's is on, unknown without one.
+    QTemporaryDir leds;
+    auto light = [&](const QString& name, const char* value) {
+        QDir(leds.path()).mkpath(name);
+        QFile f(leds.filePath(name + "/brightness"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(value);
+    };
+    light("input3::capslock", "0\n");
+    light("input7::capslock", "1\n");
+    light("input3::numlock", "0\n");
+    CKeyIndicators keys(leds.path());
+    QCOMPARE(keys.IsOn(CKeyIndicators::Caps), std::optional<bool>(true));
+    QCOMPARE(keys.IsOn(CKeyIndicators::Num), std::optional<bool>(false));
+    QCOMPARE(keys.IsOn(CKeyIndicators::Scroll), std::optional<bool>());
+}
+
+void MainFrameWebTest::splitterMovesByKeyboard() {
+    Harness h;
+    h.frame->NewDocument();
+    CChildFrame* child = h.frame->ActiveChild();
+    QSplitter* splitter = child->Splitter();
+    QTRY_VERIFY(splitter->isVisible());
+    QCOMPARE(splitter->sizes().first(), 200);
+
+    h.frame->RunCommand(ID_WINDOW_SPLIT);
+    QVERIFY(child->IsMovingSplitter());
+    QTest::keyClick(child->LeftView(), Qt::Key_Right);
+    QTest::keyClick(child->LeftView(), Qt::Key_Right);
+    QCOMPARE(splitter->sizes().first(), 216);
+    QTest::keyClick(child->LeftView(), Qt::Key_Escape);
+    QVERIFY(!child->IsMovingSplitter());
+    QCOMPARE(splitter->sizes().first(), 200);
+
+    h.frame->RunCommand(ID_WINDOW_SPLIT);
+    QTest::keyClick(child->LeftView(), Qt::Key_Left);
+    QTest::keyClick(child->LeftView(), Qt::Key_Return);
+    QCOMPARE(splitter->sizes().first(), 192);
+    // Keys are the tree's again.
+    QVERIFY(!child->IsMovingSplitter());
+
+    // F6 goes from pane to pane.
+    h.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.frame.get()));
+    child->LeftView()->setFocus();
+    QTRY_VERIFY(child->LeftView()->hasFocus());
+    h.frame->RunCommand(ID_NEXT_PANE);
+    QVERIFY(!child->LeftView()->hasFocus());
+    h.frame->RunCommand(ID_PREV_PANE);
+    QTRY_VERIFY(child->LeftView()->hasFocus());
+}
+
+void MainFrameWebTest::screenshots() {
+    Harness h;
+    h.frame->move(0, 0);
+    h.frame->NewDocument();
+    QTest::qWait(1500);
+    QVERIFY(h.frame->grab().save(QV_SCREENSHOT_DIR "/main-frame.png"));
+    QVERIFY(h.frame->Bar()->grab().save(QV_SCREENSHOT_DIR "/menu-properties-bar.png"));
+
+    QMenu* edit = Popup(*h.frame, "&Правка");
+    QVERIFY(edit);
+    h.frame->menuBar()->setActiveAction(edit->menuAction());
+    QTRY_VERIFY(edit->isVisible());
+    QTest::qWait(300);
+    QVERIFY(h.frame->screen()->grabWindow(0).save(QV_SCREENSHOT_DIR "/main-frame-edit-menu.png"));
+    edit->close();
+}
+
+int main(int argc, char** argv) {
+    // The page files go to a folder of this run, not the user's own.
+    QTemporaryDir temp;
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    qunsetenv("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication app(argc, argv);
+    MainFrameWebTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "MainFrameWebTest.moc"
