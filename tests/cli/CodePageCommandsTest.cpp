@@ -11,10 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/CQvrnTool.h"
-#include "model/CMenuDef.h"
-#include "model/CProjectFile.h"
-#include "support/CRecordingUI.h"
+#include "support/CQvrnTestRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -22,33 +19,7 @@ using nlohmann::json;
 namespace {
 const std::string kPages = QV_TEST_DATA "/codepages/";
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result Qvrn(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = CQvrnTool::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class CodePageCommands : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/qv-cp-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    fs::path dir;
-};
+class CodePageCommands : public CQvrnTestRun {};
 }  // namespace
 
 // Dumped through the project's code page, legacy texts read as words; built back through
@@ -72,18 +43,10 @@ TEST_F(CodePageCommands, DumpAndBuildThroughTheCodePageRoundTripByteForByte) {
         EXPECT_EQ(doc["items"][0]["Text"], c.label);
         std::ofstream(Path("in.json"), std::ios::binary) << dump.out;
 
-        // Compared with the newest layout, and with zeros behind the face names' zeros
-        // (which a dump does not show).
-        CRecordingUI ui;
-        auto want = CProjectFile::Read(kPages + c.file, ui);
-        for (LOGFONT* lf : {&want->Font, &want->SubmenuFont}) {
-            const size_t len = strnlen(lf->lfFaceName, sizeof lf->lfFaceName);
-            std::memset(lf->lfFaceName + len, 0, sizeof lf->lfFaceName - len);
-        }
-        CProjectFile::Write(Path("want.qvrp"), *want);
+        const std::string want = ResavedWithoutFaceTails(kPages + c.file);
         const Result build = Qvrn({"build", Path("in.json"), Path("got.qvrp"), "--code-page", c.codePage});
         ASSERT_EQ(build.status, 0) << build.err;
-        EXPECT_EQ(ReadFile(Path("got.qvrp")), ReadFile(Path("want.qvrp")));
+        EXPECT_EQ(ReadFile(Path("got.qvrp")), want);
     }
     // Without the option the bytes that are no UTF-8 stay hex, as before.
     const json plain = json::parse(Qvrn({"dump", kPages + std::string("cp1251-8bit.qvrp")}).out);

@@ -15,7 +15,7 @@
 #include "cli/CQvrnTool.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
-#include "support/CRecordingUI.h"
+#include "support/CQvrnTestRun.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -25,52 +25,12 @@ const std::string kFiles = QV_TEST_DATA "/files/";
 const std::string kBroken = QV_TEST_DATA "/broken/";
 const char* const kVersionFiles[] = {"v1_0.qvrp", "v2_0.qvrp", "v3_0.qvrp", "v4_0.qvrp", "v4_03.qvrp", "v4_14.qvrp"};
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result Qvrn(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    int status = CQvrnTool::Run(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-class ProjectCommands : public ::testing::Test {
+class ProjectCommands : public CQvrnTestRun {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/qv-cli-XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir / name, std::ios::binary) << text;
-        return Path(name);
-    }
-    // The project as the newest version, with zeros behind its face names' zeros.
-    std::string ResavedWithoutFaceTails(const std::string& path) const {
-        CRecordingUI ui;
-        auto menu = CProjectFile::Read(path, ui);
-        for (LOGFONT* lf : {&menu->Font, &menu->SubmenuFont}) {
-            const size_t len = strnlen(lf->lfFaceName, sizeof lf->lfFaceName);
-            std::memset(lf->lfFaceName + len, 0, sizeof lf->lfFaceName - len);
-        }
-        CProjectFile::Write(Path("clean.qvrp"), *menu);
-        return ReadFile(Path("clean.qvrp"));
-    }
     // Builds a project from JSON text; returns the result of qvrn build.
     Result Build(const std::string& jsonText, const std::string& out = "out.qvrp") const {
         return Qvrn({"build", Write("in.json", jsonText), Path(out)});
     }
-
-    fs::path dir;
 };
 }  // namespace
 
