@@ -1,6 +1,8 @@
-#include <QApplication>
+#include "app/CGuardedApplication.h"
+#include "app/CQVApp.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    return 0;
+    CGuardedApplication app(argc, argv);
+    CQVApp designer;
+    return designer.Run(app);
 }

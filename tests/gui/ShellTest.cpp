@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +16,7 @@
 
 #include "app/CDesignerUserInterface.h"
 #include "app/CFileTypes.h"
+#include "app/CQVApp.h"
 #include "app/CQtFileDialog.h"
 #include "app/CSplashWnd.h"
 #include "app/CWorkingFolder.h"
@@ -92,6 +95,8 @@ private slots:
     void SaveDialogReturnsAnAbsolutePathAndMovesTheWorkingFolder();
     void WorkingFolderIsRestoredOnlyWhenItExists();
     void FileTypesRegisterOnlyForAnInstalledProgram();
+    void CommandLineNamesOneProject();
+    void QtOwnTextsAreRussian();
 };
 
 void ShellTest::WelcomeWithoutLastFileOffersNewMenuAndDisablesLastFile() {
@@ -473,6 +478,28 @@ void ShellTest::FileTypesRegisterOnlyForAnInstalledProgram() {
     QCOMPARE(CFileTypes::Register(exe, CFileTypes::InstalledShareFor(exe), home.string() + "/"), 0);
     QVERIFY(CFileTypes::PerUserDesktopEntry("Exec=quorvane %f\n", "/my apps/quorvane", "") ==
             "Exec=\"/my apps/quorvane\" %f\n");
+}
+
+void ShellTest::CommandLineNamesOneProject() {
+    CQVApp::CommandLine line = CQVApp::ParseCommandLine({"--frobnicate", "menu.qvrp", "other.qvrp"});
+    QCOMPARE(line.project, QStringLiteral("menu.qvrp"));
+    QCOMPARE(line.unknown, QStringList{"--frobnicate"});
+    QVERIFY(!line.help);
+    // After "--" a name that looks like an option is a file.
+    line = CQVApp::ParseCommandLine({"--", "-menu.qvrp"});
+    QCOMPARE(line.project, QStringLiteral("-menu.qvrp"));
+    QVERIFY(CQVApp::ParseCommandLine({"-h"}).help);
+    QVERIFY(CQVApp::ParseCommandLine({}).project.isEmpty());
+}
+
+void ShellTest::QtOwnTextsAreRussian() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm")))
+        QSKIP("Qt's Russian translations are not installed");
+    QVERIFY(CQVApp::LoadQtTranslations(*qApp));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvane"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
 }
 
 QTEST_MAIN(ShellTest)

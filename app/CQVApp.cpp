@@ -1,0 +1,215 @@
+#include "app/CQVApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/CDesignerUserInterface.h"
+#include "app/CFileTypes.h"
+#include "app/CMainFrame.h"
+#include "app/CSplashWnd.h"
+#include "app/CWorkingFolder.h"
+#include "dialogs/CShellArt.h"
+#include "document/CAboutDialog.h"
+#include "document/CDocEnvironment.h"
+#include "document/CWelcomeDialog.h"
+#include "model/CVendor.h"
+#include "platform/CDialogRetry.h"
+#include "platform/CProgramFolder.h"
+#include "res/resource.h"
+
+namespace {
+
+// The splash ends this long after the main window was made.
+constexpr int kSplashMilliseconds = 1500;
+
+// Shows the wait cursor for as long as it lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+CQVApp::CQVApp(std::string profilePath, IUserInterface* ui) : m_profile(std::move(profilePath)), m_ui(ui) {
+    if (!m_ui) {
+        m_ownUi = std::make_unique<CDesignerUserInterface>();
+        m_ui = m_ownUi.get();
+    }
+    m_splashTimer.setSingleShot(true);
+    m_splashTimer.setInterval(kSplashMilliseconds);
+    connect(&m_splashTimer, &QTimer::timeout, this, &CQVApp::EndSplash);
+}
+
+CQVApp::~CQVApp() {
+    if (!m_exited) ExitInstance();
+    // The windows go before the user interface that owns their boxes.
+    m_mainFrame.reset();
+    m_splash.reset();
+}
+
+CQVApp::CommandLine CQVApp::ParseCommandLine(const QStringList& arguments) {
+    CommandLine line;
+    bool options = true;
+    for (const QString& arg : arguments) {
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+        } else if (options && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+            line.help = true;
+        } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            line.unknown << arg;
+        } else if (line.project.isEmpty()) {
+            line.project = arg;
+        }
+    }
+    return line;
+}
+
+bool CQVApp::LoadQtTranslations(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+std::string CQVApp::HomePage(const CProfile& profile) {
+    const std::string page = profile.GetProfileString("Settings", "HomePage", CVendor::ProductPage);
+    return page.empty() ? std::string(CVendor::ProductPage) : page;
+}
+
+void CQVApp::FindProgramFolders() {
+    const std::string exe = m_options.programPath.empty() ? CProgramFolder::ExecutablePath() : m_options.programPath;
+    m_strStylesDir = CProgramFolder::SubFolderFor(exe, "styles");
+    m_strExamplesDir = CProgramFolder::SubFolderFor(exe, "examples");
+    m_strHelpPath = CProgramFolder::SubFolderFor(exe, "help") + "index.html";
+}
+
+void CQVApp::ShowSplash() {
+    m_splash = std::make_unique<CSplashWnd>();
+    m_splash->ShowCentred();
+}
+
+void CQVApp::EndSplash() {
+    m_splashTimer.stop();
+    if (!m_splash) return;
+    m_splash.reset();
+    emit splashEnded();
+}
+
+bool CQVApp::InitInstance(const QStringList& arguments) {
+    const CommandLine line = ParseCommandLine(arguments);
+    for (const QString& option : line.unknown)
+        std::fprintf(stderr, "quorvane: unknown option %s ignored\n", option.toLocal8Bit().constData());
+
+    CWorkingFolder::Restore(m_profile);
+    m_strLastFile = m_profile.GetProfileString("Recent File List", "File1");
+    FindProgramFolders();
+
+    QApplication::setWindowIcon(CShellArt::ProgramIcon());
+    if (m_options.splash) ShowSplash();
+    CDocEnvironment env{m_ui, &m_profile, m_strStylesDir, m_strExamplesDir};
+    m_mainFrame = std::make_unique<CMainFrame>(env, m_profile);
+    if (m_ownUi) m_ownUi->SetOwner(m_mainFrame.get());
+    m_mainFrame->SetAppCommandHandler([this](unsigned id) { return OnAppCommand(id); });
+    if (m_splash) m_splashTimer.start();
+
+    if (m_options.registerFileTypes) CFileTypes::RegisterAtStartup();
+
+    // A project that cannot be read has been reported by the document; the program
+    // stays, with its empty window, rather than vanishing without a word.
+    if (!line.project.isEmpty())
+        m_mainFrame->OpenDocumentFile(QFileInfo(line.project).absoluteFilePath());
+    m_mainFrame->show();
+
+    if (line.project.isEmpty() && m_options.welcome) {
+        // The welcome dialog waits for the splash, which would otherwise cover it.
+        if (m_splash)
+            connect(this, &CQVApp::splashEnded, this, [this] { RunWelcome(); }, Qt::SingleShotConnection);
+        else
+            QTimer::singleShot(0, this, [this] { RunWelcome(); });
+    }
+    return true;
+}
+
+int CQVApp::ExitInstance() {
+    m_exited = true;
+    CWorkingFolder::Store(m_profile);
+    return 0;
+}
+
+int CQVApp::Run(QApplication& app) {
+    LoadQtTranslations(app);
+    const CommandLine line = ParseCommandLine(app.arguments().mid(1));
+    if (line.help) {
+        std::printf("Usage: quorvane [PROJECT.qvrp]\nStarts the menu designer, opening PROJECT when given.\n");
+        return 0;
+    }
+    try {
+        if (!InitInstance(app.arguments().mid(1))) return 1;
+    } catch (const std::exception& e) {
+        // Nothing of the user's is open yet; the program ends with the reason rather than a crash.
+        m_ui->MessageBox(std::string("Quorvane could not start: ") + e.what(), CDialogRetry::kCaption,
+                         MB_OK | MB_ICONERROR);
+        return 1;
+    }
+    const int code = app.exec();
+    ExitInstance();
+    return code;
+}
+
+bool CQVApp::OnAppCommand(unsigned id) {
+    switch (id) {
+        case ID_APP_ABOUT: OnAppAbout(); return true;
+        case ID_HELP_CONTENTS: OnHelp(); return true;
+        case ID_HELP_WEB: OnHelpWeb(); return true;
+        default: return false;
+    }
+}
+
+void CQVApp::OnAppAbout() {
+    CAboutDialog about;
+    m_ui->DoModal(about);
+}
+
+void CQVApp::OnHelp() {
+    std::error_code ec;
+    // A guide that is not there is said so, instead of a click that does nothing.
+    if (!std::filesystem::is_regular_file(m_strHelpPath, ec)) {
+        m_ui->MessageBox("The user guide " + m_strHelpPath + " is missing. Reinstall the program to get it back.",
+                         CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    WaitCursor wait;
+    m_ui->OpenExternal(m_strHelpPath);
+}
+
+void CQVApp::OnHelpWeb() {
+    WaitCursor wait;
+    m_ui->OpenExternal(HomePage(m_profile));
+    if (m_mainFrame) m_mainFrame->showMinimized();
+}
+
+void CQVApp::OnOpenExamples() {
+    if (m_mainFrame) m_mainFrame->FileOpenIn(QString::fromStdString(m_strExamplesDir + "*.qvrp"));
+}
+
+bool CQVApp::RunWelcome() {
+    CWelcomeDialog welcome;
+    welcome.LastFile = m_strLastFile;
+    if (!m_ui->DoModal(welcome) || !m_mainFrame) return false;
+    switch (welcome.Choice) {
+        case CWelcomeDialog::NewMenu: m_mainFrame->NewDocument(); break;
+        case CWelcomeDialog::OpenMenu: m_mainFrame->FileOpen(); break;
+        case CWelcomeDialog::OpenLastFile: m_mainFrame->OpenDocumentFile(QString::fromStdString(m_strLastFile)); break;
+        case CWelcomeDialog::OpenExamples: OnOpenExamples(); break;
+        case CWelcomeDialog::OpenHelp: OnHelp(); break;
+        default: break;
+    }
+    return true;
+}

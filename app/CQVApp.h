@@ -1,0 +1,95 @@
+#pragma once
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <string>
+
+#include "platform/CProfile.h"
+
+class CDesignerUserInterface;
+class CMainFrame;
+class CQVDoc;
+class CSplashWnd;
+class IUserInterface;
+class QApplication;
+
+// The application: the profile, the remembered working folder, the folders beside the
+// program, the splash, the main window, the project named on the command line or else
+// the welcome dialog, and the commands that belong to no document (About, the user
+// guide, the home page).
+class CQVApp : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        bool splash = true;
+        bool welcome = true;
+        bool registerFileTypes = true;
+        // The program file whose folders (styles, examples, help) are used; empty for
+        // the running program.
+        std::string programPath;
+    };
+    struct CommandLine {
+        QString project;        // the first argument that is no option
+        QStringList unknown;    // options the program does not know
+        bool help = false;
+    };
+
+    // ui null: the designer's own windows answer.
+    explicit CQVApp(std::string profilePath = CProfile::DefaultPath(), IUserInterface* ui = nullptr);
+    ~CQVApp() override;
+
+    // Start-up, the event loop, shut-down; the exit code.
+    int Run(QApplication& app);
+
+    // Start-up in its order; false when the main window cannot be made.
+    bool InitInstance(const QStringList& arguments);
+    // Shut-down: the working folder goes back to the profile.
+    int ExitInstance();
+
+    // The application's own commands: 57664 About, 32801 Help, 32804 the home page.
+    bool OnAppCommand(unsigned id);
+    void OnAppAbout();
+    void OnHelp();
+    void OnHelpWeb();
+    void OnOpenExamples();
+    // The welcome dialog and the action of its choice; false when it was cancelled.
+    bool RunWelcome();
+
+    static CommandLine ParseCommandLine(const QStringList& arguments);
+    // Qt's own texts (buttons of the standard boxes and dialogs) in Russian.
+    static bool LoadQtTranslations(QApplication& app);
+    static std::string HomePage(const CProfile& profile);
+
+    CProfile& Profile() { return m_profile; }
+    IUserInterface& UI() const { return *m_ui; }
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    CSplashWnd* Splash() const { return m_splash.get(); }
+    Options& Settings() { return m_options; }
+    const std::string& LastFile() const { return m_strLastFile; }
+    const std::string& HelpPath() const { return m_strHelpPath; }
+    const std::string& ExamplesDir() const { return m_strExamplesDir; }
+    const std::string& StylesDir() const { return m_strStylesDir; }
+
+signals:
+    // The splash is gone.
+    void splashEnded();
+
+private:
+    void ShowSplash();
+    void EndSplash();
+    void FindProgramFolders();
+
+    CProfile m_profile;
+    std::unique_ptr<CDesignerUserInterface> m_ownUi;
+    IUserInterface* m_ui = nullptr;
+    Options m_options;
+    std::unique_ptr<CSplashWnd> m_splash;
+    QTimer m_splashTimer;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::string m_strLastFile;
+    std::string m_strHelpPath;
+    std::string m_strExamplesDir;
+    std::string m_strStylesDir;
+    bool m_exited = false;
+};
