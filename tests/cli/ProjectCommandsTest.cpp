@@ -266,7 +266,7 @@ TEST_F(ProjectCommands, DumpToAFile) {
     EXPECT_EQ(json::parse(ReadFile(Path("d.json")))["version"], "QVRN2.0");
 }
 
-TEST(QvrnUsage, UsageErrorsExitTwo) {
+TEST_F(ProjectCommands, UsageErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"frobnicate"},
@@ -287,7 +287,7 @@ TEST(QvrnUsage, UsageErrorsExitTwo) {
     }
 }
 
-TEST(QvrnUsage, EveryCommandAnswersHelp) {
+TEST_F(ProjectCommands, EveryCommandAnswersHelp) {
     Result all = Qvrn({"--help"});
     EXPECT_EQ(all.status, 0);
     for (const char* c : {"new", "dump", "build", "resave", "script", "page", "export-js", "export-html", "run"}) {
@@ -302,7 +302,7 @@ TEST(QvrnUsage, EveryCommandAnswersHelp) {
     EXPECT_EQ(v.out.rfind("qvrn 1.", 0), 0u);
 }
 
-TEST(QvrnProgram, StatusAndStreamsOfTheRealProgram) {
+TEST_F(ProjectCommands, StatusAndStreamsOfTheRealProgram) {
     // The program itself, so that exit codes and the split of stdout and stderr are real.
     const std::string qvrn = QV_QVRN;
     const std::string broken = kBroken + "not-a-project.qvrp";
@@ -316,7 +316,7 @@ TEST(QvrnProgram, StatusAndStreamsOfTheRealProgram) {
     std::remove(errFile.c_str());
 }
 
-TEST(QvrnProgram, AFullStandardOutputIsStatusOneWithAMessage) {
+TEST_F(ProjectCommands, AFullStandardOutputIsStatusOneWithAMessage) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     const std::string qvrn = QV_QVRN;
     const std::string errFile = "/tmp/qv-cli-full-" + std::to_string(getpid());
