@@ -144,13 +144,13 @@ void CLeftView::Fill(CMenuItem* first, QList<QTreeWidgetItem*>& nodes) {
 }
 
 void CLeftView::Rebuild() {
+    CancelDrag();
     // The old items may be gone already: only the nodes are read here.
     QSet<QString> collapsed;
     for (QTreeWidgetItemIterator it(this); *it; ++it)
         if ((*it)->childCount() > 0 && !(*it)->isExpanded() && ItemOf(*it))
             collapsed.insert((*it)->data(0, kKeyRole).toString());
     const int scroll = verticalScrollBar()->value();
-    m_dragNode = m_dropTarget = nullptr;
     m_nodes.clear();
     clear();
 
@@ -342,13 +342,16 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
-    QTreeWidgetItem* hit = itemAt(event->position().toPoint());
-    if (event->button() != Qt::LeftButton || !hit) {
+    {
+        // The default stops the rename that the first click of an already selected
+        // node has scheduled; double clicks are no edit trigger here.
         QScopedValueRollback<bool> user(m_userInput, true);
         QTreeWidget::mouseDoubleClickEvent(event);
-        return;
     }
-    event->accept();
+    const QPoint pos = event->position().toPoint();
+    QTreeWidgetItem* hit = itemAt(pos);
+    // A double click on a node's +/- box only opens or closes it.
+    if (event->button() != Qt::LeftButton || !hit || !visualItemRect(hit).contains(pos)) return;
     if (hit != currentItem()) {
         QScopedValueRollback<bool> user(m_userInput, true);
         setCurrentItem(hit);

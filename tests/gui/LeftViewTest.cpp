@@ -76,6 +76,12 @@ struct Fixture {
     QStringList TopLabels() const { return Labels(view->invisibleRootItem()); }
 
     void Click(const QTreeWidgetItem* node) { QTest::mouseClick(Port(), Qt::LeftButton, {}, At(node)); }
+    // What a mouse sends for a double click.
+    void DoubleClick(const QTreeWidgetItem* node) {
+        QTest::mouseClick(Port(), Qt::LeftButton, {}, At(node));
+        QTest::mouseDClick(Port(), Qt::LeftButton, {}, At(node));
+        QTest::mouseRelease(Port(), Qt::LeftButton, {}, At(node));
+    }
 
     // The open label editor, after its text was replaced by text.
     QLineEdit* Type(const QString& text) {
@@ -135,6 +141,7 @@ private slots:
     void picturesFollowSubItemsAndFreeHtml();
     void emptyMenuShowsOnePlaceholder();
     void hintsPatchTheTree();
+    void rebuildKeepsCollapsedSubmenus();
     void movedSubtreeComesBackWithoutPlaceholders();
     void selectionFollowsTheUserOnly();
     void renameInPlace();
@@ -237,6 +244,18 @@ void LeftViewTest::hintsPatchTheTree() {
     f.view->OnUpdate(nullptr, HINT_REBUILD, nullptr);
     QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep", "<new>"}));
     QCOMPARE(f.view->currentItem(), f.Node(added));
+}
+
+void LeftViewTest::rebuildKeepsCollapsedSubmenus() {
+    Fixture f;
+    f.Node(f.subB)->setExpanded(false);
+    // Undo puts copies of the items in place; they keep their keys.
+    f.doc.SaveUndo("Earlier");
+    f.doc.RestoreUndo();
+    CMenuItem* item1 = f.doc.CurrentMenu.FirstItem->Next;
+    QVERIFY(f.view->NodeOf(item1)->isExpanded());
+    QVERIFY(!f.view->NodeOf(item1->FirstChild->Next)->isExpanded());
+    QCOMPARE(item1->TreeHandle, static_cast<void*>(f.view->NodeOf(item1)));
 }
 
 void LeftViewTest::movedSubtreeComesBackWithoutPlaceholders() {
@@ -407,7 +426,7 @@ void LeftViewTest::doubleClick() {
     Fixture f;
     QSignalSpy commands(f.view.get(), &CLeftView::commandRequested);
     f.doc.SetCurrentItem(f.home);
-    QTest::mouseDClick(f.Port(), Qt::LeftButton, {}, f.At(f.Node(f.subA)));
+    f.DoubleClick(f.Node(f.subA));
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toUInt(), unsigned(ID_EDIT_ITEM_PROPERTIES));
     QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.subA);
@@ -415,7 +434,7 @@ void LeftViewTest::doubleClick() {
     // "<new>" of a level with items: the item dialog, then a new item at that level's end.
     commands.clear();
     f.ui.AnswerOk({{"1001", std::string("News")}});
-    QTest::mouseDClick(f.Port(), Qt::LeftButton, {}, f.At(f.Node(f.item1)->child(2)));
+    f.DoubleClick(f.Node(f.item1)->child(2));
     QVERIFY(commands.isEmpty());
     QCOMPARE(f.ui.Dialogs().size(), size_t(1));
     QCOMPARE(f.ui.Dialogs()[0].templateId, 131);
@@ -426,12 +445,30 @@ void LeftViewTest::doubleClick() {
 
     // Cancelled: nothing is inserted.
     f.ui.AnswerCancel();
-    QTest::mouseDClick(f.Port(), Qt::LeftButton, {}, f.At(f.view->topLevelItem(3)));
+    f.DoubleClick(f.view->topLevelItem(3));
     QCOMPARE(f.TopLabels(), QStringList({"Home", "Item 1", "Item 2", "<new>"}));
     QCOMPARE(f.ui.Dialogs().size(), size_t(2));
-    // Nor does an editor open on what was clicked.
+
+    // A double click on the node already selected opens its properties and no editor.
+    commands.clear();
+    f.Click(f.Node(f.item2));
+    f.DoubleClick(f.Node(f.item2));
+    QCOMPARE(commands.count(), 1);
     QTest::qWait(QApplication::doubleClickInterval() + 100);
     QVERIFY(!f.view->IsEditingLabel());
+
+    // The only "<new>" left under Item 1 once its three sub items are deleted does nothing.
+    f.ui.AnswerButton(IDYES);
+    for (CMenuItem* item : {f.subA, f.subB, f.item1->FirstChild->Next->Next}) {
+        f.doc.SetCurrentItem(item);
+        QVERIFY(f.doc.OnCommand(ID_EDIT_DELETE_ITEM));
+    }
+    QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"<new>"}));
+    QCOMPARE(f.Node(f.item1)->data(0, Qt::UserRole + 1).toInt(), int(CTreeImages::ITEM));
+    f.ui.Clear();
+    f.DoubleClick(f.Node(f.item1)->child(0));
+    QVERIFY(f.ui.Dialogs().empty());
+    QCOMPARE(f.item1->FirstChild, nullptr);
 }
 
 void LeftViewTest::dragAcceptedMove() {
