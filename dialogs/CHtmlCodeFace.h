@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "dialogs/CTemplateDialog.h"
 
 class CHtmlCodeDialog;
@@ -12,8 +14,12 @@ public:
     CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget* parent);
 
 private:
+    // The code as a person reads it: the script's path is a file name of the system,
+    // the list after it a project text in the project's code page.
+    QString Readable(const std::string& code) const;
     void Copy();
 
     CHtmlCodeDialog& m_code;
     QPlainTextEdit* m_text = nullptr;
+    std::string m_shownCode;
 };

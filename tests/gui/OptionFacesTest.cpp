@@ -183,6 +183,7 @@ private slots:
     void acceptedBounds_data();
     void acceptedBounds();
     void firstWrongFieldIsReported();
+    void keyboardOnlyRefusalAndRetry();
     void digitsOnlyEditsTakeDigitsOnly();
     void cancelKeepsTheModel();
     void decorationListsAreNotSorted();
@@ -352,6 +353,32 @@ void OptionFacesTest::firstWrongFieldIsReported() {
     QCOMPARE(face->focusWidget(), static_cast<QWidget*>(Edit(*face, IDC_FIXED_TIMEOUT)));
 }
 
+// Typing and Enter alone: Enter presses OK, a refusal leaves the field selected, so
+// typing again replaces it and Enter closes the dialog.
+void OptionFacesTest::keyboardOnlyRefusalAndRetry() {
+    CRecordingUI ui;
+    CStandardOptionsDialog model;
+    FillStandard(model);
+    auto face = OpenFace(model, ui);
+    face->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(face.get()));
+    QLineEdit* height = Edit(*face, IDC_EDIT3);
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("0"));
+    QTest::keyClick(height, Qt::Key_Return);
+    QVERIFY(face->isVisible());
+    QCOMPARE(ui.Messages().size(), size_t(1));
+    QCOMPARE(QString::fromStdString(ui.Messages()[0].text),
+             QStringLiteral("Пожалуйста, введите целое число между 1 и 300."));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(height));
+    QVERIFY(height->hasSelectedText());
+    QTest::keyClicks(height, QStringLiteral("300"));
+    QTest::keyClick(height, Qt::Key_Return);
+    QCOMPARE(face->result(), int(QDialog::Accepted));
+    QCOMPARE(model.m_nTopItemHeight, 300);
+}
+
 // Keys that are no digits never reach a digits-only field; the others take a sign and
 // a point.
 void OptionFacesTest::digitsOnlyEditsTakeDigitsOnly() {
@@ -485,13 +512,14 @@ void OptionFacesTest::exportOptionsRadioEffects() {
 }
 
 // The code follows both boxes at once, "Копировать" selects it all and puts it on the
-// clipboard with its CR LF line ends, and the boxes' state is kept however the dialog closes.
+// clipboard with CR LF line ends, and the boxes' state is kept however the dialog closes.
+// The path is a file name of the system and the list a project text: each reads right.
 void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
     CRecordingUI ui;
     CHtmlCodeDialog model(ui);
-    model.ScriptPath = "/home/anna/site/menu.js";
+    model.ScriptPath = "/home/анна/сайт/menu.js";
     model.ScriptName = "menu.js";
-    model.Fallback = "<NOSCRIPT>Home</NOSCRIPT>\r\n";
+    model.Fallback = CQtText::FromQt(QStringLiteral("<NOSCRIPT>Главная</NOSCRIPT>\r\n"));
     auto face = OpenFace(model, ui);
     auto* text = qobject_cast<QPlainTextEdit*>(face->Control(CHtmlCodeDialog::IDC_CODE));
     auto* absolute = qobject_cast<QCheckBox*>(face->Control(CHtmlCodeDialog::IDC_ABSOLUTE));
@@ -501,22 +529,24 @@ void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
     QVERIFY(text->isReadOnly());
     QVERIFY(text->verticalScrollBar()->isVisible());
     QVERIFY(!face->Control(2)->isVisible());
-    QCOMPARE(CodeShown(*face), std::string("<SCRIPT SRC=\"menu.js\"></SCRIPT>\r\n"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("<SCRIPT SRC=\"menu.js\"></SCRIPT>\n"));
 
     QTest::mouseClick(absolute, Qt::LeftButton, {}, QPoint(6, absolute->height() / 2));
-    QCOMPARE(CodeShown(*face), std::string("<SCRIPT SRC=\"/home/anna/site/menu.js\"></SCRIPT>\r\n"));
+    QCOMPARE(CodeShown(*face), "<SCRIPT SRC=\"" + model.ScriptPath + "\"></SCRIPT>\r\n");
     QTest::mouseClick(safe, Qt::LeftButton, {}, QPoint(6, safe->height() / 2));
-    const std::string both = "<SCRIPT SRC=\"/home/anna/site/menu.js\"></SCRIPT>\r\n<NOSCRIPT>Home</NOSCRIPT>\r\n";
-    QCOMPARE(CodeShown(*face), both);
+    QCOMPARE(CodeShown(*face), "<SCRIPT SRC=\"" + model.ScriptPath + "\"></SCRIPT>\r\n" + model.Fallback);
+    const QString both =
+        QStringLiteral("<SCRIPT SRC=\"/home/анна/сайт/menu.js\"></SCRIPT>\n<NOSCRIPT>Главная</NOSCRIPT>\n");
+    QCOMPARE(text->toPlainText(), both);
     QVERIFY(face->grab().save(ShotPath(QStringLiteral("html-code-both"))));
 
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(ui.Clipboard().size(), size_t(1));
-    QCOMPARE(ui.Clipboard()[0], both);
+    QCOMPARE(CQtText::ToQt(ui.Clipboard()[0]), QString(both).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     QCOMPARE(text->textCursor().selectedText().size(), text->toPlainText().size());
 
     QTest::mouseClick(safe, Qt::LeftButton, {}, QPoint(6, safe->height() / 2));
-    QCOMPARE(CodeShown(*face), std::string("<SCRIPT SRC=\"/home/anna/site/menu.js\"></SCRIPT>\r\n"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("<SCRIPT SRC=\"/home/анна/сайт/menu.js\"></SCRIPT>\n"));
     QTest::keyClick(face.get(), Qt::Key_Escape);
     QVERIFY(!face->isVisible());
     QVERIFY(model.UseAbsolutePath);
