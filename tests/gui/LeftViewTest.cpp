@@ -251,7 +251,7 @@ void LeftViewTest::rebuildKeepsCollapsedSubmenus() {
     f.Node(f.subB)->setExpanded(false);
     // Undo puts copies of the items in place; they keep their keys.
     f.doc.SaveUndo("Earlier");
-    f.doc.RestoreUndo();
+    QVERIFY(f.doc.OnCommand(ID_EDIT_UNDO));
     CMenuItem* item1 = f.doc.CurrentMenu.FirstItem->Next;
     QVERIFY(f.view->NodeOf(item1)->isExpanded());
     QVERIFY(!f.view->NodeOf(item1->FirstChild->Next)->isExpanded());
