@@ -126,6 +126,8 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     if (!line.project.isEmpty())
         m_mainFrame->OpenDocumentFile(QFileInfo(line.project).absoluteFilePath());
     m_mainFrame->show();
+    // Topmost is the window manager's to keep; without one the splash is put back on top.
+    if (m_splash) m_splash->raise();
 
     if (line.project.isEmpty() && m_options.welcome) {
         // The welcome dialog waits for the splash, which would otherwise cover it.
