@@ -149,7 +149,7 @@ void ShellWebTest::ProjectOnTheCommandLineIsOpenedWithoutWelcome() {
     QCOMPARE(QString::fromStdString(run.Frame().ActiveDocument()->GetPathName()), kExample);
     // A picture of the designer for the user guide.
     run.Frame().setGeometry(0, 0, 1200, 1000);
-    run.Frame().MdiArea()->subWindowList().front()->showMaximized();
+    run.Frame().MdiArea()->subWindowList().front()->setGeometry(0, 0, 1000, 560);
     QVERIFY(QTest::qWaitForWindowExposed(&run.Frame()));
     QTest::qWait(4000);
     // The screen, not the widget: the preview and the floating bar are windows of their own.
