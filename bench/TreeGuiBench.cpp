@@ -1,7 +1,7 @@
 // The item tree of a 5,000-item menu (50 top items, 9 sub items each, 10 sub-sub items
 // under every sub item), shown in a window on the offscreen platform: a full rebuild
-// (hint 0, also after every undo and Find & Replace) and a move by dragging (hint 4 and
-// the walk of hint 2). A rebuild should stay well under 200 ms.
+// (hint 0, also after every undo and Find & Replace), a move by dragging (hint 4 and
+// the walk of hint 2) and a relabel (hint 3). A rebuild should stay well under 200 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -92,6 +92,19 @@ void BM_DragTopItemTwice(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DragTopItemTwice)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Item properties on one item: hint 3 relabels its node.
+void BM_RelabelItem(benchmark::State& state) {
+    CTreeFixture& f = Fixture();
+    CMenuItem* item = f.doc.CurrentMenu.FirstItem->Next->FirstChild;
+    int n = 0;
+    for (auto _ : state) {
+        item->Text = "Renamed " + std::to_string(++n);
+        f.view->OnUpdate(nullptr, HINT_ITEM_CHANGED, item);
+        f.view->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_RelabelItem)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
