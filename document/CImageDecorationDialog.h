@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "document/CExchangeDialog.h"
 
@@ -21,6 +22,9 @@ public:
     int32_t m_nArrowMode = 0;
     int32_t m_nSubmenuImage = 0;
     uint32_t m_bUnicodeArrows = 0;
+    // Where the pictures of the sets lie (ends with '/'), for the dialog to show them;
+    // empty when it shows none. Not exchanged.
+    std::string m_strStylesDir;
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

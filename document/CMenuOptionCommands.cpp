@@ -225,6 +225,7 @@ void CMenuOptionCommands::OnImageDecoration() {
     d.m_nArrowMode = static_cast<int32_t>(m.ArrowStyle & 0xFFFFu);
     d.m_nSubmenuImage = m.SubmenuImage;
     d.m_bUnicodeArrows = m.ArrowStyle >> 16;
+    d.m_strStylesDir = m_doc.Environment().stylesDir;
     if (!Confirm(d, "Image Decoration")) return;
 
     IUserInterface& ui = m_doc.UI();

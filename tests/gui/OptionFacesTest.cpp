@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "dialogs/CColorSwatch.h"
 #include "dialogs/CDialogFactory.h"
+#include "dialogs/CImageDecorationFace.h"
 #include "dialogs/CQtText.h"
 #include "dialogs/CTemplateDialog.h"
 #include "document/CBorderDialog.h"
@@ -187,6 +189,7 @@ private slots:
     void digitsOnlyEditsTakeDigitsOnly();
     void cancelKeepsTheModel();
     void decorationListsAreNotSorted();
+    void decorationStripsShowTheChosenSets();
     void exportOptionsRadioEffects();
     void htmlCodeFollowsTheBoxesAndCopies();
     void menuColorFlagsLeaveEverySwatchUsable();
@@ -460,6 +463,41 @@ void OptionFacesTest::decorationListsAreNotSorted() {
     face->accept();
     QCOMPARE(model.m_nSubmenuImage, 12);
     QCOMPARE(model.m_nArrowMode, 1);
+}
+
+// Through the command, which tells the dialog where the pictures lie: each strip shows
+// the bar picture of the set its list names, and nothing for no set or a missing picture.
+void OptionFacesTest::decorationStripsShowTheChosenSets() {
+    CStyleTestDoc t(QV_BINARY_DIR "/styles/");
+    t.AddItems();
+    t.Menu().MenuType = MENU_STANDARD;
+    t.Menu().TopImage = 3;
+    t.Menu().SubmenuImage = 0;
+    // What the open dialog showed: top set 3, no submenu set, submenu set 5, top set none.
+    std::vector<bool> shown;
+    t.ui.AnswerWith([&](CDialogModel& m) {
+        auto face = OpenFace(m, t.ui);
+        auto* decoration = qobject_cast<CImageDecorationFace*>(face.get());
+        if (!decoration) return false;
+        shown.push_back(!decoration->TopStrip()->pixmap().isNull());
+        shown.push_back(!decoration->SubmenuStrip()->pixmap().isNull());
+        qobject_cast<QComboBox*>(face->Control(IDC_DECOR_SUBMENU_IMAGE))->setCurrentIndex(5);
+        shown.push_back(!decoration->SubmenuStrip()->pixmap().isNull());
+        face->grab().save(ShotPath(QStringLiteral("image-decoration-strips")));
+        qobject_cast<QComboBox*>(face->Control(IDC_DECOR_TOP_IMAGE))->setCurrentIndex(0);
+        shown.push_back(!decoration->TopStrip()->pixmap().isNull());
+        return false;
+    });
+    t.Run(ID_MENU_IMAGE_DECORATION);
+    QCOMPARE(shown, (std::vector<bool>{true, false, true, false}));
+    QVERIFY(t.Untouched());
+
+    CRecordingUI ui;
+    CImageDecorationDialog model;
+    model.m_nTopImage = 2;
+    model.m_strStylesDir = "/nonexistent/styles/";
+    auto face = OpenFace(model, ui);
+    QVERIFY(qobject_cast<CImageDecorationFace*>(face.get())->TopStrip()->pixmap().isNull());
 }
 
 // "Предпросмотра" empties and locks the style location and the URL prefix; "Web сайта"
