@@ -106,7 +106,11 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     const QStringList links = LinkTexts(*h.view);
     QVERIFY2(links.contains("Home") && links.contains("Item 1") && links.contains("Quorvane"),
              qPrintable(links.join('|')));
-    QCOMPARE(h.view->contextMenuPolicy(), Qt::NoContextMenu);
+    // A right click opens no browser menu (back, reload, view source).
+    QWidget* surface = h.view->focusProxy() ? h.view->focusProxy() : h.view.get();
+    QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(300, 300));
+    QTest::qWait(500);
+    QVERIFY(!QApplication::activePopupWidget());
     QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
                                             " && i.complete && i.naturalWidth > 0)").toBool(), 10000);
 }
