@@ -107,6 +107,9 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     for (const QString& option : line.unknown)
         std::fprintf(stderr, "quorvane: unknown option %s ignored\n", option.toLocal8Bit().constData());
 
+    // A project named relative to where the program was started is found from there,
+    // before the remembered working folder takes over.
+    const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
     CWorkingFolder::Restore(m_profile);
     m_strLastFile = m_profile.GetProfileString("Recent File List", "File1");
     FindProgramFolders();
@@ -123,13 +126,12 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
 
     // A project that cannot be read has been reported by the document; the program
     // stays, with its empty window, rather than vanishing without a word.
-    if (!line.project.isEmpty())
-        m_mainFrame->OpenDocumentFile(QFileInfo(line.project).absoluteFilePath());
+    if (!project.isEmpty()) m_mainFrame->OpenDocumentFile(project);
     m_mainFrame->show();
     // Topmost is the window manager's to keep; without one the splash is put back on top.
     if (m_splash) m_splash->raise();
 
-    if (line.project.isEmpty() && m_options.welcome) {
+    if (project.isEmpty() && m_options.welcome) {
         // The welcome dialog waits for the splash, which would otherwise cover it.
         if (m_splash)
             connect(this, &CQVApp::splashEnded, this, [this] { RunWelcome(); }, Qt::SingleShotConnection);

@@ -13,6 +13,8 @@ CSplashWnd::CSplashWnd(QWidget* parent)
     setWindowTitle(QStringLiteral("Quorvane Splash"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Closing the main window ends the program even while the splash is still up.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     setFixedSize(kWidth, kHeight);

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -69,7 +70,7 @@ private slots:
     void BrokenProjectOnTheCommandLineIsReportedAndTheProgramStays();
     void SplashEndsAfterItsTimeAndTheWelcomeWaitsForIt();
     void AboutHelpAndHomePageCommands();
-    void WorkingFolderIsWrittenBackAtExit();
+    void WorkingFolderAndARelativeProject();
 };
 
 void ShellWebTest::FirstStartOffersTheWelcomeAndMakesANewMenu() {
@@ -219,14 +220,20 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
     QVERIFY(bare.ui.Messages()[0].text.find("user guide") != std::string::npos);
 }
 
-void ShellWebTest::WorkingFolderIsWrittenBackAtExit() {
+void ShellWebTest::WorkingFolderAndARelativeProject() {
     Run run(false, [](CProfile& profile, const QString& home) {
         QDir(home).mkdir(QStringLiteral("start"));
         QDir(home).mkdir(QStringLiteral("later"));
         profile.WriteProfileString("Current", "Directory", (home + QStringLiteral("/start")).toStdString());
     });
-    run.app->Settings().welcome = false;
-    QVERIFY(run.app->InitInstance({}));
+    // A project named relative to the folder the program starts in is opened from there.
+    const QString here = run.home.path() + QStringLiteral("/here");
+    QVERIFY(QDir().mkpath(here));
+    QVERIFY(QFile::copy(kExample, here + QStringLiteral("/menu.qvrp")));
+    QDir::setCurrent(here);
+    QVERIFY(run.app->InitInstance({QStringLiteral("menu.qvrp")}));
+    QVERIFY(run.ui.Messages().empty());
+    QCOMPARE(QString::fromStdString(run.Frame().ActiveDocument()->GetPathName()), here + QStringLiteral("/menu.qvrp"));
     QCOMPARE(QDir::currentPath(), run.home.path() + QStringLiteral("/start"));
     // The file dialogs move the working folder while the program runs.
     QDir::setCurrent(run.home.path() + QStringLiteral("/later"));
