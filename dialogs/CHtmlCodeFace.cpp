@@ -65,8 +65,9 @@ QString CHtmlCodeFace::Readable(const std::string& code) const {
 void CHtmlCodeFace::Copy() {
     m_text->selectAll();
     m_text->ensureCursorVisible();
-    // What the box shows, with the line ends pages are written with.
+    // What the box shows, with the line ends pages are written with; as a program text
+    // (UTF-8), since it joins a file name of the system and a project text.
     QString text = m_text->toPlainText();
     text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    UI().SetClipboardText(CQtText::FromQt(text));
+    UI().SetClipboardText(text.toStdString());
 }

@@ -580,7 +580,8 @@ void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
 
     QTest::mouseClick(copy, Qt::LeftButton);
     QCOMPARE(ui.Clipboard().size(), size_t(1));
-    QCOMPARE(CQtText::ToQt(ui.Clipboard()[0]), QString(both).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
+    QCOMPARE(QString::fromStdString(ui.Clipboard()[0]),
+             QString(both).replace(QStringLiteral("\n"), QStringLiteral("\r\n")));
     QCOMPARE(text->textCursor().selectedText().size(), text->toPlainText().size());
 
     QTest::mouseClick(safe, Qt::LeftButton, {}, QPoint(6, safe->height() / 2));
