@@ -221,6 +221,11 @@ void CLeftView::ClearOwnTreeHandles(CMenuItem* first) {
     }
 }
 
+QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const {
+    QTreeWidgetItem* node = itemAt(pos);
+    return node && visualItemRect(node).contains(pos) ? node : nullptr;
+}
+
 void CLeftView::SelectCurrentItem() {
     QTreeWidgetItem* node = NodeOf(m_doc.CurrentMenu.CurrentItem);
     if (!node) return;
@@ -349,9 +354,9 @@ void CLeftView::mouseDoubleClickEvent(QMouseEvent* event) {
         QTreeWidget::mouseDoubleClickEvent(event);
     }
     const QPoint pos = event->position().toPoint();
-    QTreeWidgetItem* hit = itemAt(pos);
+    QTreeWidgetItem* hit = NodeAt(pos);
     // A double click on a node's +/- box only opens or closes it.
-    if (event->button() != Qt::LeftButton || !hit || !visualItemRect(hit).contains(pos)) return;
+    if (event->button() != Qt::LeftButton || !hit) return;
     if (hit != currentItem()) {
         QScopedValueRollback<bool> user(m_userInput, true);
         setCurrentItem(hit);
@@ -383,7 +388,7 @@ std::unique_ptr<QMenu> CLeftView::CreateContextMenu(const QTreeWidgetItem* node)
 }
 
 void CLeftView::ShowContextMenu(const QPoint& pos, const QPoint& globalPos) {
-    QTreeWidgetItem* node = itemAt(pos);
+    QTreeWidgetItem* node = NodeAt(pos);
     if (!node) return;
     {
         QScopedValueRollback<bool> guard(m_programSelects, true);
@@ -423,7 +428,7 @@ void CLeftView::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->button() == Qt::LeftButton) {
         m_pressPos = pos;
-        QTreeWidgetItem* node = itemAt(pos);
+        QTreeWidgetItem* node = NodeAt(pos);
         m_pressIndex = node ? QPersistentModelIndex(indexFromItem(node)) : QPersistentModelIndex();
     }
     {
@@ -469,7 +474,7 @@ void CLeftView::BeginDrag(QTreeWidgetItem* node) {
 }
 
 void CLeftView::DragOver(const QPoint& pos) {
-    if (QTreeWidgetItem* node = itemAt(pos)) SetDropTarget(node);
+    if (QTreeWidgetItem* node = NodeAt(pos)) SetDropTarget(node);
     viewport()->setCursor(CTreeImages::DragCursor());
 }
 

@@ -66,6 +66,8 @@ private:
     void Forget(QTreeWidgetItem* node);
     void RefreshImage(QTreeWidgetItem* node, const CMenuItem& item) const;
     void SelectCurrentItem();
+    // The node whose picture or label is at pos; the indentation and the +/- box are none.
+    QTreeWidgetItem* NodeAt(const QPoint& pos) const;
     void ClearOwnTreeHandles(CMenuItem* first);
 
     // ---- editing, keys, mouse ----

@@ -105,9 +105,8 @@ struct Fixture {
         QApplication::sendEvent(Port(), &e);
     }
     // Presses on the node, moves across to the target and lets go there.
-    void Drag(const QTreeWidgetItem* from, const QTreeWidgetItem* to) {
-        const QPoint start = At(from);
-        const QPoint end = At(to);
+    void Drag(const QTreeWidgetItem* from, const QTreeWidgetItem* to) { Drag(At(from), At(to)); }
+    void Drag(const QPoint& start, const QPoint& end) {
         Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
         Mouse(QEvent::MouseMove, start + QPoint(0, QApplication::startDragDistance() + 2), Qt::LeftButton);
         Mouse(QEvent::MouseMove, end, Qt::LeftButton);
@@ -490,8 +489,8 @@ void LeftViewTest::dragAcceptedMove() {
 }
 
 void LeftViewTest::dragRefusedMoves_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");  // -1: the "<new>" of the top level
+    QTest::addColumn<int>("from");  // -2: the +/- box of Item 1
+    QTest::addColumn<int>("to");    // -1: the "<new>" of the top level
     // Items by their order: 0 Home, 1 Item 1, 2 Sub A, 3 Sub B, 4 Deep, 5 Item 2.
     QTest::newRow("onto itself") << 1 << 1;
     QTest::newRow("onto the item that follows") << 0 << 1;
@@ -499,6 +498,7 @@ void LeftViewTest::dragRefusedMoves_data() {
     QTest::newRow("onto a placeholder") << 0 << -1;
     QTest::newRow("too deep for the menu") << 3 << 4;
     QTest::newRow("a placeholder dragged") << -1 << 0;
+    QTest::newRow("from the +/- box of Item 1") << -2 << 0;
 }
 
 void LeftViewTest::dragRefusedMoves() {
@@ -508,7 +508,12 @@ void LeftViewTest::dragRefusedMoves() {
     const QList<CMenuItem*> items = {f.home, f.item1, f.subA, f.subB, f.deep, f.item2};
     auto node = [&](int i) { return i < 0 ? f.view->topLevelItem(3) : f.Node(items[i]); };
     f.doc.SaveUndo("Earlier");
-    f.Drag(node(from), node(to));
+    if (from == -2) {
+        const QRect label = f.view->visualItemRect(f.Node(f.item1));
+        f.Drag(QPoint(label.left() - f.view->indentation() / 2, label.center().y()), f.At(node(to)));
+    } else {
+        f.Drag(node(from), node(to));
+    }
     QCOMPARE(f.TopLabels(), QStringList({"Home", "Item 1", "Item 2", "<new>"}));
     QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "Sub B", "<new>"}));
     QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep", "<new>"}));
