@@ -6,6 +6,7 @@
 #include <QTranslator>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "app/CDesignerUserInterface.h"
 #include "app/CFileTypes.h"
@@ -69,13 +70,19 @@ CQVApp::CommandLine CQVApp::ParseCommandLine(const QStringList& arguments) {
 }
 
 bool CQVApp::LoadQtTranslations(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QApplication::installTranslator(translator))
-        return true;
-    delete translator;
-    return false;
+    bool base = false;
+    // The widgets' own texts, then the preview's context menu.
+    for (const char* catalogue : {"qtbase", "qtwebengine"}) {
+        auto* translator = new QTranslator(&app);
+        if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QString::fromLatin1(catalogue),
+                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+            QApplication::installTranslator(translator)) {
+            base |= std::string_view(catalogue) == "qtbase";
+            continue;
+        }
+        delete translator;
+    }
+    return base;
 }
 
 std::string CQVApp::HomePage(const CProfile& profile) {

@@ -57,7 +57,8 @@ public:
     bool RunWelcome();
 
     static CommandLine ParseCommandLine(const QStringList& arguments);
-    // Qt's own texts (buttons of the standard boxes and dialogs) in Russian.
+    // Qt's own texts (buttons of the standard boxes and dialogs, the preview's context menu)
+    // in Russian; whether the widgets' texts were found.
     static bool LoadQtTranslations(QApplication& app);
     static std::string HomePage(const CProfile& profile);
 
