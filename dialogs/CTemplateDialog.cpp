@@ -329,9 +329,10 @@ void CTemplateDialog::ControlChanged(int controlId) {
 }
 
 // The text a person typed into an edit or combo box; nullopt for other controls.
+// A read-only box only shows a text: nothing of it is taken.
 static std::optional<QString> TypedText(QWidget* w) {
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text();
-    if (auto* text = qobject_cast<QPlainTextEdit*>(w)) return text->toPlainText();
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly()) return edit->text();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && !text->isReadOnly()) return text->toPlainText();
     if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) return combo->currentText();
     return std::nullopt;
 }

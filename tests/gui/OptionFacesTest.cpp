@@ -590,6 +590,15 @@ void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
     QVERIFY(!face->isVisible());
     QVERIFY(model.UseAbsolutePath);
     QVERIFY(!model.SafeBrowser);
+
+    // A path the project's code page cannot spell is only shown: OK still closes.
+    CHtmlCodeDialog wide(ui);
+    wide.ScriptPath = "/home/李/menu.js";
+    wide.ScriptName = "menu.js";
+    wide.UseAbsolutePath = true;
+    auto wideFace = OpenFace(wide, ui);
+    wideFace->accept();
+    QCOMPARE(wideFace->result(), int(QDialog::Accepted));
 }
 
 // Unticking the two flags locks no swatch and drops no colour: a colour picked after
