@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,14 +28,6 @@ public:
     CWaitCursor& operator=(const CWaitCursor&) = delete;
 };
 
-// Each view writes a file of its own: the browser loads asynchronously, so two windows
-// sharing one file could show each other's menu. The process id keeps two running
-// designers of the same user apart.
-QString NextPageName() {
-    static int counter = 0;
-    return QStringLiteral("quorvane-%1-%2.htm").arg(QCoreApplication::applicationPid()).arg(++counter);
-}
-
 }  // namespace
 
 CQVView::CQVView(CQVDoc& doc, QWidget* parent) : QWebEngineView(parent), m_doc(doc) {
@@ -53,7 +44,6 @@ CQVView::CQVView(CQVDoc& doc, QWidget* parent) : QWebEngineView(parent), m_doc(d
 CQVView::~CQVView() {
     m_doc.RemoveView(this);
     m_updateTimer.stop();
-    if (!m_pagePath.isEmpty()) QFile::remove(m_pagePath);
 }
 
 void CQVView::OnInitialUpdate() {
@@ -66,16 +56,15 @@ void CQVView::OnUpdate(IDocumentView*, int, CMenuItem*) {
     m_updateTimer.start();
 }
 
-void CQVView::PreparePagePath() {
-    // A path is a file name of the system, not a text of the project.
-    if (m_pagePath.isEmpty()) m_pagePath = QFile::decodeName(m_doc.GetTempPath().c_str()) + NextPageName();
-}
-
 void CQVView::Regenerate() {
     try {
         CWaitCursor wait;
-        PreparePagePath();
-        m_doc.WritePreviewPage(QFile::encodeName(m_pagePath).toStdString());
+        // Each view has a folder of its own: the browser loads asynchronously, so two
+        // windows sharing one page could show each other's menu.
+        m_folder.Prepare(m_doc);
+        // A path is a file name of the system, not a text of the project.
+        m_doc.WritePreviewPage(QFile::encodeName(m_folder.PageFile()).toStdString());
+        m_folder.CopyPictures(m_doc);
     } catch (const CFileException& e) {
         // The browser keeps the last page that was written.
         m_doc.ReportFileError(e);
@@ -88,7 +77,7 @@ void CQVView::Regenerate() {
 
     m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE;
     page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
-    const QUrl url = QUrl::fromLocalFile(m_pagePath);
+    const QUrl url = QUrl::fromLocalFile(m_folder.PageFile());
     // Reloading past the cache picks up pictures retinted under the same names.
     if (page()->url() == url)
         page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
@@ -106,7 +95,7 @@ void CQVView::OnLoadFinished(bool ok) {
 void CQVView::OnLinkHovered(const QString& url) {
     // The browser clears its hover text on every load; passing that on would wipe
     // whatever the status bar says without the pointer having moved.
-    const QString text = StatusTextFor(url, m_pagePath);
+    const QString text = StatusTextFor(url, m_folder.PageFile(), m_folder.Root());
     if (text == m_strHoverText) return;
     m_strHoverText = text;
     emit statusText(text);
@@ -117,18 +106,19 @@ void CQVView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-QString CQVView::StatusTextFor(const QString& link, const QString& pageFile) {
+QString CQVView::StatusTextFor(const QString& link, const QString& pageFile, const QString& hiddenRoot) {
     if (link.isEmpty()) return {};
     const QUrl url(link);
-    if (!url.isLocalFile() || pageFile.isEmpty()) return link;
+    if (!url.isLocalFile() || pageFile.isEmpty() || hiddenRoot.isEmpty()) return link;
     const QString local = QDir::cleanPath(url.toLocalFile());
+    const QString root = QDir::cleanPath(hiddenRoot);
+    if (local != root && !local.startsWith(root + QLatin1Char('/'))) return link;
+    // Shown the way the author wrote it, as an address relative to the page; the page
+    // itself and the folders around it are no link target worth showing.
     const QString page = QDir::cleanPath(pageFile);
-    if (local == page) return {};
-    const QString folder = QFileInfo(page).absolutePath() + QLatin1Char('/');
-    if (local == QFileInfo(page).absolutePath()) return {};
-    if (!local.startsWith(folder)) return link;
-    // Shown the way the author wrote it, as an address relative to the page.
-    QString relative = local.mid(folder.size());
+    const QString folder = QFileInfo(page).absolutePath();
+    if (local == page || local == folder || local == root) return {};
+    QString relative = QDir(folder).relativeFilePath(local);
     if (url.hasQuery()) relative += QLatin1Char('?') + url.query(QUrl::FullyDecoded);
     if (url.hasFragment()) relative += QLatin1Char('#') + url.fragment(QUrl::FullyDecoded);
     return relative;

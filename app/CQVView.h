@@ -3,14 +3,15 @@
 #include <QTimer>
 #include <QWebEngineView>
 
+#include "app/CPreviewFolder.h"
 #include "document/IDocumentView.h"
 
 class CQVDoc;
 class QContextMenuEvent;
 
 // The right pane of a project window: the menu being designed, working, in a browser.
-// Every update of the document has it write the preview page into a file of this view's
-// own and load it.
+// Every update of the document has it write the preview page into a folder of this
+// view's own and load it.
 class CQVView : public QWebEngineView, public IDocumentView {
     Q_OBJECT
 public:
@@ -24,13 +25,14 @@ public:
     void OnUpdate(IDocumentView* sender, int hint, CMenuItem* item) override;
 
     // The file this view writes its page into; empty before the first page.
-    const QString& PagePath() const { return m_pagePath; }
+    QString PagePath() const { return m_folder.PageFile(); }
     // An update is waiting to be written.
     bool IsUpdatePending() const { return m_updateTimer.isActive(); }
 
     // What the status bar shows for a hovered link: nothing for the page itself, an
-    // address inside pageFile's folder relative to it, any other address as it is.
-    static QString StatusTextFor(const QString& link, const QString& pageFile);
+    // address inside the temporary folder hiddenRoot relative to the page, any other
+    // address as it is.
+    static QString StatusTextFor(const QString& link, const QString& pageFile, const QString& hiddenRoot);
     // The browser's fallback encoding for a menu's Charset: the project's code page (the
     // page's own charset line, when there is one, still rules).
     static QString TextEncodingFor(int charset);
@@ -43,13 +45,12 @@ protected:
 
 private:
     void Regenerate();
-    void PreparePagePath();
     void OnLinkHovered(const QString& url);
     void OnLoadFinished(bool ok);
 
     CQVDoc& m_doc;
     QTimer m_updateTimer;
-    QString m_pagePath;
+    CPreviewFolder m_folder;
     QString m_strHoverText;            // what the last hovered link put in the status bar
     bool m_bRelativeShown = false;     // the last page written holds a Relative menu
     bool m_bRelativeNoteGiven = false;

@@ -88,6 +88,7 @@ private slots:
     void statusTextHidesTheTemporaryFolder();
     void hoveredLinkReachesTheStatusText();
     void failedWriteKeepsTheOldPage();
+    void eachProjectShowsItsOwnTint();
     void textEncodingFollowsTheCharset();
     void screenshotWithSubmenuOpen();
 };
@@ -98,9 +99,10 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     h.doc->CurrentMenu.IconMode = 3;
     h.Top(0)->IconImage = QV_BINARY_DIR "/styles/b1.gif";
     QVERIFY(h.Start());
+    // The page lies in a folder of this view inside the private temporary folder.
     const QFileInfo file(h.view->PagePath());
-    QCOMPARE(file.absolutePath() + '/', QFile::decodeName(h.doc->GetTempPath().c_str()));
-    QVERIFY(file.fileName().startsWith("quorvane-") && file.fileName().endsWith(".htm"));
+    QCOMPARE(file.fileName(), QString("quorvane.htm"));
+    QCOMPARE(QFileInfo(file.absolutePath()).absolutePath() + '/', QFile::decodeName(h.doc->GetTempPath().c_str()));
     QCOMPARE(h.view->url(), QUrl::fromLocalFile(h.view->PagePath()));
 
     const QStringList links = LinkTexts(*h.view);
@@ -155,11 +157,11 @@ void PreviewWebTest::twoDocumentsShowTheirOwnMenus() {
     QVERIFY2(first.contains("Alpha") && !first.contains("Beta"), qPrintable(first.join('|')));
     QVERIFY2(second.contains("Beta") && !second.contains("Alpha"), qPrintable(second.join('|')));
 
-    // A closed window takes its page file along.
-    const QString gone = one.view->PagePath();
-    QVERIFY(QFile::exists(gone));
+    // A closed window takes its folder along.
+    const QString gone = QFileInfo(one.view->PagePath()).absolutePath();
+    QVERIFY(QFileInfo(gone).isDir());
     one.view.reset();
-    QVERIFY(!QFile::exists(gone));
+    QVERIFY(!QFileInfo::exists(gone));
     QVERIFY(QFile::exists(two.view->PagePath()));
 }
 
@@ -196,15 +198,20 @@ void PreviewWebTest::relativeMenuOpensItsSubmenus() {
 void PreviewWebTest::statusTextHidesTheTemporaryFolder_data() {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("shown");
-    const QString folder = "/run/user/0/quorvane/";
-    const QString page = "file://" + folder + "quorvane-7-1.htm";
+    const QString root = "/run/user/0/quorvane/";
+    const QString folder = root + "preview-7-1/";
+    const QString page = "file://" + folder + "quorvane.htm";
     QTest::newRow("nothing") << QString() << QString();
     QTest::newRow("the page") << page << QString();
     QTest::newRow("the page with an anchor") << page + "#top" << QString();
-    QTest::newRow("the folder") << "file://" + folder << QString();
+    QTest::newRow("the page's folder") << "file://" + folder << QString();
+    QTest::newRow("the temporary folder") << "file://" + root << QString();
     QTest::newRow("a file beside the page") << "file://" + folder + "news.html" << "news.html";
     QTest::newRow("below the page, with query and anchor")
         << "file://" + folder + "docs/a%20b.htm?x=1#part" << "docs/a b.htm?x=1#part";
+    QTest::newRow("above the page") << "file://" + root + "x.html" << "../x.html";
+    QTest::newRow("beside the page's folder") << "file://" + root + "preview-7-2/quorvane.htm"
+                                             << "../preview-7-2/quorvane.htm";
     QTest::newRow("a web address") << "http://example.org/shop.html" << "http://example.org/shop.html";
     QTest::newRow("a script") << "javascript:go(1)" << "javascript:go(1)";
     QTest::newRow("another local file") << "file:///home/anna/site/index.html" << "file:///home/anna/site/index.html";
@@ -214,7 +221,8 @@ void PreviewWebTest::statusTextHidesTheTemporaryFolder_data() {
 void PreviewWebTest::statusTextHidesTheTemporaryFolder() {
     QFETCH(QString, link);
     QFETCH(QString, shown);
-    QCOMPARE(CQVView::StatusTextFor(link, "/run/user/0/quorvane/quorvane-7-1.htm"), shown);
+    QCOMPARE(CQVView::StatusTextFor(link, "/run/user/0/quorvane/preview-7-1/quorvane.htm", "/run/user/0/quorvane/"),
+             shown);
 }
 
 void PreviewWebTest::hoveredLinkReachesTheStatusText() {
@@ -232,7 +240,7 @@ void PreviewWebTest::hoveredLinkReachesTheStatusText() {
     QTest::mouseMove(surface, at + QPoint(1, 1));
     QTest::mouseMove(surface, at);
     QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && texts.last().first().toString() == "news.html", 10000);
-    const QString folder = QFileInfo(h.view->PagePath()).absolutePath();
+    const QString folder = QFile::decodeName(h.doc->GetTempPath().c_str());
     for (const QList<QVariant>& t : texts) QVERIFY2(!t.first().toString().contains(folder), qPrintable(t.first().toString()));
 }
 
@@ -260,6 +268,38 @@ void PreviewWebTest::failedWriteKeepsTheOldPage() {
     QVERIFY(WaitLoaded(*h.view));
     QVERIFY(LinkTexts(*h.view).contains("Changed"));
     QCOMPARE(h.ui.Messages().size(), size_t(1));
+}
+
+void PreviewWebTest::eachProjectShowsItsOwnTint() {
+    CPreviewHarness one;
+    CPreviewHarness two;
+    one.doc->CurrentMenu.TopImage = 1;
+    two.doc->CurrentMenu.TopImage = 1;
+    one.doc->CurrentMenu.MenuColor = 0x0000FF;
+    two.doc->CurrentMenu.MenuColor = 0xFF0000;
+    QVERIFY(one.Start());
+    QVERIFY(two.Start());
+    auto picture = [](CPreviewHarness& h) {
+        QFile file(QFileInfo(h.view->PagePath()).absolutePath() + "/b1.gif");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray red = picture(one);
+    const QByteArray blue = picture(two);
+    QVERIFY(!red.isEmpty() && !blue.isEmpty() && red != blue);
+    // The page takes the picture from beside itself.
+    const QString ownPicture = QStringLiteral("Array.from(document.querySelectorAll('*')).some(e =>"
+                                              " getComputedStyle(e).backgroundImage.includes('%1'))")
+                                   .arg(QUrl::fromLocalFile(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif").toString());
+    QVERIFY(RunJs(*one.view, ownPicture).toBool());
+
+    // Another project changing its colour leaves the first one's pictures alone.
+    two.doc->CurrentMenu.MenuColor = 0x00FF00;
+    two.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QVERIFY(WaitLoaded(*two.view));
+    one.doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QVERIFY(WaitLoaded(*one.view));
+    QCOMPARE(picture(one), red);
+    QVERIFY(picture(two) != blue);
 }
 
 void PreviewWebTest::textEncodingFollowsTheCharset() {
