@@ -51,6 +51,8 @@ CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(
     // Items are moved by the view's own drag, which asks the document for the move.
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
+    m_dragScroll.setInterval(60);
+    connect(&m_dragScroll, &QTimer::timeout, this, &CLeftView::ScrollWhileDragging);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentNodeChanged(current); });
     AllViews().append(this);
@@ -471,11 +473,27 @@ void CLeftView::BeginDrag(QTreeWidgetItem* node) {
     if (!ItemOf(node)) return;
     m_dragNode = node;
     viewport()->setCursor(CTreeImages::DragCursor());
+    m_dragScroll.start();
 }
 
 void CLeftView::DragOver(const QPoint& pos) {
+    m_dragPos = pos;
     if (QTreeWidgetItem* node = NodeAt(pos)) SetDropTarget(node);
     viewport()->setCursor(CTreeImages::DragCursor());
+}
+
+void CLeftView::ScrollWhileDragging() {
+    if (!m_dragNode) return;
+    // Held near the top or bottom edge, the tree brings the rows beyond it into view.
+    const int margin = fontMetrics().height();
+    QScrollBar* bar = verticalScrollBar();
+    if (m_dragPos.y() < margin)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (m_dragPos.y() > viewport()->height() - margin)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    else
+        return;
+    DragOver(m_dragPos);
 }
 
 void CLeftView::SetDropTarget(QTreeWidgetItem* node) {
@@ -493,6 +511,7 @@ void CLeftView::SetDropTarget(QTreeWidgetItem* node) {
 }
 
 void CLeftView::CancelDrag() {
+    m_dragScroll.stop();
     SetDropTarget(nullptr);
     m_dragNode = nullptr;
     viewport()->unsetCursor();

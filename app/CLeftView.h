@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
@@ -76,6 +77,7 @@ private:
     void ShowContextMenu(const QPoint& pos, const QPoint& globalPos);
     void BeginDrag(QTreeWidgetItem* node);
     void DragOver(const QPoint& pos);
+    void ScrollWhileDragging();
     void Drop();
     void CancelDrag();
     void SetDropTarget(QTreeWidgetItem* node);
@@ -92,4 +94,6 @@ private:
     QPoint m_pressPos;
     QTreeWidgetItem* m_dragNode = nullptr;
     QTreeWidgetItem* m_dropTarget = nullptr;
+    QPoint m_dragPos;
+    QTimer m_dragScroll;
 };

@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 #include "app/CLeftView.h"
@@ -150,6 +152,7 @@ private slots:
     void keys();
     void doubleClick();
     void dragAcceptedMove();
+    void dragScrollsAtTheEdges();
     void dragRefusedMoves_data();
     void dragRefusedMoves();
     void contextMenuByLevel_data();
@@ -525,15 +528,15 @@ void LeftViewTest::dragRefusedMoves() {
 
 namespace {
 
-// Right-clicks the node, notes the popup's entries and picks the one of the command.
-std::vector<ShownEntry> RightClickAndChoose(Fixture& f, QTreeWidgetItem* node, unsigned choose) {
-    std::vector<ShownEntry> shown;
-    QTimer::singleShot(0, [&] {
+// Opens a popup, notes its entries and picks the one of the command.
+std::vector<ShownEntry> OpenAndChoose(const std::function<void()>& open, unsigned choose) {
+    auto shown = std::make_shared<std::vector<ShownEntry>>();
+    QTimer::singleShot(0, [shown, choose] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu) return;
         QAction* pick = nullptr;
         for (QAction* a : menu->actions()) {
-            shown.push_back({a->isSeparator() ? QString("-") : a->text(), a->isEnabled()});
+            shown->push_back({a->isSeparator() ? QString("-") : a->text(), a->isEnabled()});
             if (a->data().toUInt() == choose) pick = a;
         }
         if (!pick) {
@@ -544,13 +547,25 @@ std::vector<ShownEntry> RightClickAndChoose(Fixture& f, QTreeWidgetItem* node, u
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);
     });
-    // Whatever happens above, no popup outlives the test.
-    QTimer::singleShot(3000, [] {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    // A popup the timer above could not close would hold the test forever.
+    auto done = std::make_shared<bool>(false);
+    QTimer::singleShot(3000, [done] {
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && !*done) popup->close();
     });
-    QTest::mousePress(f.Port(), Qt::RightButton, {}, f.At(node));
-    QTest::mouseRelease(f.Port(), Qt::RightButton, {}, f.At(node));
-    return shown;
+    open();
+    // Without a popup the first timer is still waiting; it must not meet the next one.
+    QCoreApplication::processEvents();
+    *done = true;
+    return *shown;
+}
+
+std::vector<ShownEntry> RightClickAndChoose(Fixture& f, QTreeWidgetItem* node, unsigned choose) {
+    return OpenAndChoose(
+        [&] {
+            QTest::mousePress(f.Port(), Qt::RightButton, {}, f.At(node));
+            QTest::mouseRelease(f.Port(), Qt::RightButton, {}, f.At(node));
+        },
+        choose);
 }
 
 QStringList Texts(const std::vector<ShownEntry>& shown) {
@@ -614,6 +629,35 @@ void LeftViewTest::contextMenuStateFromDocument() {
     QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.home);
     QCOMPARE(f.view->currentItem(), f.view->topLevelItem(3));
     QVERIFY(!f.view->CreateContextMenu(f.view->topLevelItem(3)));
+
+    // The menu key brings the popup of the selected node.
+    f.Click(f.Node(f.deep));
+    shown = OpenAndChoose(
+        [&] {
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(f.view.get(), &key);
+        },
+        ID_SUBMENU_HIGHLIGHT);
+    QCOMPARE(shown.size(), size_t(2));
+    QCOMPARE(commands.count(), 1);
+    QCOMPARE(commands.at(0).at(0).toUInt(), unsigned(ID_SUBMENU_HIGHLIGHT));
+}
+
+void LeftViewTest::dragScrollsAtTheEdges() {
+    Fixture f;
+    f.view->resize(220, 70);
+    QCoreApplication::processEvents();
+    QScrollBar* bar = f.view->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    const QPoint start = f.At(f.Node(f.home));
+    f.Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    f.Mouse(QEvent::MouseMove, start + QPoint(0, QApplication::startDragDistance() + 2), Qt::LeftButton);
+    f.Mouse(QEvent::MouseMove, QPoint(start.x(), f.Port()->height() - 2), Qt::LeftButton);
+    QTRY_VERIFY(bar->value() > 0);
+    f.Mouse(QEvent::MouseButtonRelease, QPoint(start.x(), f.Port()->height() - 2), Qt::NoButton);
+    const int stopped = bar->value();
+    QTest::qWait(200);
+    QCOMPARE(bar->value(), stopped);
 }
 
 void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
