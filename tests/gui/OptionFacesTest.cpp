@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -81,12 +82,6 @@ const std::vector<FaceCase>& Cases() {
              m.m_nArrowMode = 2;
              m.m_nSubmenuImage = 12;
              m.m_bUnicodeArrows = 1;
-         }),
-         "Оформление изображением"},
-        // A submenu set the list does not offer (read from a file) stays as it was.
-        {"image-decoration-unlisted", Make<CImageDecorationDialog>([](auto& m) {
-             m.m_nTopImage = 4;
-             m.m_nSubmenuImage = 13;
          }),
          "Оформление изображением"},
         {"language", Make<CLanguageDialog>([](auto& m) {
@@ -463,6 +458,15 @@ void OptionFacesTest::decorationListsAreNotSorted() {
     face->accept();
     QCOMPARE(model.m_nSubmenuImage, 12);
     QCOMPARE(model.m_nArrowMode, 1);
+
+    // A submenu set of 13 read from a file shows no entry and is kept as it was.
+    CImageDecorationDialog unlisted;
+    unlisted.m_nSubmenuImage = 13;
+    auto unlistedFace = OpenFace(unlisted, ui);
+    QCOMPARE(qobject_cast<QComboBox*>(unlistedFace->Control(IDC_DECOR_SUBMENU_IMAGE))->currentIndex(), -1);
+    unlistedFace->accept();
+    QCOMPARE(unlistedFace->result(), int(QDialog::Accepted));
+    QCOMPARE(unlisted.m_nSubmenuImage, 13);
 }
 
 // Through the command, which tells the dialog where the pictures lie: each strip shows
@@ -605,7 +609,10 @@ void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
 // unticking is stored with the others.
 void OptionFacesTest::menuColorFlagsLeaveEverySwatchUsable() {
     CRecordingUI ui;
-    std::unique_ptr<CDialogModel> made = Cases()[7].make(ui);
+    auto colors = std::find_if(Cases().begin(), Cases().end(),
+                               [](const FaceCase& c) { return std::string(c.name) == "menu-colors"; });
+    QVERIFY(colors != Cases().end());
+    std::unique_ptr<CDialogModel> made = colors->make(ui);
     auto& model = static_cast<CMenuColorsDialog&>(*made);
     QCOMPARE(model.TemplateId(), int(IDD_MENU_COLORS));
     auto face = OpenFace(model, ui);
