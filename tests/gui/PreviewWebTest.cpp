@@ -329,9 +329,18 @@ void PreviewWebTest::textEncodingFollowsTheCharset() {
 
 void PreviewWebTest::screenshotWithSubmenuOpen() {
     QDir().mkpath(QV_SCREENSHOT_DIR);
-    for (int type : {MENU_STANDARD, MENU_RELATIVE}) {
-        CPreviewHarness h(type);
+    struct Shot {
+        int type;
+        int images;
+        const char* name;
+    };
+    for (const Shot& shot : {Shot{MENU_STANDARD, 0, "preview-standard-submenu.png"},
+                             Shot{MENU_STANDARD, 3, "preview-standard-decorated-submenu.png"},
+                             Shot{MENU_RELATIVE, 0, "preview-relative-submenu.png"}}) {
+        CPreviewHarness h(shot.type);
         h.doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
+        h.doc->CurrentMenu.TopImage = shot.images;
+        h.doc->CurrentMenu.SubmenuImage = shot.images;
         h.doc->ShowRulers = 1;
         QVERIFY(h.Start());
         const QVariantList rect = RunJs(*h.view, QStringLiteral(
@@ -342,15 +351,12 @@ void PreviewWebTest::screenshotWithSubmenuOpen() {
         const QPoint at(rect[0].toInt(), rect[1].toInt());
         QTest::mouseMove(surface, at + QPoint(2, 0));
         QTest::mouseMove(surface, at);
-        const std::string sub = h.Top(1)->FirstChild->GetItemId(h.doc->CurrentMenu.MenuId);
         const QString visible = QStringLiteral(
             "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Quorvane');"
             " return !!a && getComputedStyle(a).visibility == 'visible' && a.getBoundingClientRect().width > 0; })()");
         QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, visible).toBool(), 10000);
         QTest::qWait(200);
-        const QString name = type == MENU_STANDARD ? "preview-standard-submenu.png" : "preview-relative-submenu.png";
-        QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/" + name));
-        Q_UNUSED(sub);
+        QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/" + QString(shot.name)));
     }
 }
 
