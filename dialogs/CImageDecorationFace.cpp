@@ -9,14 +9,16 @@
 #include "res/resource.h"
 
 CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, IUserInterface& ui, QWidget* parent)
-    : CTemplateDialog(model, ui, 226, 106, parent), m_stylesDir(QString::fromStdString(model.m_strStylesDir)) {
+    : CTemplateDialog(model, ui, 226, 106, parent),
+      m_stylesDir(QString::fromStdString(model.m_strStylesDir)) {
     using D = CImageDecorationDialog;
     auto entries = [this](const char* const* names, int count) {
         QStringList list;
         for (int i = 0; i < count; ++i) list << tr(names[i]);
         return list;
     };
-    QComboBox* top = AddList(IDC_DECOR_TOP_IMAGE, entries(D::kImageNames, D::kTopImageCount), 70, 8, 126, 100);
+    QComboBox* top =
+        AddList(IDC_DECOR_TOP_IMAGE, entries(D::kImageNames, D::kTopImageCount), 70, 8, 126, 100);
     AddLabel(tr("Главное Меню:"), 7, 10, 60, 8, top);
     m_topStrip = AddStrip(199, 8, 20, 12);
     // The submenu sets end one entry earlier: there is no submenu picture of the last set.

@@ -8,7 +8,8 @@ CColorSwatch* COptionSwatchDialog::AddSwatch(int controlId, const QString& text,
     Bind(
         controlId, swatch, [swatch] { return CControlValue(static_cast<long long>(swatch->Color())); },
         [swatch](const CControlValue& v) {
-            if (const long long* color = std::get_if<long long>(&v)) swatch->SetColor(static_cast<COLORREF>(*color));
+            if (const long long* color = std::get_if<long long>(&v))
+                swatch->SetColor(static_cast<COLORREF>(*color));
         });
     connect(swatch, &CColorSwatch::colorChanged, this, [this, controlId] { ControlChanged(controlId); });
     return swatch;

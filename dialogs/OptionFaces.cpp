@@ -26,9 +26,10 @@
 namespace {
 template <class Face, class Model>
 void RegisterFace(CDialogFactory& factory, int templateId) {
-    factory.Register(templateId, [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
-        return std::make_unique<Face>(static_cast<Model&>(m), ui, p);
-    });
+    factory.Register(templateId,
+                     [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
+                         return std::make_unique<Face>(static_cast<Model&>(m), ui, p);
+                     });
 }
 }  // namespace
 

@@ -157,7 +157,9 @@ std::unique_ptr<CTemplateDialog> OpenFace(CDialogModel& model, IUserInterface& u
     return owned;
 }
 
-QLineEdit* Edit(CTemplateDialog& face, int id) { return qobject_cast<QLineEdit*>(face.Control(id)); }
+QLineEdit* Edit(CTemplateDialog& face, int id) {
+    return qobject_cast<QLineEdit*>(face.Control(id));
+}
 
 std::string Text(const CControlValues& values, int id) {
     auto it = values.find(std::to_string(id));
@@ -165,7 +167,9 @@ std::string Text(const CControlValues& values, int id) {
 }
 
 // What a person sees in the text box: its line ends as the platform writes them.
-std::string CodeShown(CTemplateDialog& face) { return Text(face.Shown(), CHtmlCodeDialog::IDC_CODE); }
+std::string CodeShown(CTemplateDialog& face) {
+    return Text(face.Shown(), CHtmlCodeDialog::IDC_CODE);
+}
 
 }  // namespace
 
@@ -234,26 +238,45 @@ void OptionFacesTest::refusedValueKeepsTheDialogOpen_data() {
     const QString offsetMsg = QStringLiteral("Пожалуйста, введите целое число между -1000 и 1000.");
     const QString timeoutMsg = QStringLiteral("Пожалуйста, введите номер между 0.1 и 10.");
     const QString heightMsg = QStringLiteral("Пожалуйста, введите целое число между 1 и 300.");
-    QTest::newRow("fixed x empty") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT1) << QStringLiteral("") << uintMsg;
-    QTest::newRow("fixed y pasted text") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT2) << QStringLiteral("12px") << uintMsg;
-    QTest::newRow("fixed height negative") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("-1") << uintMsg;
-    QTest::newRow("fixed width beyond 32 bits") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT4) << QStringLiteral("4294967296") << uintMsg;
-    QTest::newRow("fixed submenu width") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT5) << QStringLiteral("abc") << uintMsg;
-    QTest::newRow("fixed submenu height") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT6) << QStringLiteral("1.5") << uintMsg;
-    QTest::newRow("fixed timeout 0.05") << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("0.05") << timeoutMsg;
-    QTest::newRow("fixed timeout 10.5") << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("10.5") << timeoutMsg;
-    QTest::newRow("fixed timeout text") << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("1,5")
-                                        << QStringLiteral("Пожалуйста, введите номер.");
-    QTest::newRow("fixed dx -1001") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT7) << QStringLiteral("-1001") << offsetMsg;
-    QTest::newRow("fixed dy 1001") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("1001") << offsetMsg;
-    QTest::newRow("fixed dx text") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT7) << QStringLiteral("left") << intMsg;
-    QTest::newRow("fixed shift empty") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT9) << QStringLiteral("") << intMsg;
-    QTest::newRow("standard height 0") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("0") << heightMsg;
-    QTest::newRow("standard height 301") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("301") << heightMsg;
-    QTest::newRow("standard offset text") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("y") << intMsg;
-    QTest::newRow("standard width empty") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT4) << QStringLiteral("") << intMsg;
-    QTest::newRow("standard sub height") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT9) << QStringLiteral("2 0") << intMsg;
-    QTest::newRow("icons column width") << int(IDD_ICONS) << int(IDC_ICONS_COLUMN_WIDTH) << QStringLiteral("") << intMsg;
+    QTest::newRow("fixed x empty") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT1) << QStringLiteral("")
+                                   << uintMsg;
+    QTest::newRow("fixed y pasted text")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT2) << QStringLiteral("12px") << uintMsg;
+    QTest::newRow("fixed height negative")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("-1") << uintMsg;
+    QTest::newRow("fixed width beyond 32 bits")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT4) << QStringLiteral("4294967296") << uintMsg;
+    QTest::newRow("fixed submenu width")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT5) << QStringLiteral("abc") << uintMsg;
+    QTest::newRow("fixed submenu height")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT6) << QStringLiteral("1.5") << uintMsg;
+    QTest::newRow("fixed timeout 0.05")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("0.05") << timeoutMsg;
+    QTest::newRow("fixed timeout 10.5")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("10.5") << timeoutMsg;
+    QTest::newRow("fixed timeout text")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("1,5")
+        << QStringLiteral("Пожалуйста, введите номер.");
+    QTest::newRow("fixed dx -1001") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT7) << QStringLiteral("-1001")
+                                    << offsetMsg;
+    QTest::newRow("fixed dy 1001") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("1001")
+                                   << offsetMsg;
+    QTest::newRow("fixed dx text") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT7) << QStringLiteral("left")
+                                   << intMsg;
+    QTest::newRow("fixed shift empty")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT9) << QStringLiteral("") << intMsg;
+    QTest::newRow("standard height 0")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("0") << heightMsg;
+    QTest::newRow("standard height 301")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("301") << heightMsg;
+    QTest::newRow("standard offset text")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("y") << intMsg;
+    QTest::newRow("standard width empty")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT4) << QStringLiteral("") << intMsg;
+    QTest::newRow("standard sub height")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT9) << QStringLiteral("2 0") << intMsg;
+    QTest::newRow("icons column width")
+        << int(IDD_ICONS) << int(IDC_ICONS_COLUMN_WIDTH) << QStringLiteral("") << intMsg;
 }
 
 // A refused value: the message with its bounds through the user interface, the dialog
@@ -266,9 +289,12 @@ void OptionFacesTest::refusedValueKeepsTheDialogOpen() {
     QFETCH(QString, message);
     CRecordingUI ui;
     std::unique_ptr<CDialogModel> model;
-    if (templateId == IDD_FIXED_OPTIONS) model = Make<CFixedOptionsDialog>(FillFixed)(ui);
-    else if (templateId == IDD_STANDARD_OPTIONS) model = Make<CStandardOptionsDialog>(FillStandard)(ui);
-    else model = std::make_unique<CIconsDialog>();
+    if (templateId == IDD_FIXED_OPTIONS)
+        model = Make<CFixedOptionsDialog>(FillFixed)(ui);
+    else if (templateId == IDD_STANDARD_OPTIONS)
+        model = Make<CStandardOptionsDialog>(FillStandard)(ui);
+    else
+        model = std::make_unique<CIconsDialog>();
     const CControlValues before = model->GetControls();
     auto face = OpenFace(*model, ui);
     QVERIFY(face);
@@ -299,14 +325,18 @@ void OptionFacesTest::acceptedBounds_data() {
     QTest::addColumn<int>("templateId");
     QTest::addColumn<int>("control");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("fixed timeout 10") << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("10");
-    QTest::newRow("fixed timeout 0.1") << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("0.1");
+    QTest::newRow("fixed timeout 10")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("10");
+    QTest::newRow("fixed timeout 0.1")
+        << int(IDD_FIXED_OPTIONS) << int(IDC_FIXED_TIMEOUT) << QStringLiteral("0.1");
     QTest::newRow("fixed dx -1000") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT7) << QStringLiteral("-1000");
     QTest::newRow("fixed dy 1000") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("1000");
     QTest::newRow("fixed x 0") << int(IDD_FIXED_OPTIONS) << int(IDC_EDIT1) << QStringLiteral("0");
-    QTest::newRow("standard height 300") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("300");
+    QTest::newRow("standard height 300")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("300");
     QTest::newRow("standard height 1") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT3) << QStringLiteral("1");
-    QTest::newRow("standard offset -7") << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("-7");
+    QTest::newRow("standard offset -7")
+        << int(IDD_STANDARD_OPTIONS) << int(IDC_EDIT8) << QStringLiteral("-7");
 }
 
 // The bounds themselves are taken, and what is stored shows again the same way.
@@ -386,14 +416,14 @@ void OptionFacesTest::digitsOnlyEditsTakeDigitsOnly() {
         bool digitsOnly;
     };
     const Field fields[] = {
-        {IDD_FIXED_OPTIONS, IDC_EDIT1, true},     {IDD_FIXED_OPTIONS, IDC_EDIT2, true},
-        {IDD_FIXED_OPTIONS, IDC_EDIT3, true},     {IDD_FIXED_OPTIONS, IDC_EDIT4, true},
-        {IDD_FIXED_OPTIONS, IDC_EDIT5, true},     {IDD_FIXED_OPTIONS, IDC_EDIT6, true},
-        {IDD_FIXED_OPTIONS, IDC_EDIT9, true},     {IDD_FIXED_OPTIONS, IDC_EDIT7, false},
-        {IDD_FIXED_OPTIONS, IDC_EDIT8, false},    {IDD_FIXED_OPTIONS, IDC_FIXED_TIMEOUT, false},
-        {IDD_STANDARD_OPTIONS, IDC_EDIT4, true},  {IDD_STANDARD_OPTIONS, IDC_EDIT5, true},
-        {IDD_STANDARD_OPTIONS, IDC_EDIT3, true},  {IDD_STANDARD_OPTIONS, IDC_EDIT10, true},
-        {IDD_STANDARD_OPTIONS, IDC_EDIT8, false}, {IDD_STANDARD_OPTIONS, IDC_EDIT9, false},
+        {IDD_FIXED_OPTIONS, IDC_EDIT1, true},      {IDD_FIXED_OPTIONS, IDC_EDIT2, true},
+        {IDD_FIXED_OPTIONS, IDC_EDIT3, true},      {IDD_FIXED_OPTIONS, IDC_EDIT4, true},
+        {IDD_FIXED_OPTIONS, IDC_EDIT5, true},      {IDD_FIXED_OPTIONS, IDC_EDIT6, true},
+        {IDD_FIXED_OPTIONS, IDC_EDIT9, true},      {IDD_FIXED_OPTIONS, IDC_EDIT7, false},
+        {IDD_FIXED_OPTIONS, IDC_EDIT8, false},     {IDD_FIXED_OPTIONS, IDC_FIXED_TIMEOUT, false},
+        {IDD_STANDARD_OPTIONS, IDC_EDIT4, true},   {IDD_STANDARD_OPTIONS, IDC_EDIT5, true},
+        {IDD_STANDARD_OPTIONS, IDC_EDIT3, true},   {IDD_STANDARD_OPTIONS, IDC_EDIT10, true},
+        {IDD_STANDARD_OPTIONS, IDC_EDIT8, false},  {IDD_STANDARD_OPTIONS, IDC_EDIT9, false},
         {IDD_ICONS, IDC_ICONS_COLUMN_WIDTH, true},
     };
     CRecordingUI ui;
@@ -655,7 +685,8 @@ void OptionFacesTest::bordersOfAFixedMenuShowTheCellPairFirst() {
         auto* secondWidth = qobject_cast<QComboBox*>(face->Control(IDC_BORDERS_CELL_WIDTH));
         if (!first || !second || !firstWidth || !secondWidth) return false;
         if (first->Color() != 0x000000FF || second->Color() != 0x00FF0000) return false;
-        if (firstWidth->currentText() != QStringLiteral("3") || secondWidth->currentText() != QStringLiteral("1"))
+        if (firstWidth->currentText() != QStringLiteral("3") ||
+            secondWidth->currentText() != QStringLiteral("1"))
             return false;
         if (firstWidth->itemText(0) != QStringLiteral("нет") || firstWidth->count() != 17) return false;
         firstWidth->setCurrentIndex(0);
