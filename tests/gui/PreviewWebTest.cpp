@@ -163,6 +163,23 @@ void PreviewWebTest::twoDocumentsShowTheirOwnMenus() {
     one.view.reset();
     QVERIFY(!QFileInfo::exists(gone));
     QVERIFY(QFile::exists(two.view->PagePath()));
+
+    // A new preview clears away the folders of runs that ended without closing theirs,
+    // and only those.
+    const QDir root(QFile::decodeName(two.doc->GetTempPath().c_str()));
+    const QString ended = "preview-2147483000-1";
+    const QString running = QStringLiteral("preview-%1-999").arg(QCoreApplication::applicationPid());
+    for (const QString& name : {ended, running, QString("keep-me")}) {
+        QVERIFY(root.mkpath(name + "/inside"));
+    }
+    CPreviewHarness three;
+    QVERIFY(three.Start());
+    QVERIFY(!root.exists(ended));
+    QVERIFY(root.exists(running + "/inside"));
+    QVERIFY(root.exists("keep-me/inside"));
+    QVERIFY(QFile::exists(two.view->PagePath()));
+    QVERIFY(QDir(root.filePath(running)).removeRecursively());
+    QVERIFY(QDir(root.filePath("keep-me")).removeRecursively());
 }
 
 void PreviewWebTest::relativeMenuOpensItsSubmenus() {
