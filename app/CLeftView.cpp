@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/CTreeContextMenu.h"
+#include "app/CTreeDrag.h"
 #include "app/CTreeImages.h"
 #include "dialogs/CQtText.h"
 #include "document/CItemCommands.h"
@@ -38,7 +39,7 @@ QList<CLeftView*>& AllViews() {
 
 }  // namespace
 
-CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc) {
+CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc), m_drag(*this) {
     setColumnCount(1);
     setHeaderHidden(true);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -51,8 +52,6 @@ CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(
     // Items are moved by the view's own drag, which asks the document for the move.
     setDragEnabled(false);
     setDragDropMode(QAbstractItemView::NoDragDrop);
-    m_dragScroll.setInterval(60);
-    connect(&m_dragScroll, &QTimer::timeout, this, &CLeftView::ScrollWhileDragging);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentNodeChanged(current); });
     AllViews().append(this);
@@ -146,7 +145,7 @@ void CLeftView::Fill(CMenuItem* first, QList<QTreeWidgetItem*>& nodes) {
 }
 
 void CLeftView::Rebuild() {
-    CancelDrag();
+    m_drag.End();
     // The old items may be gone already: only the nodes are read here.
     QSet<QString> collapsed;
     for (QTreeWidgetItemIterator it(this); *it; ++it)
@@ -207,8 +206,7 @@ void CLeftView::RemoveNode(CMenuItem* item) {
 }
 
 void CLeftView::Forget(QTreeWidgetItem* node) {
-    if (node == m_dragNode) m_dragNode = nullptr;
-    if (node == m_dropTarget) m_dropTarget = nullptr;
+    m_drag.Forget(node);
     if (CMenuItem* item = ItemOf(node)) {
         m_nodes.remove(item);
         if (item->TreeHandle == node) item->TreeHandle = nullptr;
@@ -223,10 +221,7 @@ void CLeftView::ClearOwnTreeHandles(CMenuItem* first) {
     }
 }
 
-QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const {
-    QTreeWidgetItem* node = itemAt(pos);
-    return node && visualItemRect(node).contains(pos) ? node : nullptr;
-}
+QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const { return CTreeDrag::NodeAt(*this, pos); }
 
 void CLeftView::SelectCurrentItem() {
     QTreeWidgetItem* node = NodeOf(m_doc.CurrentMenu.CurrentItem);
@@ -252,7 +247,7 @@ QList<CLeftView*> CLeftView::SiblingViews() const {
 
 bool CLeftView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     // No renaming while an item is being dragged.
-    if (m_dragNode) return false;
+    if (m_drag.Active()) return false;
     const bool editing = QTreeWidget::edit(index, trigger, event);
     if (editing && state() == EditingState) m_editIndex = index;
     return editing;
@@ -318,8 +313,8 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
 
 void CLeftView::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
-    if (m_dragNode && key == Qt::Key_Escape) {
-        CancelDrag();
+    if (m_drag.Active() && key == Qt::Key_Escape) {
+        m_drag.End();
         event->accept();
         return;
     }
@@ -442,15 +437,20 @@ void CLeftView::mousePressEvent(QMouseEvent* event) {
 
 void CLeftView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (m_dragNode) {
-        DragOver(pos);
+    if (m_drag.Active()) {
+        m_drag.MoveTo(pos);
         return;
     }
     if ((event->buttons() & Qt::LeftButton) && m_pressIndex.isValid()) {
         // Dragging over the tree never selects what it passes.
         if ((pos - m_pressPos).manhattanLength() >= QApplication::startDragDistance()) {
-            BeginDrag(itemFromIndex(m_pressIndex));
-            if (m_dragNode) DragOver(pos);
+            QTreeWidgetItem* node = itemFromIndex(m_pressIndex);
+            m_pressIndex = QPersistentModelIndex();
+            // A "<new>" node stays where it is.
+            if (ItemOf(node)) {
+                m_drag.Begin(node);
+                m_drag.MoveTo(pos);
+            }
         }
         return;
     }
@@ -459,7 +459,7 @@ void CLeftView::mouseMoveEvent(QMouseEvent* event) {
 
 void CLeftView::mouseReleaseEvent(QMouseEvent* event) {
     m_pressIndex = QPersistentModelIndex();
-    if (event->button() == Qt::LeftButton && m_dragNode) {
+    if (event->button() == Qt::LeftButton && m_drag.Active()) {
         Drop();
         event->accept();
         return;
@@ -468,59 +468,10 @@ void CLeftView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeWidget::mouseReleaseEvent(event);
 }
 
-void CLeftView::BeginDrag(QTreeWidgetItem* node) {
-    m_pressIndex = QPersistentModelIndex();
-    if (!ItemOf(node)) return;
-    m_dragNode = node;
-    viewport()->setCursor(CTreeImages::DragCursor());
-    m_dragScroll.start();
-}
-
-void CLeftView::DragOver(const QPoint& pos) {
-    m_dragPos = pos;
-    if (QTreeWidgetItem* node = NodeAt(pos)) SetDropTarget(node);
-    viewport()->setCursor(CTreeImages::DragCursor());
-}
-
-void CLeftView::ScrollWhileDragging() {
-    if (!m_dragNode) return;
-    // Held near the top or bottom edge, the tree brings the rows beyond it into view.
-    const int margin = fontMetrics().height();
-    QScrollBar* bar = verticalScrollBar();
-    if (m_dragPos.y() < margin)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (m_dragPos.y() > viewport()->height() - margin)
-        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    else
-        return;
-    DragOver(m_dragPos);
-}
-
-void CLeftView::SetDropTarget(QTreeWidgetItem* node) {
-    if (node == m_dropTarget) return;
-    if (m_dropTarget) {
-        m_dropTarget->setData(0, Qt::BackgroundRole, QVariant());
-    }
-    m_dropTarget = node;
-    if (m_dropTarget) {
-        // Lighter than the selection, so that the place and the dragged item both show.
-        QColor mark = palette().color(QPalette::Highlight);
-        mark.setAlpha(96);
-        m_dropTarget->setBackground(0, mark);
-    }
-}
-
-void CLeftView::CancelDrag() {
-    m_dragScroll.stop();
-    SetDropTarget(nullptr);
-    m_dragNode = nullptr;
-    viewport()->unsetCursor();
-}
-
 void CLeftView::Drop() {
-    CMenuItem* item = ItemOf(m_dragNode);
-    CMenuItem* before = ItemOf(m_dropTarget);
-    CancelDrag();
+    CMenuItem* item = ItemOf(m_drag.Node());
+    CMenuItem* before = ItemOf(m_drag.Target());
+    m_drag.End();
     // A successful move comes back as hint 4 and hint 2; a refused one changes nothing.
     if (item && before) m_doc.ItemCommands().MoveDraggedItem(item, before);
     viewport()->update();

@@ -2,10 +2,10 @@
 #include <QHash>
 #include <QPersistentModelIndex>
 #include <QPoint>
-#include <QTimer>
 #include <QTreeWidget>
 #include <memory>
 
+#include "app/CTreeDrag.h"
 #include "document/IDocumentView.h"
 
 class CQVDoc;
@@ -67,7 +67,6 @@ private:
     void Forget(QTreeWidgetItem* node);
     void RefreshImage(QTreeWidgetItem* node, const CMenuItem& item) const;
     void SelectCurrentItem();
-    // The node whose picture or label is at pos; the indentation and the +/- box are none.
     QTreeWidgetItem* NodeAt(const QPoint& pos) const;
     void ClearOwnTreeHandles(CMenuItem* first);
 
@@ -75,12 +74,7 @@ private:
     void EndLabelEdit(QTreeWidgetItem* node, const QString& text);
     void PropertiesOrInsert();
     void ShowContextMenu(const QPoint& pos, const QPoint& globalPos);
-    void BeginDrag(QTreeWidgetItem* node);
-    void DragOver(const QPoint& pos);
-    void ScrollWhileDragging();
     void Drop();
-    void CancelDrag();
-    void SetDropTarget(QTreeWidgetItem* node);
     // The other trees of this document, which the in-place edits must reach directly:
     // the document tells the other views about them with hint 1 only.
     QList<CLeftView*> SiblingViews() const;
@@ -92,8 +86,5 @@ private:
     QPersistentModelIndex m_editIndex;
     QPersistentModelIndex m_pressIndex;
     QPoint m_pressPos;
-    QTreeWidgetItem* m_dragNode = nullptr;
-    QTreeWidgetItem* m_dropTarget = nullptr;
-    QPoint m_dragPos;
-    QTimer m_dragScroll;
+    CTreeDrag m_drag;
 };
