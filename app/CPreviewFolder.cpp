@@ -1,11 +1,12 @@
 #include "app/CPreviewFolder.h"
 
+#include <signal.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
-#include <signal.h>
 
 #include "document/CDecorationImages.h"
 #include "document/CQVDoc.h"
@@ -24,7 +25,9 @@ public:
     void OpenExternal(const std::string&) override {}
 };
 
-std::string FileName(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string FileName(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // Folders of designers that ended without closing their windows would pile up; those of
 // running ones, this one's included, stay.
@@ -53,7 +56,8 @@ void CPreviewFolder::Prepare(const CQVDoc& doc) {
     static int counter = 0;
     // The process id keeps two running designers of the same user apart.
     const QString root = QFile::decodeName(doc.GetTempPath().c_str());
-    const QString name = QStringLiteral("preview-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    const QString name =
+        QStringLiteral("preview-%1-%2").arg(QCoreApplication::applicationPid()).arg(++counter);
     RemoveFoldersOfEndedRuns(root);
     m_path = QFile::decodeName(CTempFolder::Prepare(FileName(root + name)).c_str());
     m_root = root;
@@ -73,7 +77,8 @@ void CPreviewFolder::CopyPictures(const CQVDoc& doc) {
     m_decoration = key;
     try {
         CQuietUserInterface quiet;
-        CDecorationImages(styles, quiet).CopyDecorationImages(menu, folder, menu.MenuColor, menu.SubmenuColor);
+        CDecorationImages(styles, quiet)
+            .CopyDecorationImages(menu, folder, menu.MenuColor, menu.SubmenuColor);
     } catch (const CFileException&) {
         // Tried again once the image sets or the colours change.
     }

@@ -29,7 +29,9 @@ public:
     // Each empty before Prepare; folders end with '/'.
     const QString& Path() const { return m_path; }
     const QString& Root() const { return m_root; }
-    QString PageFile() const { return m_path.isEmpty() ? QString() : m_path + QStringLiteral("quorvane.htm"); }
+    QString PageFile() const {
+        return m_path.isEmpty() ? QString() : m_path + QStringLiteral("quorvane.htm");
+    }
 
 private:
     QString m_root;

@@ -88,8 +88,9 @@ void CQVView::Regenerate() {
 void CQVView::OnLoadFinished(bool ok) {
     if (!ok || !m_bRelativeShown || m_bRelativeNoteGiven) return;
     m_bRelativeNoteGiven = true;
-    emit statusText(tr("Относительное меню раскрывает подменю только в Internet Explorer: предпросмотр "
-                       "показывает их, как этот браузер, а другие браузеры покажут лишь верхние пункты."));
+    emit statusText(
+        tr("Относительное меню раскрывает подменю только в Internet Explorer: предпросмотр "
+           "показывает их, как этот браузер, а другие браузеры покажут лишь верхние пункты."));
 }
 
 void CQVView::OnLinkHovered(const QString& url) {

@@ -51,7 +51,7 @@ private:
     CQVDoc& m_doc;
     QTimer m_updateTimer;
     CPreviewFolder m_folder;
-    QString m_strHoverText;            // what the last hovered link put in the status bar
-    bool m_bRelativeShown = false;     // the last page written holds a Relative menu
+    QString m_strHoverText;         // what the last hovered link put in the status bar
+    bool m_bRelativeShown = false;  // the last page written holds a Relative menu
     bool m_bRelativeNoteGiven = false;
 };

@@ -113,7 +113,8 @@ void BM_CommandToLoaded(benchmark::State& state) {
 }
 
 void BM_ReloadAlone(benchmark::State& state) {
-    Measure(state, *g_fixture, [] { g_fixture->view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
+    Measure(state, *g_fixture,
+            [] { g_fixture->view->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
 }
 
 // The page written alone, no browser: the part of the first figure that is ours.
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     {

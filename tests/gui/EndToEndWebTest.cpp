@@ -31,16 +31,18 @@ QVariant RunJs(QWebEngineView& view, const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("no answer from the page to %s", qPrintable(script));
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("no answer from the page to %s", qPrintable(script));
     return result;
 }
 
 // The texts the page shows, without those of its scripts.
 QStringList PageTexts(QWebEngineView& view) {
-    return RunJs(view, "(() => { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
-                       " const out = []; while (w.nextNode()) { const p = w.currentNode.parentElement;"
-                       " if (p && p.closest('script,noscript')) continue;"
-                       " const t = w.currentNode.textContent.trim(); if (t) out.push(t); } return out; })()")
+    return RunJs(view,
+                 "(() => { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
+                 " const out = []; while (w.nextNode()) { const p = w.currentNode.parentElement;"
+                 " if (p && p.closest('script,noscript')) continue;"
+                 " const t = w.currentNode.textContent.trim(); if (t) out.push(t); } return out; })()")
         .toStringList();
 }
 
@@ -114,14 +116,18 @@ void EndToEndWebTest::insertShowSaveAndReadBack() {
     QCOMPARE(first->Text, CCodePage::FromUtf8("Главная", "windows-1251"));
     QCOMPARE(first->Next->Text, std::string("Latest news"));
     QCOMPARE(first->Next->Url, std::string("news.html"));
-    QCOMPARE(CMenuDef::CountItems(reread.CurrentMenu.FirstItem), CMenuDef::CountItems(doc->CurrentMenu.FirstItem));
+    QCOMPARE(CMenuDef::CountItems(reread.CurrentMenu.FirstItem),
+             CMenuDef::CountItems(doc->CurrentMenu.FirstItem));
 
     // The project places its menu far to the right; brought into view, its new link
     // shows its address in the main window's status bar when pointed at.
-    const QVariantList at = RunJs(preview, "(() => { const e = Array.from(document.querySelectorAll('a'))"
-        ".find(e => e.textContent.trim() == 'Latest news'); if (!e) return [];"
-        " e.scrollIntoView({inline: 'center'}); const r = e.getBoundingClientRect();"
-        " return [r.left + r.width / 2, r.top + r.height / 2, e.href]; })()").toList();
+    const QVariantList at =
+        RunJs(preview,
+              "(() => { const e = Array.from(document.querySelectorAll('a'))"
+              ".find(e => e.textContent.trim() == 'Latest news'); if (!e) return [];"
+              " e.scrollIntoView({inline: 'center'}); const r = e.getBoundingClientRect();"
+              " return [r.left + r.width / 2, r.top + r.height / 2, e.href]; })()")
+            .toList();
     QCOMPARE(at.size(), 3);
     QTest::qWait(100);
     QWidget* surface = preview.focusProxy() ? preview.focusProxy() : &preview;
@@ -140,7 +146,8 @@ int main(int argc, char** argv) {
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     EndToEndWebTest test;
     return QTest::qExec(&test, argc, argv);

@@ -27,7 +27,8 @@ QVariant RunJs(QWebEngineView& view, const QString& script) {
         result = v;
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000)) qWarning("no answer from the page to %s", qPrintable(script));
+    if (!QTest::qWaitFor([&] { return done; }, 10000))
+        qWarning("no answer from the page to %s", qPrintable(script));
     return result;
 }
 
@@ -43,7 +44,8 @@ bool HasElement(QWebEngineView& view, const std::string& id) {
 }
 
 QStringList LinkTexts(QWebEngineView& view) {
-    return RunJs(view, "Array.from(document.querySelectorAll('a')).map(a => a.textContent.trim())").toStringList();
+    return RunJs(view, "Array.from(document.querySelectorAll('a')).map(a => a.textContent.trim())")
+        .toStringList();
 }
 
 // A project window's worth of document and preview, without the frame around it.
@@ -54,7 +56,8 @@ struct CPreviewHarness {
     std::unique_ptr<CQVView> view;
 
     explicit CPreviewHarness(int menuType = MENU_STANDARD) {
-        doc = std::make_unique<CQVDoc>(CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"});
+        doc = std::make_unique<CQVDoc>(
+            CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"});
         doc->OnNewDocument();
         doc->CurrentMenu.MenuType = menuType;
         view = std::make_unique<CQVView>(*doc);
@@ -102,7 +105,8 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     // The page lies in a folder of this view inside the private temporary folder.
     const QFileInfo file(h.view->PagePath());
     QCOMPARE(file.fileName(), QString("quorvane.htm"));
-    QCOMPARE(QFileInfo(file.absolutePath()).absolutePath() + '/', QFile::decodeName(h.doc->GetTempPath().c_str()));
+    QCOMPARE(QFileInfo(file.absolutePath()).absolutePath() + '/',
+             QFile::decodeName(h.doc->GetTempPath().c_str()));
     QCOMPARE(h.view->url(), QUrl::fromLocalFile(h.view->PagePath()));
 
     const QStringList links = LinkTexts(*h.view);
@@ -113,15 +117,19 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(300, 300));
     QTest::qWait(500);
     QVERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
-                                            " && i.complete && i.naturalWidth > 0)").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view,
+                                   "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
+                                   " && i.complete && i.naturalWidth > 0)")
+                                 .toBool(),
+                             10000);
 }
 
 void PreviewWebTest::lookChangeReloadsOnce() {
     CPreviewHarness h;
     QVERIFY(h.Start());
-    const QString hasColour = "Array.from(document.querySelectorAll('*'))"
-                              ".some(e => getComputedStyle(e).backgroundColor == 'rgb(18, 52, 86)')";
+    const QString hasColour =
+        "Array.from(document.querySelectorAll('*'))"
+        ".some(e => getComputedStyle(e).backgroundColor == 'rgb(18, 52, 86)')";
     QVERIFY(!RunJs(*h.view, hasColour).toBool());
 
     QSignalSpy loads(h.view.get(), &QWebEngineView::loadFinished);
@@ -223,22 +231,29 @@ void PreviewWebTest::statusTextHidesTheTemporaryFolder_data() {
     QTest::newRow("the page with an anchor") << page + "#top" << QString();
     QTest::newRow("the page's folder") << "file://" + folder << QString();
     QTest::newRow("the temporary folder") << "file://" + root << QString();
-    QTest::newRow("a file beside the page") << "file://" + folder + "news.html" << "news.html";
-    QTest::newRow("below the page, with query and anchor")
-        << "file://" + folder + "docs/a%20b.htm?x=1#part" << "docs/a b.htm?x=1#part";
-    QTest::newRow("above the page") << "file://" + root + "x.html" << "../x.html";
+    QTest::newRow("a file beside the page") << "file://" + folder + "news.html"
+                                            << "news.html";
+    QTest::newRow("below the page, with query and anchor") << "file://" + folder + "docs/a%20b.htm?x=1#part"
+                                                           << "docs/a b.htm?x=1#part";
+    QTest::newRow("above the page") << "file://" + root + "x.html"
+                                    << "../x.html";
     QTest::newRow("beside the page's folder") << "file://" + root + "preview-7-2/quorvane.htm"
-                                             << "../preview-7-2/quorvane.htm";
-    QTest::newRow("a web address") << "http://example.org/shop.html" << "http://example.org/shop.html";
-    QTest::newRow("a script") << "javascript:go(1)" << "javascript:go(1)";
-    QTest::newRow("another local file") << "file:///home/anna/site/index.html" << "file:///home/anna/site/index.html";
-    QTest::newRow("a neighbour folder") << "file:///run/user/0/quorvane2/x.htm" << "file:///run/user/0/quorvane2/x.htm";
+                                              << "../preview-7-2/quorvane.htm";
+    QTest::newRow("a web address") << "http://example.org/shop.html"
+                                   << "http://example.org/shop.html";
+    QTest::newRow("a script") << "javascript:go(1)"
+                              << "javascript:go(1)";
+    QTest::newRow("another local file") << "file:///home/anna/site/index.html"
+                                        << "file:///home/anna/site/index.html";
+    QTest::newRow("a neighbour folder") << "file:///run/user/0/quorvane2/x.htm"
+                                        << "file:///run/user/0/quorvane2/x.htm";
 }
 
 void PreviewWebTest::statusTextHidesTheTemporaryFolder() {
     QFETCH(QString, link);
     QFETCH(QString, shown);
-    QCOMPARE(CQVView::StatusTextFor(link, "/run/user/0/quorvane/preview-7-1/quorvane.htm", "/run/user/0/quorvane/"),
+    QCOMPARE(CQVView::StatusTextFor(link, "/run/user/0/quorvane/preview-7-1/quorvane.htm",
+                                    "/run/user/0/quorvane/"),
              shown);
 }
 
@@ -248,9 +263,12 @@ void PreviewWebTest::hoveredLinkReachesTheStatusText() {
     h.Top(0)->Url = "news.html";
     QVERIFY(h.Start());
     QSignalSpy texts(h.view.get(), &CQVView::statusText);
-    const QVariantList rect = RunJs(*h.view, QStringLiteral(
-        "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Home');"
-        " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")).toList();
+    const QVariantList rect =
+        RunJs(*h.view, QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a')).find(a "
+                                      "=> a.textContent.trim() == 'Home');"
+                                      " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, "
+                                      "r.top + r.height / 2]; })()"))
+            .toList();
     QCOMPARE(rect.size(), 2);
     QWidget* surface = h.view->focusProxy() ? h.view->focusProxy() : h.view.get();
     const QPoint at(rect[0].toInt(), rect[1].toInt());
@@ -258,7 +276,8 @@ void PreviewWebTest::hoveredLinkReachesTheStatusText() {
     QTest::mouseMove(surface, at);
     QTRY_VERIFY_WITH_TIMEOUT(!texts.isEmpty() && texts.last().first().toString() == "news.html", 10000);
     const QString folder = QFile::decodeName(h.doc->GetTempPath().c_str());
-    for (const QList<QVariant>& t : texts) QVERIFY2(!t.first().toString().contains(folder), qPrintable(t.first().toString()));
+    for (const QList<QVariant>& t : texts)
+        QVERIFY2(!t.first().toString().contains(folder), qPrintable(t.first().toString()));
 }
 
 void PreviewWebTest::failedWriteKeepsTheOldPage() {
@@ -304,9 +323,11 @@ void PreviewWebTest::eachProjectShowsItsOwnTint() {
     const QByteArray blue = picture(two);
     QVERIFY(!red.isEmpty() && !blue.isEmpty() && red != blue);
     // The page takes the picture from beside itself.
-    const QString ownPicture = QStringLiteral("Array.from(document.querySelectorAll('*')).some(e =>"
-                                              " getComputedStyle(e).backgroundImage.includes('%1'))")
-                                   .arg(QUrl::fromLocalFile(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif").toString());
+    const QString ownPicture =
+        QStringLiteral(
+            "Array.from(document.querySelectorAll('*')).some(e =>"
+            " getComputedStyle(e).backgroundImage.includes('%1'))")
+            .arg(QUrl::fromLocalFile(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif").toString());
     QVERIFY(RunJs(*one.view, ownPicture).toBool());
 
     // Another project changing its colour leaves the first one's pictures alone.
@@ -360,17 +381,23 @@ void PreviewWebTest::screenshotWithSubmenuOpen() {
         h.doc->CurrentMenu.SubmenuImage = shot.images;
         h.doc->ShowRulers = 1;
         QVERIFY(h.Start());
-        const QVariantList rect = RunJs(*h.view, QStringLiteral(
-            "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Item 1');"
-            " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")).toList();
+        const QVariantList rect =
+            RunJs(*h.view,
+                  QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a')).find(a => "
+                                 "a.textContent.trim() == 'Item 1');"
+                                 " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top "
+                                 "+ r.height / 2]; })()"))
+                .toList();
         QCOMPARE(rect.size(), 2);
         QWidget* surface = h.view->focusProxy() ? h.view->focusProxy() : h.view.get();
         const QPoint at(rect[0].toInt(), rect[1].toInt());
         QTest::mouseMove(surface, at + QPoint(2, 0));
         QTest::mouseMove(surface, at);
         const QString visible = QStringLiteral(
-            "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == 'Quorvane');"
-            " return !!a && getComputedStyle(a).visibility == 'visible' && a.getBoundingClientRect().width > 0; })()");
+            "(() => { const a = Array.from(document.querySelectorAll('a')).find(a => a.textContent.trim() == "
+            "'Quorvane');"
+            " return !!a && getComputedStyle(a).visibility == 'visible' && a.getBoundingClientRect().width > "
+            "0; })()");
         QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, visible).toBool(), 10000);
         QTest::qWait(200);
         QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/" + QString(shot.name)));
@@ -382,7 +409,8 @@ int main(int argc, char** argv) {
     QTemporaryDir temp;
     qputenv("TMPDIR", temp.path().toLocal8Bit());
     qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     PreviewWebTest test;
     return QTest::qExec(&test, argc, argv);
