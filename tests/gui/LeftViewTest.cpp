@@ -662,21 +662,29 @@ void LeftViewTest::dragScrollsAtTheEdges() {
 
 void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
     Fixture f;
-    CLeftView second(f.doc);
-    second.OnInitialUpdate();
+    auto second = std::make_unique<CLeftView>(f.doc);
+    second->OnInitialUpdate();
     f.view->editItem(f.Node(f.subA));
     Fixture::Commit(f.Type("Renamed"));
-    QCOMPARE(second.NodeOf(f.subA)->text(0), QString("Renamed"));
+    QCOMPARE(second->NodeOf(f.subA)->text(0), QString("Renamed"));
 
     f.view->editItem(f.view->topLevelItem(3));
     Fixture::Commit(f.Type("Last"));
-    QCOMPARE(Fixture::Labels(second.invisibleRootItem()), QStringList({"Home", "Item 1", "Item 2", "Last", "<new>"}));
+    QCOMPARE(Fixture::Labels(second->invisibleRootItem()), QStringList({"Home", "Item 1", "Item 2", "Last", "<new>"}));
 
     // Both trees follow a move, each with its own nodes.
     QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.item2, f.home));
-    QCOMPARE(Fixture::Labels(second.invisibleRootItem()), QStringList({"Item 2", "Home", "Item 1", "Last", "<new>"}));
-    QCOMPARE(f.TopLabels(), Fixture::Labels(second.invisibleRootItem()));
-    QVERIFY(second.NodeOf(f.item2) != f.Node(f.item2));
+    QCOMPARE(Fixture::Labels(second->invisibleRootItem()), QStringList({"Item 2", "Home", "Item 1", "Last", "<new>"}));
+    QCOMPARE(f.TopLabels(), Fixture::Labels(second->invisibleRootItem()));
+    QVERIFY(second->NodeOf(f.item2) != f.Node(f.item2));
+
+    // A tree that closes leaves no item holding one of its nodes.
+    QList<void*> closing;
+    for (QTreeWidgetItemIterator it(second.get()); *it; ++it) closing << *it;
+    second.reset();
+    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2}) QVERIFY(!closing.contains(item->TreeHandle));
+    f.Click(f.Node(f.deep));
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.deep);
 }
 
 void LeftViewTest::screenshotOfThreeLevels() {
