@@ -166,6 +166,32 @@ std::string Text(const CControlValues& values, int id) {
     return it == values.end() ? std::string("<none>") : std::get<std::string>(it->second);
 }
 
+// Controls cut by the dialog's edge or by each other, and texts cut by their control.
+QStringList LayoutFaults(QWidget& dialog) {
+    QStringList faults;
+    std::vector<QWidget*> controls;
+    for (QWidget* w : dialog.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisible()) continue;
+        const QString name = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ');
+        if (!dialog.rect().contains(w->geometry())) faults << name + QStringLiteral("outside the dialog");
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+            needed = label->fontMetrics().horizontalAdvance(label->text());
+        else if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) || qobject_cast<QComboBox*>(w))
+            needed = w->sizeHint().width();
+        if (needed > w->width())
+            faults << name + QStringLiteral("text cut: %1 of %2").arg(w->width()).arg(needed);
+        if (w->focusPolicy() != Qt::NoFocus) controls.push_back(w);
+    }
+    for (size_t i = 0; i < controls.size(); ++i)
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->geometry().intersects(controls[j]->geometry()))
+                faults << QStringLiteral("%1 overlaps %2")
+                              .arg(QString::fromLatin1(controls[i]->metaObject()->className()),
+                                   QString::fromLatin1(controls[j]->metaObject()->className()));
+    return faults;
+}
+
 // What a person sees in the text box: its line ends as the platform writes them.
 std::string CodeShown(CTemplateDialog& face) {
     return Text(face.Shown(), CHtmlCodeDialog::IDC_CODE);
@@ -215,6 +241,8 @@ void OptionFacesTest::opensShowsAndRoundTrips() {
     QVERIFY(face->font() == CTemplateDialog::TemplateFont());
     QCOMPARE(face->OkButton()->text(), QStringLiteral("OK"));
     QVERIFY(face->grab().save(ShotPath(QString::fromLatin1(c.name))));
+    const QStringList faults = LayoutFaults(*face);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     for (const auto& [key, value] : before) {
         if (key == std::to_string(CHtmlCodeDialog::IDC_CODE)) continue;  // shown with the box's line ends
