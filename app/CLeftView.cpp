@@ -26,9 +26,9 @@
 namespace {
 
 enum : int {
-    kItemRole = Qt::UserRole,   // the CMenuItem*, absent for "<new>"
-    kImageRole,                 // the CTreeImages index shown
-    kKeyRole,                   // the item's key, to find a collapsed submenu again after a rebuild
+    kItemRole = Qt::UserRole,  // the CMenuItem*, absent for "<new>"
+    kImageRole,                // the CTreeImages index shown
+    kKeyRole,                  // the item's key, to find a collapsed submenu again after a rebuild
 };
 
 // Every tree of every open document; a document keeps its views to itself.
@@ -74,7 +74,9 @@ void CLeftView::OnInitialUpdate() {
 void CLeftView::OnUpdate(IDocumentView*, int hint, CMenuItem* item) {
     QScopedValueRollback<bool> guard(m_programSelects, true);
     switch (hint) {
-        case HINT_REBUILD: Rebuild(); break;
+        case HINT_REBUILD:
+            Rebuild();
+            break;
         case HINT_ITEMS_ADDED: {
             QList<QTreeWidgetItem*> added;
             AddMissingNodes(m_doc.CurrentMenu.FirstItem, nullptr, added);
@@ -82,14 +84,21 @@ void CLeftView::OnUpdate(IDocumentView*, int hint, CMenuItem* item) {
                 if (node->childCount() > 0) node->setExpanded(true);
             break;
         }
-        case HINT_ITEM_CHANGED: Relabel(item); break;
-        case HINT_ITEM_REMOVED: RemoveNode(item); break;
-        default: return;
+        case HINT_ITEM_CHANGED:
+            Relabel(item);
+            break;
+        case HINT_ITEM_REMOVED:
+            RemoveNode(item);
+            break;
+        default:
+            return;
     }
     SelectCurrentItem();
 }
 
-QTreeWidgetItem* CLeftView::NodeOf(const CMenuItem* item) const { return item ? m_nodes.value(item) : nullptr; }
+QTreeWidgetItem* CLeftView::NodeOf(const CMenuItem* item) const {
+    return item ? m_nodes.value(item) : nullptr;
+}
 
 CMenuItem* CLeftView::ItemOf(const QTreeWidgetItem* node) {
     return node ? reinterpret_cast<CMenuItem*>(node->data(0, kItemRole).value<quintptr>()) : nullptr;
@@ -167,7 +176,8 @@ void CLeftView::Rebuild() {
     verticalScrollBar()->setValue(scroll);
 }
 
-void CLeftView::AddMissingNodes(CMenuItem* first, QTreeWidgetItem* parentNode, QList<QTreeWidgetItem*>& added) {
+void CLeftView::AddMissingNodes(CMenuItem* first, QTreeWidgetItem* parentNode,
+                                QList<QTreeWidgetItem*>& added) {
     QTreeWidgetItem* previous = nullptr;
     for (CMenuItem* item = first; item; item = item->Next) {
         QTreeWidgetItem* node = NodeOf(item);
@@ -221,7 +231,9 @@ void CLeftView::ClearOwnTreeHandles(CMenuItem* first) {
     }
 }
 
-QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const { return CTreeDrag::NodeAt(*this, pos); }
+QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const {
+    return CTreeDrag::NodeAt(*this, pos);
+}
 
 void CLeftView::SelectCurrentItem() {
     QTreeWidgetItem* node = NodeOf(m_doc.CurrentMenu.CurrentItem);
@@ -415,7 +427,8 @@ void CLeftView::drawBranches(QPainter* painter, const QRect& rect, const QModelI
         goesOn.insert(goesOn.begin(), i.row() < model()->rowCount(i.parent()) - 1);
     const bool firstAtRoot = !index.parent().isValid() && index.row() == 0;
     CTreeImages::Expander expander = CTreeImages::NO_BOX;
-    if (model()->hasChildren(index)) expander = isExpanded(index) ? CTreeImages::EXPANDED : CTreeImages::COLLAPSED;
+    if (model()->hasChildren(index))
+        expander = isExpanded(index) ? CTreeImages::EXPANDED : CTreeImages::COLLAPSED;
     CTreeImages::PaintBranches(*painter, rect, indentation(), goesOn, firstAtRoot, expander);
 }
 

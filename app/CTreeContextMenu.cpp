@@ -42,7 +42,9 @@ const char* const kPopupTitles[] = {
     QT_TRANSLATE_NOOP("CTreeContextMenu", "Меню/Подменю"),
 };
 
-QString Tr(const char* text) { return QCoreApplication::translate("CTreeContextMenu", text); }
+QString Tr(const char* text) {
+    return QCoreApplication::translate("CTreeContextMenu", text);
+}
 
 }  // namespace
 

@@ -10,9 +10,9 @@ class CMenuItem;
 class CTreeContextMenu {
 public:
     enum : int {
-        TOP_ITEM = 0,      // "Меню": a top item without sub items
-        SUB_ITEM = 1,      // "Подменю": any item below the top level
-        TOP_SUBMENU = 2,   // "Меню/Подменю": a top item with sub items
+        TOP_ITEM = 0,     // "Меню": a top item without sub items
+        SUB_ITEM = 1,     // "Подменю": any item below the top level
+        TOP_SUBMENU = 2,  // "Меню/Подменю": a top item with sub items
     };
 
     static int PopupOf(const CQVDoc& doc, const CMenuItem& item);

@@ -40,10 +40,14 @@ QPixmap Square(const QColor& fill, const QColor& edge) {
 
 QIcon Make(int index) {
     switch (index) {
-        case CTreeImages::SUBMENU: return QIcon(Triangle(kBlue, kBlueEdge));
-        case CTreeImages::HTML_ITEM: return QIcon(Square(kCyan, kCyanEdge));
-        case CTreeImages::HTML_SUBMENU: return QIcon(Triangle(kCyan, kCyanEdge));
-        default: return QIcon(Square(kBlue, kBlueEdge));
+        case CTreeImages::SUBMENU:
+            return QIcon(Triangle(kBlue, kBlueEdge));
+        case CTreeImages::HTML_ITEM:
+            return QIcon(Square(kCyan, kCyanEdge));
+        case CTreeImages::HTML_SUBMENU:
+            return QIcon(Triangle(kCyan, kCyanEdge));
+        default:
+            return QIcon(Square(kBlue, kBlueEdge));
     }
 }
 
@@ -87,8 +91,8 @@ const QCursor& CTreeImages::DragCursor() {
     return cursor;
 }
 
-void CTreeImages::PaintBranches(QPainter& painter, const QRect& rect, int indentation, const std::vector<bool>& goesOn,
-                                bool firstAtRoot, Expander expander) {
+void CTreeImages::PaintBranches(QPainter& painter, const QRect& rect, int indentation,
+                                const std::vector<bool>& goesOn, bool firstAtRoot, Expander expander) {
     if (goesOn.empty() || indentation <= 0) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);

@@ -26,6 +26,6 @@ public:
     // in the row's indentation: one column per level, the row's own level last.
     // goesOn[c] says whether the line of level c continues below the row.
     enum Expander { NO_BOX, COLLAPSED, EXPANDED };
-    static void PaintBranches(QPainter& painter, const QRect& rect, int indentation, const std::vector<bool>& goesOn,
-                              bool firstAtRoot, Expander expander);
+    static void PaintBranches(QPainter& painter, const QRect& rect, int indentation,
+                              const std::vector<bool>& goesOn, bool firstAtRoot, Expander expander);
 };

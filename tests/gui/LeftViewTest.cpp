@@ -582,10 +582,12 @@ void LeftViewTest::contextMenuByLevel_data() {
     QTest::addColumn<unsigned>("choose");
     const QString props = QString::fromUtf8("&Параметры элемента...\tCtrl+Enter");
     const QStringList looks = {QString::fromUtf8("&Выбор шрифта..."), QString::fromUtf8("&Цвет шрифта..."),
-                               QString::fromUtf8("&Цвет подсветки..."), QString::fromUtf8("&Ширина элемента...")};
+                               QString::fromUtf8("&Цвет подсветки..."),
+                               QString::fromUtf8("&Ширина элемента...")};
     QTest::newRow("top item without sub items")
         << 0
-        << (QStringList{QString::fromUtf8("Создать &подменю..."), props, QString::fromUtf8("&Цвет элемента..."), "-"}
+        << (QStringList{QString::fromUtf8("Создать &подменю..."), props,
+                        QString::fromUtf8("&Цвет элемента..."), "-"}
             << looks)
         << unsigned(ID_EDIT_ITEM_COLOR);
     QTest::newRow("top item with sub items")
@@ -670,11 +672,13 @@ void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
 
     f.view->editItem(f.view->topLevelItem(3));
     Fixture::Commit(f.Type("Last"));
-    QCOMPARE(Fixture::Labels(second->invisibleRootItem()), QStringList({"Home", "Item 1", "Item 2", "Last", "<new>"}));
+    QCOMPARE(Fixture::Labels(second->invisibleRootItem()),
+             QStringList({"Home", "Item 1", "Item 2", "Last", "<new>"}));
 
     // Both trees follow a move, each with its own nodes.
     QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.item2, f.home));
-    QCOMPARE(Fixture::Labels(second->invisibleRootItem()), QStringList({"Item 2", "Home", "Item 1", "Last", "<new>"}));
+    QCOMPARE(Fixture::Labels(second->invisibleRootItem()),
+             QStringList({"Item 2", "Home", "Item 1", "Last", "<new>"}));
     QCOMPARE(f.TopLabels(), Fixture::Labels(second->invisibleRootItem()));
     QVERIFY(second->NodeOf(f.item2) != f.Node(f.item2));
 
@@ -682,7 +686,8 @@ void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
     QList<void*> closing;
     for (QTreeWidgetItemIterator it(second.get()); *it; ++it) closing << *it;
     second.reset();
-    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2}) QVERIFY(!closing.contains(item->TreeHandle));
+    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2})
+        QVERIFY(!closing.contains(item->TreeHandle));
     f.Click(f.Node(f.deep));
     QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.deep);
 }
