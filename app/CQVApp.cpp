@@ -11,6 +11,7 @@
 #include "app/CDesignerUserInterface.h"
 #include "app/CFileTypes.h"
 #include "app/CMainFrame.h"
+#include "app/CQuitSignals.h"
 #include "app/CSplashWnd.h"
 #include "app/CWorkingFolder.h"
 #include "dialogs/CShellArt.h"
@@ -169,6 +170,9 @@ int CQVApp::Run(QApplication& app) {
                          MB_OK | MB_ICONERROR);
         return 1;
     }
+    CQuitSignals quit([this] {
+        if (m_mainFrame) m_mainFrame->close();
+    });
     const int code = app.exec();
     ExitInstance();
     return code;

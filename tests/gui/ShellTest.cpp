@@ -11,12 +11,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
 #include "app/CDesignerUserInterface.h"
 #include "app/CFileTypes.h"
 #include "app/CQVApp.h"
+#include "app/CQuitSignals.h"
 #include "app/CQtFileDialog.h"
 #include "app/CSplashWnd.h"
 #include "app/CWorkingFolder.h"
@@ -97,6 +99,7 @@ private slots:
     void FileTypesRegisterOnlyForAnInstalledProgram();
     void CommandLineNamesOneProject();
     void QtOwnTextsAreRussian();
+    void StopSignalClosesTheWindowsTheOrdinaryWay();
 };
 
 void ShellTest::WelcomeWithoutLastFileOffersNewMenuAndDisablesLastFile() {
@@ -500,6 +503,20 @@ void ShellTest::QtOwnTextsAreRussian() {
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Отмена"));
     QCOMPARE(box.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Да"));
+}
+
+void ShellTest::StopSignalClosesTheWindowsTheOrdinaryWay() {
+    int calls = 0;
+    {
+        CQuitSignals quit([&calls] { ++calls; });
+        std::raise(SIGTERM);
+        QTRY_COMPARE(calls, 1);
+        // The handler has stepped aside: a second signal would end the program.
+        struct sigaction now = {};
+        sigaction(SIGINT, nullptr, &now);
+        QVERIFY(now.sa_handler == SIG_DFL);
+    }
+    QCOMPARE(calls, 1);
 }
 
 QTEST_MAIN(ShellTest)
