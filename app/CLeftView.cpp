@@ -347,7 +347,10 @@ void CLeftView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Delete) {
-        emit commandRequested(ID_EDIT_DELETE_ITEM);
+        // On "<new>" the current item is the first top item, which the person cannot see
+        // selected: deleting it would remove an item nobody pointed at.
+        QTreeWidgetItem* node = currentItem();
+        if (!node || ItemOf(node)) emit commandRequested(ID_EDIT_DELETE_ITEM);
         event->accept();
         return;
     }

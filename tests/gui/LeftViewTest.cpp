@@ -422,6 +422,13 @@ void LeftViewTest::keys() {
     QVERIFY(commands.isEmpty());
     QVERIFY(f.view->IsEditingLabel());
     QVERIFY(f.view->viewport()->findChild<QLineEdit*>());
+    QTest::keyClick(f.view->viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
+
+    // Delete on "<new>" deletes nothing, not the first top item it makes current.
+    commands.clear();
+    f.Click(f.view->topLevelItem(3));
+    QTest::keyClick(f.view.get(), Qt::Key_Delete);
+    QVERIFY(commands.isEmpty());
 }
 
 void LeftViewTest::doubleClick() {
