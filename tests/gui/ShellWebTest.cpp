@@ -115,6 +115,19 @@ void ShellWebTest::WelcomeOpensTheLastFileTheExamplesAndTheGuide() {
         QCOMPARE(QString::fromStdString(run.Frame().ActiveDocument()->GetPathName()), kExample);
     }
     {
+        // A last file that has gone is reported, and the program stays without a project.
+        Run run(false, [](CProfile& profile, const QString& home) {
+            profile.WriteProfileString("Recent File List", "File1", (home + QStringLiteral("/gone.qvrp")).toStdString());
+        });
+        run.app->Settings().welcome = false;
+        QVERIFY(run.app->InitInstance({}));
+        run.ui.AnswerOk({{"1184", 2LL}});
+        QVERIFY(run.app->RunWelcome());
+        QVERIFY(!run.ui.Messages().empty());
+        QCOMPARE(Documents(run.Frame()), 0);
+        QVERIFY(run.Frame().isVisible());
+    }
+    {
         // The examples: the open dialog in the examples folder with its pattern; cancelled, nothing opens.
         Run run;
         run.app->Settings().welcome = false;
