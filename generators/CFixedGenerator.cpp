@@ -9,10 +9,6 @@
 #include "model/CMenuDef.h"
 
 namespace {
-std::string FaceName(const LOGFONT& font) {
-    return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName)));
-}
-
 // Sizes come from project files unchecked, so the layout sums in 64 bits and
 // positions wrap into 32 bits instead of overflowing.
 int64_t Percent(int64_t value, int64_t percent) {
@@ -186,8 +182,8 @@ void CFixedGenerator::AppendOpenFunction(const CMenuDef& menu, const CFixedHideS
 void CFixedGenerator::AppendStyles(const CMenuDef& menu, const Run& run, std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const std::string face = FaceName(menu.Font);
-    const std::string subFace = FaceName(menu.SubmenuFont);
+    const std::string face = CMarkup::FaceText(menu.Font);
+    const std::string subFace = CMarkup::FaceText(menu.SubmenuFont);
     const int64_t layerHeight = menu.MenuStyle == STYLE_HORIZONTAL ? int64_t{menu.TopItemHeight} + 10
                                                                    : int64_t{menu.TopItemHeight} * run.n + 10;
 
@@ -241,7 +237,8 @@ void CFixedGenerator::AppendStyles(const CMenuDef& menu, const Run& run, std::st
                                    CMarkup::EscapeScriptText(menu.ImagePath), menu.SubmenuImage)
             : CTextBuilder::Format("background:%s", menu.SubmenuColorText);
     add("document.write('td.MTD%s {padding-left:4px; padding-right:4px; %s; border:%dpx %s %s; }');\r\n", id,
-        cellBackground, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
+        cellBackground, menu.ItemBorderSize, CMarkup::EscapeScriptText(menu.ItemBorderStyle),
+        menu.ItemBorderColorText);
     add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
         "font-style:%s;}');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
@@ -257,7 +254,7 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
     const bool horizontal = menu.MenuStyle == STYLE_HORIZONTAL;
 
     const std::string widthAttr = run.f ? std::string() : CTextBuilder::Format("width=%d", run.barWidth);
-    add("document.write('<div id=DIV%s><table border=0 cellspacing=0 cellpadding=0 %s STYLE=\"border:%d "
+    add("document.write('<div id=DIV%s><table border=0 cellspacing=0 cellpadding=0 %s STYLE=\"border:%dpx "
         "solid %s\">"
         "<TR><TD %s><table border=0 cellspacing=%d cellpadding=%d class=\"MT%s\" %s width=\"100%%\">');\r\n",
         id, widthAttr, menu.CellBorderSize, menu.CellBorderColorText, menu.BorderBgAttr, menu.BorderSize,
@@ -288,7 +285,8 @@ void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
 
     if (!menu.ExtraHtml.empty()) {
         if (!horizontal) out.append("document.write('<tr>');\r\n");
-        add("document.write('<td align=\"%s\" %s colspan=%d>');", menu.Align, menu.MenuBgAttr,
+        add("document.write('<td align=\"%s\" %s colspan=%d>');", CMarkup::EscapeScriptText(menu.Align),
+            menu.MenuBgAttr,
             !horizontal && menu.TopImage > 0 ? 3 : 1);
         add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id,
             CMarkup::EscapeScriptText(menu.ExtraHtml));

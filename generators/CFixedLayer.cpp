@@ -17,6 +17,7 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
     const std::string layer = first.GetSubmenuId(id);
     const uint32_t arrowMode = CMarkup::ArrowMode(menu);
     const bool icons = HasIconColumn(menu, parent);
+    const std::string align = CMarkup::EscapeScriptText(menu.Align);
 
     // The layer takes the offsets of its own first item on top of the layout.
     add("document.write('<STYLE TYPE=\"text/css\">#%s {POSITION:absolute; visibility:hidden; LEFT:%dpx; "
@@ -45,13 +46,13 @@ void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMe
         const std::string itemId = item->GetItemId(id);
         add("document.write('<tr>%s<td align=\"%s\" id=\"%s\" height=%d bgcolor=%s class=\"MTD%s\" "
             "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\" >');\r\n",
-            iconCell, menu.Align, itemId, menu.SubmenuItemHeight, menu.SubmenuColorText, id, id, itemId, over,
+            iconCell, align, itemId, menu.SubmenuItemHeight, menu.SubmenuColorText, id, id, itemId, over,
             id, itemId);
         if (arrowMode == 1 || arrowMode == 2)
             add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td "
                 "width=\"90%%\" "
                 "align=\"%s\">');\r\n",
-                menu.Align);
+                align);
         if (item->IsHtml)
             add("document.write('<p class=\"SMN%s\">%s</p>');\r\n", id, CMarkup::HtmlText(*item));
         else {

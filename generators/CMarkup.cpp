@@ -191,6 +191,10 @@ std::string CMarkup::EscapeScriptText(const std::string& text) {
     return Escaped(text, {.backslash = true});
 }
 
+std::string CMarkup::FaceText(const LOGFONT& font) {
+    return EscapeScriptText(std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName))));
+}
+
 std::string CMarkup::EscapeLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -300,7 +304,8 @@ std::string CMarkup::GetArrowHtml(const CMenuDef& menu, const CMenuItem& item) {
     const bool down = item.Parent == nullptr && menu.MenuStyle == STYLE_HORIZONTAL;
     if (!item.FirstChild) return "&nbsp;";
     const std::string& custom = down ? menu.BackArrow : menu.ForwardArrow;
-    if (!custom.empty()) return EscapeLineBreaks(custom);
+    // Typed HTML such as <img src='back.gif'> lands inside a single-quoted string.
+    if (!custom.empty()) return EscapeScriptText(custom);
     switch (menu.ArrowStyle >> 16) {
     case 0:
         return CTextBuilder::Format("<font face=\"webdings\" color=%s>%c</font>", menu.SeparatorColorText,

@@ -4,6 +4,7 @@
 
 #include "generators/CTextBuilder.h"
 #include "platform/Colors.h"
+#include "platform/LogFont.h"
 
 class CMenuDef;
 class CMenuItem;
@@ -49,6 +50,8 @@ public:
     static CTextBuilder::Piece HtmlText(const CMenuItem& item);
     // EscapeScriptText as a piece.
     static CTextBuilder::Piece ScriptText(const std::string& text);
+    // A face name up to its first zero byte (at most 32 bytes), escaped as EscapeScriptText does.
+    static std::string FaceText(const LOGFONT& font);
 
     // ---- menu-wide markup (read the derived texts of the current generation) ----
     static std::string GetTopIconHtml(const CMenuDef& menu, const CMenuItem& item);

@@ -7,10 +7,6 @@
 #include "model/CMenuDef.h"
 
 namespace {
-std::string FaceName(const LOGFONT& font) {
-    return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName)));
-}
-
 char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
 
 char* Put(char* p, const std::string& s) {
@@ -44,8 +40,8 @@ void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
 void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const std::string face = FaceName(menu.Font);
-    const std::string subFace = FaceName(menu.SubmenuFont);
+    const std::string face = CMarkup::FaceText(menu.Font);
+    const std::string subFace = CMarkup::FaceText(menu.SubmenuFont);
 
     out.append("var bBrowserOK; bBrowserOK = 0;");
     out.append(
@@ -69,10 +65,11 @@ void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) 
         "font-size: %dpx; font-style:%s;}');\r\n",
         id, menu.SubmenuFontHighlightText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
         menu.SubmenuFontStyleText);
-    add("document.write('table.MT%s {background:%s; border:%d %s %s; }');\r\n", id, menu.SpaceColorText,
+    add("document.write('table.MT%s {background:%s; border:%dpx %s %s; }');\r\n", id, menu.SpaceColorText,
         menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText);
-    add("document.write('td.MTD%s {padding-left:4; padding-right:4; background:%s; border:%d %s %s; }');\r\n",
-        id, menu.SubmenuColorText, menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText);
+    add("document.write('td.MTD%s {padding-left:4px; padding-right:4px; background:%s; border:%dpx %s %s; }');\r\n",
+        id, menu.SubmenuColorText, menu.ItemBorderSize, CMarkup::EscapeScriptText(menu.ItemBorderStyle),
+        menu.ItemBorderColorText);
     add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
         "font-style:%s;}');\r\n",
         id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
@@ -137,7 +134,7 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
 void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::string& out) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
-    const std::string& align = menu.Align;
+    const std::string align = CMarkup::EscapeScriptText(menu.Align);
     const char* row =
         "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + "
         "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
@@ -206,10 +203,10 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
     out.append("}");
 
     add("document.write('<SPAN NOWRAP STYLE=\"position:relative; vertical-align:bottom; visibility:visible; "
-        "background-color:%s; border:%d %s %s; font-weight: %s; font-family: %s; font-size:%dpx; "
+        "background-color:%s; border:%dpx %s %s; font-weight: %s; font-family: %s; font-size:%dpx; "
         "height:%dpx\">');\r\n",
-        menu.MenuColorText, menu.BorderSize, menu.BorderStyle, menu.BorderColorText, menu.FontWeightText,
-        FaceName(menu.Font), menu.FontSize, menu.TopTextHeight);
+        menu.MenuColorText, menu.BorderSize, CMarkup::EscapeScriptText(menu.BorderStyle), menu.BorderColorText, menu.FontWeightText,
+        CMarkup::FaceText(menu.Font), menu.FontSize, menu.TopTextHeight);
     add("document.write('<TABLE cellspacing=0 cellpadding=%d border=0 %s><TR><TD><TABLE cellspacing=0 "
         "cellpadding=0 "
         "border=0>');",
@@ -303,13 +300,13 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
         id);
 
     add("document.write('<TABLE CELLSPACING=0 CELLPADDING=%d HEIGHT=\"%d\" WIDTH=\"100%%\" %s "
-        "STYLE=\"border:%d %s "
+        "STYLE=\"border:%dpx %s "
         "%s; \"><TR VALIGN=MIDDLE><TD ALIGN=\"%s\">');\r\n",
-        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, menu.BorderStyle,
-        menu.BorderColorText, menu.Align);
+        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, CMarkup::EscapeScriptText(menu.BorderStyle),
+        menu.BorderColorText, CMarkup::EscapeScriptText(menu.Align));
     add("document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:%s; font-weight: %s; "
         "font-family: %s; font-size:%dpx; \">');\r\n",
-        menu.MenuColorText, menu.FontWeightText, FaceName(menu.Font), menu.FontSize);
+        menu.MenuColorText, menu.FontWeightText, CMarkup::FaceText(menu.Font), menu.FontSize);
 
     // A typed separator lands inside a single-quoted string like any item text.
     const std::string separator = CMarkup::EscapeScriptText(menu.Separator);

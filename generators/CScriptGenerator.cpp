@@ -77,12 +77,13 @@ void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
         if (IsNoColor(m.SubmenuFontHighlight)) m.SubmenuFontHighlightText = m.SubmenuFontColorText;
     }
 
-    m.SubmenuBorderStyleText = m.BorderStyle;
+    // Style and alignment texts come from files and typing unchecked and land in script strings.
+    m.SubmenuBorderStyleText = C::EscapeScriptText(m.BorderStyle);
     m.SubmenuBorderWidth = m.BorderSize;
     m.SubmenuBorderColorText = m.BorderColorText;
     if (m.OptionEditColors) {
         m.SubmenuColorText = C::ColorToText(m.SubmenuColor);
-        m.SubmenuBorderStyleText = m.SubmenuBorderStyle;
+        m.SubmenuBorderStyleText = C::EscapeScriptText(m.SubmenuBorderStyle);
         m.SubmenuBorderWidth = m.SubmenuBorderSize;
         m.SubmenuBorderColorText = C::ColorToText(m.SubmenuBorderColor);
     }
@@ -91,7 +92,7 @@ void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
     m.IconBackText = m.IconBackColor == NO_COLOR ? m.SubmenuColorText : C::ColorToText(m.IconBackColor);
     m.IconColorText = C::ColorToText(m.IconColor);
 
-    m.EffectiveAlign = m.TopImage > 0 ? "CENTER" : m.Align;
+    m.EffectiveAlign = m.TopImage > 0 ? "CENTER" : C::EscapeScriptText(m.Align);
 }
 
 std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {

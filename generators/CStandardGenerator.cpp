@@ -8,8 +8,6 @@
 #include "model/CMenuDef.h"
 
 namespace {
-std::string FaceName(const LOGFONT& font) { return std::string(font.lfFaceName, strnlen(font.lfFaceName, 32)); }
-
 // The lines written for every sub item, split once: the opening of the cell, with
 // the table of the arrow column when there is one, and its content with the closing.
 #define QV_SUB_CELL                                                                                  \
@@ -42,7 +40,7 @@ class CStandardWriter {
 public:
     CStandardWriter(CMenuDef& menu, std::string& out)
         : m(menu), add(out), id(menu.MenuId), horizontal(menu.MenuStyle == STYLE_HORIZONTAL),
-          arrowMode(CMarkup::ArrowMode(menu)) {}
+          arrowMode(CMarkup::ArrowMode(menu)), align(CMarkup::EscapeScriptText(menu.Align)) {}
 
     void Write() {
         Prepare();
@@ -59,6 +57,8 @@ private:
 
     void Prepare() {
         m.ImagePath = m.ExportMode == 1 ? m.ImagePrefix : std::string();
+        // The prefix is typed by the user and lands inside single-quoted strings.
+        path = CMarkup::EscapeScriptText(m.ImagePath);
         int64_t h = int64_t{m.FontSize} + 2 * int64_t{m.TopPadding} + 2 * int64_t{m.BorderSize} +
                     2 * int64_t{m.CellBorderSize};
         if (h < m.TopItemHeight) h = m.TopItemHeight;
@@ -75,21 +75,22 @@ private:
     }
 
     std::string CellBackground() const {
-        if (m.SubmenuImage > 0) return CTextBuilder::Format("background-image: url(%ssm%d.gif)", m.ImagePath, m.SubmenuImage);
+        if (m.SubmenuImage > 0) return CTextBuilder::Format("background-image: url(%ssm%d.gif)", path, m.SubmenuImage);
         if (IsNoColor(m.SubmenuColor)) return {};
         return "background:" + m.SubmenuColorText;
     }
 
     void WriteStyles() {
-        const std::string face = FaceName(m.Font);
-        const std::string subFace = FaceName(m.SubmenuFont);
+        const std::string face = CMarkup::FaceText(m.Font);
+        const std::string subFace = CMarkup::FaceText(m.SubmenuFont);
         add.Raw("document.write('<STYLE type=\"text/css\">');\r\n");
         add("document.write('#menuspan%s { position:absolute; width:%dpx; }');\r\n", id, W);
         add("document.write('#menutable%s { border-width: %dpx; border-color: %s; border-style:%s}');\r\n", id,
-            m.BorderSize, m.BorderColorText, m.BorderStyle);
+            m.BorderSize, m.BorderColorText, CMarkup::EscapeScriptText(m.BorderStyle));
         add("document.write('td.menucell%s { padding:%dpx; padding-left:4px; padding-right:4px; %s; border:%dpx %s %s; "
             "text-align:%s; }');\r\n",
-            id, m.SubmenuPadding, CellBackground(), m.ItemBorderSize, m.ItemBorderStyle, m.ItemBorderColorText, m.Align);
+            id, m.SubmenuPadding, CellBackground(), m.ItemBorderSize, CMarkup::EscapeScriptText(m.ItemBorderStyle),
+            m.ItemBorderColorText, align);
         add("document.write('#submenutable%s { background: %s; border-width: %dpx; border-color: %s; "
             "border-style:%s}');\r\n",
             id, m.SpaceColorText, m.SubmenuBorderWidth, m.SubmenuBorderColorText, m.SubmenuBorderStyleText);
@@ -197,13 +198,13 @@ private:
     void PrepareDecoration() {
         m.DecorSeparatorCell.clear();
         if (m.TopImage <= 0) return;
-        m.MenuBgAttr = CTextBuilder::Format("background=\"%sb%d.gif\"", m.ImagePath, m.TopImage);
+        m.MenuBgAttr = CTextBuilder::Format("background=\"%sb%d.gif\"", path, m.TopImage);
         m.DecorSeparatorCell = CTextBuilder::Format(
-            "document.write('<td align=center background=\"%ss%d.gif\">&nbsp;</td>');\r\n", m.ImagePath, m.TopImage);
+            "document.write('<td align=center background=\"%ss%d.gif\">&nbsp;</td>');\r\n", path, m.TopImage);
         left = CTextBuilder::Format("document.write('<td align=center background=\"%sl%d.gif\">&nbsp;</td>');\r\n",
-                                    m.ImagePath, m.TopImage);
+                                    path, m.TopImage);
         right = CTextBuilder::Format("document.write('<td align=center background=\"%sr%d.gif\">&nbsp;</td>');\r\n",
-                                     m.ImagePath, m.TopImage);
+                                     path, m.TopImage);
         m.CellBorderBgAttr.clear();
     }
 
@@ -219,7 +220,7 @@ private:
         if (horizontal) add.Raw(right);
         if (!m.ExtraHtml.empty()) {
             if (!horizontal) add.Raw("document.write('<tr>');\r\n");
-            add("document.write('<td align=\"%s\" %s colspan=%d>');", m.Align, m.MenuBgAttr,
+            add("document.write('<td align=\"%s\" %s colspan=%d>');", align, m.MenuBgAttr,
                 !horizontal && m.TopImage > 0 ? 3 : 1);
             add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id, CMarkup::EscapeScriptText(m.ExtraHtml));
             if (!horizontal) add.Raw("document.write('</tr>');\r\n");
@@ -308,10 +309,10 @@ private:
         CMarkup::AppendOnClick(sub, Clear(handlers));
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
         const auto cell = [&](const CTextBuilder::Template& t, const auto&... rest) {
-            add(t, iconCell, m.Align, id, m.SubmenuItemHeight, id, k, j, id, id, k, j, id, id, k, j, handlers, rest...);
+            add(t, iconCell, align, id, m.SubmenuItemHeight, id, k, j, id, id, k, j, id, id, k, j, handlers, rest...);
         };
         if (arrowColumn)
-            cell(kSubCellArrow, m.Align);
+            cell(kSubCellArrow, align);
         else
             cell(kSubCell);
         // The item texts go straight into the call that writes the cell's content.
@@ -337,6 +338,8 @@ private:
     const std::string id;
     const bool horizontal;
     const uint32_t arrowMode;
+    const std::string align;  // Align, escaped
+    std::string path;         // ImagePath, escaped
     int32_t H = 0;
     int32_t W = 0;
     std::string left;

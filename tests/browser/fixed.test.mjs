@@ -103,10 +103,9 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
             });
         });
 
-        // Rows of a submenu are taller than the layout assumes (it leaves out the
-        // cell padding), so lower rows drift away from the layers they open.
-        test('a third-level layer opens beside its parent row',
-            { todo: 'the layout steps rows by SubmenuItemHeight alone' }, async () => {
+        // Under the page's DOCTYPE the cell padding adds to each row's height, so the
+        // rows of a layer step by more than SubmenuItemHeight.
+        test('a third-level layer opens beside its parent row', async () => {
                 await withPage({ clock: true }, async (tab, { layers }) => {
                     for (const key of ['p1', 'p4']) {
                         const [row, layer] = await tab.evaluate(([r, l]) => [r, l].map((e) => {
@@ -133,8 +132,8 @@ for (const name of ['fixed-h', 'fixed-v-noautohide']) {
         });
 
         if (name === 'fixed-h') {
-            // The frame's width is written without a unit, which browsers drop.
-            test('the top bar has its outer frame', { todo: 'border:%d without px in the top bar style' }, async () => {
+            // A width without a unit would be dropped.
+            test('the top bar has its outer frame', async () => {
                 await withPage({}, async (tab) => {
                     const width = await tab.evaluate((i) =>
                         getComputedStyle(document.querySelector(`#DIV${i} > table`)).borderTopWidth, id);

@@ -62,8 +62,8 @@ for (const name of ['relative-h', 'relative-v']) {
             });
         });
 
-        // Border widths are written without a unit, which browsers drop.
-        test('the menu box has its border', { todo: 'border:%d without px in the box style' }, async () => {
+        // Widths without a unit would be dropped.
+        test('the menu box has its border', async () => {
             await withPage({}, async (tab) => {
                 const width = await tab.evaluate(() => {
                     const box = document.querySelector('body > table[style], body > span[style]');
@@ -87,6 +87,11 @@ for (const name of ['relative-h', 'relative-v']) {
                 await expectVisible(tab, 'submenu over its item', [box], ['visible']);
                 await until(tab, 'sub item highlight', (c) => document.getElementById(c).style.background,
                     cell, rgb(built.project.menu.SubmenuHighlight ?? '#606060'));
+                // The page has a DOCTYPE, under which a padding without a unit is dropped.
+                assert.deepEqual(await tab.evaluate((c) => {
+                    const style = getComputedStyle(document.getElementById(c));
+                    return [document.compatMode, style.paddingLeft, style.paddingRight];
+                }, cell), ['CSS1Compat', '4px', '4px']);
                 await screenshot(tab, `${name}-explorer`);
                 await tab.mouse.move(950, 650);
                 await expectVisible(tab, 'submenu after leaving', [box], ['hidden']);

@@ -101,9 +101,9 @@ TEST(FixedLayout, SubmenuPositionsHorizontal) {
     CMenuItem* b1x = Sub(m, b1, "B1x", "211");
     const std::string s = Script(m);
 
-    // 18 + 15 + 1 + 2, then one row lower: 20 + 2 x 1.
+    // 18 + 15 + 1 + 2, then one row lower: 20 + 2 x 1 of border + 2 x 2 of padding.
     EXPECT_EQ(a1->PosY, 36);
-    EXPECT_EQ(a2->PosY, 58);
+    EXPECT_EQ(a2->PosY, 62);
     EXPECT_EQ(a1->PosX, 10);
     // Bar width 1 + 2 x 101 = 203, automatic width 101.
     EXPECT_EQ(b->PosX, 111);
@@ -111,7 +111,7 @@ TEST(FixedLayout, SubmenuPositionsHorizontal) {
     EXPECT_EQ(b1->PosY, 33);
     // Beside the sub item: 90% of the list width plus the sub item's offsets.
     EXPECT_EQ(a2x->PosX, 10 + 135);
-    EXPECT_EQ(a2x->PosY, 58);
+    EXPECT_EQ(a2x->PosY, 62);
     EXPECT_EQ(b1x->PosX, 118 + 180 + 4);  // B's list is 200 wide
     EXPECT_EQ(b1x->PosY, 33 + 6);
 

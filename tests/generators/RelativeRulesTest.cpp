@@ -40,7 +40,7 @@ TEST(RelativeColors, NoMenuColorLeavesBackgroundsEmpty) {
     Top(m, "A", "1");
     const std::string s = Script(m);
     EXPECT_THAT(s, HasSubstr("function TUHLT7(TDId,AId){\tTDId.style.background = '';"));
-    EXPECT_THAT(s, HasSubstr("visibility:visible; background-color:; border:1 solid"));
+    EXPECT_THAT(s, HasSubstr("visibility:visible; background-color:; border:1px solid"));
     EXPECT_THAT(s, HasSubstr("<TABLE cellspacing=0 cellpadding=2 border=0 ><TR>"));
     // Submenus fall back to the low 24 bits of the missing colour.
     EXPECT_THAT(s, HasSubstr("function UHLT7(TDId,AId){\tTDId.style.background = '#000000';"));

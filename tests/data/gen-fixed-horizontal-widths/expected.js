@@ -55,7 +55,7 @@ document.write('<STYLE TYPE="text/css">table.SMT7 {background:#C0C0C0; border:1p
 document.write('td.MTD7 {padding-left:4px; padding-right:4px; background:#C0C0C0; border:0px solid #808080; }');
 document.write('.MTI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
 document.write('.MSI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}</STYLE>');
-document.write('<div id=DIV7><table border=0 cellspacing=0 cellpadding=0  STYLE="border:2 solid #332211"><TR><TD bgcolor=#808080><table border=0 cellspacing=1 cellpadding=2 class="MT7" bgcolor=#808080 width="100%">');
+document.write('<div id=DIV7><table border=0 cellspacing=0 cellpadding=0  STYLE="border:2px solid #332211"><TR><TD bgcolor=#808080><table border=0 cellspacing=1 cellpadding=2 class="MT7" bgcolor=#808080 width="100%">');
 document.write('<tr>');
 document.write('<td align="center" background="l1.gif">&nbsp;</td>');
 document.write('<td align="CENTER" width="101" height=20 background="b1.gif">');document.write('<a id="MI_7_101" class="MNA7" onMouseOver="openSM_7_@201();" onMouseOut="time7();" href="One.htm" target="_self" title="">One</a></td>');

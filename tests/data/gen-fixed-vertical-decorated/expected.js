@@ -68,7 +68,7 @@ document.write('<STYLE TYPE="text/css">table.SMT7 {background:#C0C0C0; border:1p
 document.write('td.MTD7 {padding-left:4px; padding-right:4px; background-image: url(img/sm2.gif); border:0px solid #808080; }');
 document.write('.MTI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
 document.write('.MSI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}</STYLE>');
-document.write('<div id=DIV7><table border=0 cellspacing=0 cellpadding=0 width=304 STYLE="border:0 solid #808080"><TR><TD bgcolor=#808080><table border=0 cellspacing=1 cellpadding=2 class="MT7" bgcolor=#808080 width="100%">');
+document.write('<div id=DIV7><table border=0 cellspacing=0 cellpadding=0 width=304 STYLE="border:0px solid #808080"><TR><TD bgcolor=#808080><table border=0 cellspacing=1 cellpadding=2 class="MT7" bgcolor=#808080 width="100%">');
 document.write('<tr>');
 document.write('<td align="center" background="img/l3.gif">&nbsp;</td>');
 document.write('<td align="CENTER" width="100%" height=20 background="img/b3.gif">');document.write('<a id="MI_7_101" class="MNA7" onMouseOver="hideall7();" onMouseOut="" href="Home.htm" target="_self" title="">Home</a></td>');

@@ -2,8 +2,8 @@ var bBrowserOK; bBrowserOK = 0;if(parseFloat(navigator.appVersion)>=4) if(naviga
 document.write('a.MN7:hover {text-decoration:none; color:#FFFFFF; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
 document.write('a.SMN7 {text-decoration:none; color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;} ');
 document.write('a.SMN7:hover {text-decoration:none; color:#FFFFFF; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
-document.write('table.MT7 {background:#C0C0C0; border:1 solid #808080; }');
-document.write('td.MTD7 {padding-left:4; padding-right:4; background:#C0C0C0; border:0 solid #808080; }');
+document.write('table.MT7 {background:#C0C0C0; border:1px solid #808080; }');
+document.write('td.MTD7 {padding-left:4px; padding-right:4px; background:#C0C0C0; border:0px solid #808080; }');
 document.write('.MTI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
 document.write('.MSI7 {color:#000000; font-weight: 700; font-family: Verdana; font-size: 12px; font-style:normal;}');
 document.write('</STYLE>');
@@ -32,7 +32,7 @@ function WTHH7(MenuName,MenuURL,MenuTitle,MenuTarget){
 document.write('<span STYLE="position:relative;" class="MTI7" ><a href="' + MenuURL + '" title="' + MenuTitle + '" target="' + MenuTarget + '" class="MN7">&nbsp;' + MenuName + '</a></span>');}
 function WTHFH7(MenuName,MenuFree){
 document.write('<span STYLE="position:relative;" class="MTI7" >&nbsp;' + MenuFree + '</span>');}
-document.write('<TABLE CELLSPACING=0 CELLPADDING=3 HEIGHT="20" WIDTH="100%" bgcolor=#C0C0C0 STYLE="border:1 solid #808080; "><TR VALIGN=MIDDLE><TD ALIGN="RIGHT">');
+document.write('<TABLE CELLSPACING=0 CELLPADDING=3 HEIGHT="20" WIDTH="100%" bgcolor=#C0C0C0 STYLE="border:1px solid #808080; "><TR VALIGN=MIDDLE><TD ALIGN="RIGHT">');
 document.write('<DIV NOWRAP STYLE="visibility:visible; background-color:#C0C0C0; font-weight: 700; font-family: Verdana; font-size:12px; ">');
 WTHH7('Home','/r/Home.htm','Start','_self');
 document.write('&nbsp;<font color=#000000>&gt;</font>');
