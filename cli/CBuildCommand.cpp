@@ -48,7 +48,7 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
     if (files.size() != 2) return CToolIo::UsageError("build", "expected IN.json and OUT.qvrp", Usage(), err);
 
     std::string text;
-    if (!CToolIo::ReadText(files[0], text, err)) return 1;
+    if (!CToolIo::ReadText("build", files[0], text, err)) return 1;
     std::unique_ptr<CMenuDef> menu;
     try {
         std::optional<CProjectJson::CodePageScope> scope;
@@ -62,5 +62,5 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         return 1;
     }
     CToolIo::WarnHiddenLevels(*menu, "build", err);
-    return CToolIo::WriteProject(files[1], *menu, err);
+    return CToolIo::WriteProject("build", files[1], *menu, err);
 }

@@ -5,11 +5,13 @@
 
 #include <ostream>
 
+#include "cli/CToolIo.h"
 #include "platform/CDialogModel.h"
 
 extern char** environ;
 
-CConsoleUserInterface::CConsoleUserInterface(std::ostream& err) : m_err(err) {}
+CConsoleUserInterface::CConsoleUserInterface(std::ostream& err, std::string command)
+    : m_err(err), m_command(std::move(command)) {}
 
 int CConsoleUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
     (void)caption;
@@ -25,6 +27,11 @@ int CConsoleUserInterface::MessageBox(const std::string& text, const std::string
 bool CConsoleUserInterface::DoModal(CDialogModel& model) {
     (void)model;
     return false;
+}
+
+void CConsoleUserInterface::ShowFileError(const CFileException& e, const std::string& caption) {
+    (void)caption;
+    CToolIo::PrintFileError(m_command, e, m_err);
 }
 
 void CConsoleUserInterface::SetClipboardText(const std::string& text) { m_clipboard = text; }

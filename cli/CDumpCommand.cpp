@@ -40,11 +40,11 @@ int CDumpCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     }
     if (input.empty()) return CToolIo::UsageError("dump", "no project file given", Usage(), err);
 
-    CConsoleUserInterface ui(err);
+    CConsoleUserInterface ui(err, "dump");
     CFileVersion version;
-    auto menu = CToolIo::ReadProject(input, ui, err, &version);
+    auto menu = CToolIo::ReadProject("dump", input, ui, err, &version);
     if (!menu) return 1;
     std::optional<CProjectJson::CodePageScope> scope;
     if (!codePage.empty()) scope.emplace(CProjectJson::ResolveCodePage(codePage, menu->Charset));
-    return CToolIo::WriteOutput(output, CProjectJson::Dump(*menu, FileVersionString(version)), out, err);
+    return CToolIo::WriteOutput("dump", output, CProjectJson::Dump(*menu, FileVersionString(version)), out, err);
 }

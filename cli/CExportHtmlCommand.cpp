@@ -58,7 +58,7 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
     if (CToolIo::NamesFolder(files[1]))
         return CToolIo::UsageError("export-html", "OUT names a folder, not a file: " + files[1], Usage(), err);
 
-    CExportUserInterface ui(out, err);
+    CExportUserInterface ui(out, err, "export-html");
     ui.FilePath = files[1];
     ui.OptionsValues = options;
     ui.OpenPages = open;
@@ -71,7 +71,7 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
         if (!doc.ExportCommands().OnExportHtmlPage()) return 1;
     } catch (const CFileException& e) {
         out.flush();
-        err << e.GetErrorMessage() << "\n";
+        CToolIo::PrintFileError("export-html", e, err);
         return 1;
     }
     out.flush();

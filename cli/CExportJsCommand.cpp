@@ -48,7 +48,7 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     if (CToolIo::NamesFolder(files[1]))
         return CToolIo::UsageError("export-js", "OUT names a folder, not a file: " + files[1], Usage(), err);
 
-    CExportUserInterface ui(out, err);
+    CExportUserInterface ui(out, err, "export-js");
     ui.FilePath = files[1];
     ui.HtmlCodeValues = {{"1033", absolute}, {"1034", safe}};
     CToolDocument tool(ui, styles);
@@ -59,7 +59,7 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         if (!doc.ExportCommands().OnExportScript()) return 1;
     } catch (const CFileException& e) {
         out.flush();
-        err << e.GetErrorMessage() << "\n";
+        CToolIo::PrintFileError("export-js", e, err);
         return 1;
     }
     out.flush();

@@ -10,8 +10,8 @@ constexpr int kHtmlCodeDialog = 139;
 constexpr int kExportOptionsDialog = 150;
 }  // namespace
 
-CExportUserInterface::CExportUserInterface(std::ostream& out, std::ostream& err)
-    : CConsoleUserInterface(err), m_out(out), m_err(err) {}
+CExportUserInterface::CExportUserInterface(std::ostream& out, std::ostream& err, std::string command)
+    : CConsoleUserInterface(err, std::move(command)), m_out(out), m_err(err) {}
 
 int CExportUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
     if ((caption == "JavaScript Export" || caption == "HTML Export") && (type & MB_ICONMASK) == MB_ICONINFORMATION) {

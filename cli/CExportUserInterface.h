@@ -11,7 +11,7 @@
 // message goes to the error stream, as the console interface prints it.
 class CExportUserInterface : public CConsoleUserInterface {
 public:
-    CExportUserInterface(std::ostream& out, std::ostream& err);
+    CExportUserInterface(std::ostream& out, std::ostream& err, std::string command);
 
     std::string FilePath;           // the answer of every file dialog
     CControlValues HtmlCodeValues;  // the check boxes of the HTML code dialog

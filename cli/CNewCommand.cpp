@@ -29,7 +29,7 @@ int CNewCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (CToolIo::NamesFolder(files[0]))
         return CToolIo::UsageError("new", "OUT names a folder, not a file: " + files[0], Usage(), err);
 
-    CConsoleUserInterface ui(err);
+    CConsoleUserInterface ui(err, "new");
     CToolDocument tool(ui);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnNewDocument()) return 1;

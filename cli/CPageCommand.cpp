@@ -27,10 +27,10 @@ int CPageCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     if (const int status = a.Parse(args, "page", "--rulers", Usage(), err)) return status;
     a.AddDefaultExtension(".html");
 
-    CConsoleUserInterface ui(err);
-    auto menu = CToolIo::ReadProject(a.Project, ui, err);
+    CConsoleUserInterface ui(err, "page");
+    auto menu = CToolIo::ReadProject("page", a.Project, ui, err);
     if (!menu) return 1;
     CToolIo::WarnHiddenLevels(*menu, "page", err);
     const std::string page = CPreviewPage::BuildPreviewPage(*menu, a.Flag) + CPreviewPage::ClosingTags();
-    return CToolIo::WriteOutput(a.Output, page, out, err);
+    return CToolIo::WriteOutput("page", a.Output, page, out, err);
 }

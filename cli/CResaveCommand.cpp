@@ -26,8 +26,8 @@ int CResaveCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     }
     if (files.size() != 2) return CToolIo::UsageError("resave", "expected PROJECT.qvrp and OUT.qvrp", Usage(), err);
 
-    CConsoleUserInterface ui(err);
-    auto menu = CToolIo::ReadProject(files[0], ui, err);
+    CConsoleUserInterface ui(err, "resave");
+    auto menu = CToolIo::ReadProject("resave", files[0], ui, err);
     if (!menu) return 1;
-    return CToolIo::WriteProject(files[1], *menu, err);
+    return CToolIo::WriteProject("resave", files[1], *menu, err);
 }

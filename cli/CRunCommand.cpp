@@ -1,10 +1,8 @@
 #include "cli/CRunCommand.h"
 
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "cli/CProjectJson.h"
 #include "cli/CScriptedUserInterface.h"
@@ -311,16 +309,6 @@ void AppendLine(std::string& out, const ordered_json& value) {
         out += value.dump();
     }
 }
-
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    text = buffer.str();
-    return true;
-}
 }  // namespace
 
 json CRunCommand::ParseScript(const std::string& text) {
@@ -339,6 +327,30 @@ json CRunCommand::ParseScript(const std::string& text) {
     } catch (const json::exception& e) {  // a number beyond a double
         throw ScriptError(SyntaxFault(e.what()));
     }
+}
+
+std::optional<std::string> CRunCommand::CheckSteps(const json& script) {
+    try {
+        CheckScript(script);
+    } catch (const Failure& f) {
+        return f.message;
+    }
+    return std::nullopt;
+}
+
+int CRunCommand::RunSteps(const json& script, CQVDoc& doc, CScriptedUserInterface& ui, std::ostream& out,
+                          std::ostream& err) {
+    try {
+        CScriptRun run(doc, ui, out, err);
+        for (size_t n = 0; n < script.size(); ++n) run.Step(n, script[n]);
+    } catch (const Failure& f) {
+        err << "qvrn run: " << f.message << "\n";
+        return 1;
+    } catch (const std::exception& e) {
+        err << "qvrn run: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 std::string CRunCommand::LineText(const ordered_json& value) {
@@ -387,10 +399,7 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     std::string scriptText;
-    if (!ReadFile(files[1], scriptText)) {
-        err << "qvrn run: cannot read " << files[1] << "\n";
-        return 1;
-    }
+    if (!CToolIo::ReadText("run", files[1], scriptText, err)) return 1;
     json script;
     try {
         script = ParseScript(scriptText);
@@ -398,10 +407,8 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         err << "qvrn run: " << files[1] << ": " << e.what() << "\n";
         return 1;
     }
-    try {
-        CheckScript(script);
-    } catch (const Failure& f) {
-        err << "qvrn run: " << files[1] << ": " << f.message << "\n";
+    if (const std::optional<std::string> fault = CheckSteps(script)) {
+        err << "qvrn run: " << files[1] << ": " << *fault << "\n";
         return 1;
     }
 
@@ -421,16 +428,7 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (!doc.ReadNote().empty()) err << "qvrn run: " << files[0] << ": " << doc.ReadNote() << "\n";
     std::optional<CProjectJson::CodePageScope> scope;
     if (!codePage.empty()) scope.emplace(CProjectJson::ResolveCodePage(codePage, doc.CurrentMenu.Charset));
-    try {
-        CScriptRun run(doc, ui, out, err);
-        for (size_t n = 0; n < script.size(); ++n) run.Step(n, script[n]);
-    } catch (const Failure& f) {
-        err << "qvrn run: " << f.message << "\n";
-        return 1;
-    } catch (const std::exception& e) {
-        err << "qvrn run: " << e.what() << "\n";
-        return 1;
-    }
+    if (RunSteps(script, doc, ui, out, err) != 0) return 1;
     out.flush();
     if (haveOut && !doc.OnSaveDocument(outPath)) {
         err << "qvrn run: cannot write " << outPath << "\n";

@@ -27,9 +27,9 @@ int CScriptCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     if (const int status = a.Parse(args, "script", "--preview", Usage(), err)) return status;
     a.AddDefaultExtension(".js");
 
-    CConsoleUserInterface ui(err);
-    auto menu = CToolIo::ReadProject(a.Project, ui, err);
+    CConsoleUserInterface ui(err, "script");
+    auto menu = CToolIo::ReadProject("script", a.Project, ui, err);
     if (!menu) return 1;
     CToolIo::WarnHiddenLevels(*menu, "script", err);
-    return CToolIo::WriteOutput(a.Output, CScriptGenerator::Generate(*menu, a.Flag ? 0 : 1), out, err);
+    return CToolIo::WriteOutput("script", a.Output, CScriptGenerator::Generate(*menu, a.Flag ? 0 : 1), out, err);
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "cli/CProjectJson.h"
+#include "cli/CToolIo.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -98,6 +99,12 @@ int CScriptedUserInterface::MessageBox(const std::string& text, const std::strin
         return DefaultButton(type);
     }
     return answer;
+}
+
+void CScriptedUserInterface::ShowFileError(const CFileException& e, const std::string& caption) {
+    CToolIo::PrintFileError("run", e, m_err);
+    // In a step the script sees the designer's message box as the designer shows it.
+    if (m_inStep) IUserInterface::ShowFileError(e, caption);
 }
 
 bool CScriptedUserInterface::DoModal(CDialogModel& model) {

@@ -15,7 +15,8 @@
 //   - a message box answer is {"button": "yes" | "no" | "ok" | "cancel"};
 //   - with no answer left (or one of the other kind next) a dialog is cancelled and a
 //     message box gets No, or Cancel, or OK when it has nothing else.
-// Outside a step (loading and saving) messages go to the error stream.
+// Outside a step (loading and saving) messages go to the error stream. A file error is
+// also printed there as "qvrn run: PATH: message", naming the file the message may not.
 class CScriptedUserInterface : public IUserInterface {
 public:
     explicit CScriptedUserInterface(std::ostream& err) : m_err(err) {}
@@ -28,6 +29,7 @@ public:
 
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     bool DoModal(CDialogModel& model) override;
+    void ShowFileError(const CFileException& e, const std::string& caption) override;
     void SetClipboardText(const std::string& text) override { m_clipboard = text; }
     // A script run opens nothing in the browser.
     void OpenExternal(const std::string&) override {}

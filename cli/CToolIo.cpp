@@ -37,8 +37,8 @@ void CToolIo::WarnHiddenLevels(const CMenuDef& menu, const char* command, std::o
         << (hidden == 1 ? " sub-sub item is" : " sub-sub items are") << " not written\n";
 }
 
-std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
-                                               CFileVersion* version) {
+std::unique_ptr<CMenuDef> CToolIo::ReadProject(const char* command, const std::string& path, IUserInterface& ui,
+                                               std::ostream& err, CFileVersion* version) {
     try {
         std::unique_ptr<CMenuDef> menu = CProjectFile::Read(path, ui, version);
         if (menu && !menu->ReadNote().empty()) err << "qvrn: " << path << ": " << menu->ReadNote() << "\n";
@@ -46,14 +46,15 @@ std::unique_ptr<CMenuDef> CToolIo::ReadProject(const std::string& path, IUserInt
     } catch (const CArchiveException& e) {
         err << e.GetErrorMessage() << "\n";
     } catch (const CFileException& e) {
-        err << e.GetErrorMessage() << "\n";
+        PrintFileError(command, e, err);
     } catch (const std::bad_alloc&) {
         err << "qvrn: not enough memory to read " << path << "\n";
     }
     return nullptr;
 }
 
-int CToolIo::WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err) {
+int CToolIo::WriteOutput(const char* command, const std::string& path, std::string_view bytes, std::ostream& out,
+                         std::ostream& err) {
     if (path.empty() || path == "-") {
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         return FinishOutput(out, err);
@@ -62,17 +63,17 @@ int CToolIo::WriteOutput(const std::string& path, std::string_view bytes, std::o
         CAtomicFile::WriteFile(path, bytes);
         return 0;
     } catch (const CFileException& e) {
-        err << e.GetErrorMessage() << "\n";
+        PrintFileError(command, e, err);
         return 1;
     }
 }
 
-int CToolIo::WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err) {
+int CToolIo::WriteProject(const char* command, const std::string& path, const CMenuDef& menu, std::ostream& err) {
     try {
         CProjectFile::Write(path, menu);
         return 0;
     } catch (const CFileException& e) {
-        err << e.GetErrorMessage() << "\n";
+        PrintFileError(command, e, err);
         return 1;
     }
 }
@@ -84,7 +85,7 @@ int CToolIo::FinishOutput(std::ostream& out, std::ostream& err) {
     return 1;
 }
 
-bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream& err) {
+bool CToolIo::ReadText(const char* command, const std::string& path, std::string& text, std::ostream& err) {
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
         if (std::cin.bad()) {
@@ -98,9 +99,15 @@ bool CToolIo::ReadText(const std::string& path, std::string& text, std::ostream&
         text.assign(bytes.begin(), bytes.end());
         return true;
     } catch (const CFileException& e) {
-        err << e.GetErrorMessage() << "\n";
+        PrintFileError(command, e, err);
         return false;
     }
+}
+
+void CToolIo::PrintFileError(const std::string& command, const CFileException& e, std::ostream& err) {
+    err << "qvrn" << (command.empty() ? "" : " ") << command << ": ";
+    if (!e.m_strPath.empty()) err << e.m_strPath << ": ";
+    err << e.GetErrorMessage() << "\n";
 }
 
 int CToolIo::UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err) {

@@ -7,11 +7,13 @@
 
 #include "model/CFileVersion.h"
 
+class CFileException;
 class CMenuDef;
 class IUserInterface;
 
 // What every qvrn command does with files: reading a project with the designer's
-// reports, writing an output file or stdout, and the usage error.
+// reports, writing an output file or stdout, and the usage error. command is the name
+// of the qvrn command ("script"), which every file error starts with.
 class CToolIo {
 public:
     // Reads a project; on failure prints the reports to err (the message through ui,
@@ -23,17 +25,22 @@ public:
     // Warns on err when the menu holds sub-sub items that its type does not write (only
     // the Fixed menu has three levels); the command goes on.
     static void WarnHiddenLevels(const CMenuDef& menu, const char* command, std::ostream& err);
-    static std::unique_ptr<CMenuDef> ReadProject(const std::string& path, IUserInterface& ui, std::ostream& err,
-                                                 CFileVersion* version = nullptr);
+    static std::unique_ptr<CMenuDef> ReadProject(const char* command, const std::string& path, IUserInterface& ui,
+                                                 std::ostream& err, CFileVersion* version = nullptr);
     // Writes bytes to path through CAtomicFile, or to out when path is empty or "-"; returns
     // the exit status (1 after printing the file error).
-    static int WriteOutput(const std::string& path, std::string_view bytes, std::ostream& out, std::ostream& err);
+    static int WriteOutput(const char* command, const std::string& path, std::string_view bytes, std::ostream& out,
+                           std::ostream& err);
     // Saves menu as a project file; returns the exit status.
-    static int WriteProject(const std::string& path, const CMenuDef& menu, std::ostream& err);
+    static int WriteProject(const char* command, const std::string& path, const CMenuDef& menu, std::ostream& err);
     // Flushes out; when it failed, prints so and returns 1, else 0.
     static int FinishOutput(std::ostream& out, std::ostream& err);
     // Reads a whole text file ("-" is stdin); false after printing the error.
-    static bool ReadText(const std::string& path, std::string& text, std::ostream& err);
+    static bool ReadText(const char* command, const std::string& path, std::string& text, std::ostream& err);
+    // Prints a file error as "qvrn COMMAND: PATH: message" ("qvrn: ..." without a command,
+    // no PATH where the error knows no file): the message of the designer's box, which
+    // may name no file, with the path in front.
+    static void PrintFileError(const std::string& command, const CFileException& e, std::ostream& err);
     // Prints "qvrn COMMAND: problem" and the usage line; returns 2.
     static int UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err);
     // True when path ends in a folder ("out/", ".", ".."): an OUT with no file name,

@@ -83,9 +83,9 @@ int OpenRegular(const std::string& path, int flags) {
     return fd;
 }
 
-[[noreturn]] void ThrowFileError(int err) {
+[[noreturn]] void ThrowFileError(int err, const std::string& path) {
     // The framework's exception for this failure names no file and no OS error.
-    throw CFileException(CFileException::CauseFromErrno(err), -1);
+    throw CFileException(CFileException::CauseFromErrno(err), -1, {}, path);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -140,11 +140,18 @@ void CDecorationImages::CopyAndTint(const std::string& sourceName, const std::st
     struct stat s {}, t {};
     if (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
         s.st_ino == t.st_ino)
-        ThrowFileError(EACCES);
+        ThrowFileError(EACCES, target);
     // A picture missing from the styles folder leaves an earlier copy in place, if any;
     // tinting then reports the missing file.
-    CopyFileReplacing(source, target);
-    TintGifPalette(target, tint, m_ui);
+    const bool copied = CopyFileReplacing(source, target);
+    try {
+        TintGifPalette(target, tint, m_ui);
+    } catch (const CFileException& e) {
+        // Nothing was there to tint because the picture is missing: that is the file to name.
+        if (!copied && e.m_cause == CFileException::fileNotFound && ::access(source.c_str(), F_OK) != 0)
+            throw CFileException(e.m_cause, e.m_lOsError, e.m_strFileName, source);
+        throw;
+    }
     list += target;
     list += "\r\n";
 }
@@ -157,11 +164,11 @@ unsigned char CDecorationImages::TintChannel(unsigned char tintChannel, unsigned
 void CDecorationImages::TintGifPalette(const std::string& path, COLORREF tint, IUserInterface& ui) {
     // No O_NOFOLLOW escape: a link planted under the name is refused, not written through.
     CFd fd(OpenRegular(path, O_RDWR | O_NOFOLLOW));
-    if (fd.Get() < 0) ThrowFileError(errno);
+    if (fd.Get() < 0) ThrowFileError(errno, path);
 
     unsigned char header[kGifHeaderSize];
     const ssize_t got = ReadAt(fd.Get(), header, sizeof header, 0);
-    if (got < 0) ThrowFileError(errno);
+    if (got < 0) ThrowFileError(errno, path);
     if (got < 3 || std::memcmp(header, "GIF", 3) != 0) {
         ShowNoGif(ui);
         return;
@@ -172,7 +179,7 @@ void CDecorationImages::TintGifPalette(const std::string& path, COLORREF tint, I
     const size_t tableSize = entries * 3;
     const ssize_t tableGot =
         got == ssize_t(kGifHeaderSize) ? ReadAt(fd.Get(), table, tableSize, kGifHeaderSize) : 0;
-    if (tableGot < 0) ThrowFileError(errno);
+    if (tableGot < 0) ThrowFileError(errno, path);
     if (size_t(tableGot) < tableSize) {
         // Writing a whole table into a shorter file would grow it with made-up colours.
         ShowNoGif(ui);
@@ -189,8 +196,8 @@ void CDecorationImages::TintGifPalette(const std::string& path, COLORREF tint, I
             e[2] = TintChannel(b, level);
         }
     }
-    if (!WriteAll(fd.Get(), table, tableSize, kGifHeaderSize)) ThrowFileError(errno);
-    if (fd.Close() != 0) ThrowFileError(errno);
+    if (!WriteAll(fd.Get(), table, tableSize, kGifHeaderSize)) ThrowFileError(errno, path);
+    if (fd.Close() != 0) ThrowFileError(errno, path);
 }
 
 bool CDecorationImages::CopyFileReplacing(const std::string& source, const std::string& target) {

@@ -28,12 +28,13 @@ constexpr unsigned ID_FILE_EXPORT_MENU = 32802;
 
 constexpr const char* kReportHeading = "The following files were exported:\r\n";
 
-// Export writes report the cause only, as the platform does for a file it names none of.
+// Export writes report the cause only, as the platform does for a file it names none of;
+// the path stays with the exception for an interface that names it.
 void WriteExportFile(const std::string& path, const std::string& text) {
     try {
         CAtomicFile::WriteFile(path, text);
     } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, -1, {});
+        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
     }
 }
 

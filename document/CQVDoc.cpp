@@ -182,9 +182,7 @@ bool CQVDoc::SaveModified() {
     }
 }
 
-void CQVDoc::ReportFileError(const CFileException& e) const {
-    UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
-}
+void CQVDoc::ReportFileError(const CFileException& e) const { UI().ShowFileError(e, kFrameworkCaption); }
 
 void CQVDoc::ReportArchiveError(const CArchiveException& e) const {
     UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);

@@ -36,11 +36,12 @@ std::string Format(CFileException::Cause cause, const std::string& fileName) {
 }
 }  // namespace
 
-CFileException::CFileException(Cause cause, long osError, std::string fileName)
+CFileException::CFileException(Cause cause, long osError, std::string fileName, std::string path)
     : std::runtime_error(Format(cause, fileName)),
       m_cause(cause),
       m_lOsError(osError),
-      m_strFileName(std::move(fileName)) {}
+      m_strFileName(std::move(fileName)),
+      m_strPath(path.empty() ? m_strFileName : std::move(path)) {}
 
 CFileException::Cause CFileException::CauseFromErrno(int err) {
     switch (err) {

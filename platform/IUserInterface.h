@@ -2,6 +2,7 @@
 #include <string>
 
 #include "CDialogModel.h"
+#include "CFileException.h"
 #include "MessageBoxTypes.h"
 
 // Everything the core asks of the person in front of it. The designer answers with
@@ -24,4 +25,10 @@ public:
 
     // Opens a file or address in the user's browser or with its default program.
     virtual void OpenExternal(const std::string& pathOrUrl) = 0;
+
+    // A file that could not be read or written: the message box of its message. An
+    // interface that can say more names the file e concerns (e.m_strPath).
+    virtual void ShowFileError(const CFileException& e, const std::string& caption) {
+        MessageBox(e.GetErrorMessage(), caption, MB_OK | MB_ICONEXCLAMATION);
+    }
 };

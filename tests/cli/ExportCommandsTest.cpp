@@ -165,7 +165,8 @@ TEST_F(QvrnExport, BadPicturesWarnOrFail) {
     fs::create_directories(dir / "other");  // no earlier copy of sm5.gif there
     r = Qvrn({"export-js", project, P("other/n.js"), "--styles", Styles()});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("не найден"), std::string::npos);
+    // The picture missing from the styles folder is the file named.
+    EXPECT_EQ(r.err, "No GIF Format\nqvrn export-js: " + Styles() + "/b5.gif: безымянный файл не найден.\n");
     EXPECT_TRUE(fs::exists(P("other/n.js")));  // what was written before stays
     EXPECT_EQ(r.out.find("<SCRIPT"), std::string::npos);
 }

@@ -248,7 +248,7 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
     }
     Result missing = Qvrn({"dump", Path("none.qvrp")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, Path("none.qvrp") + " не найден.\n");
+    EXPECT_EQ(missing.err, "qvrn dump: " + Path("none.qvrp") + ": " + Path("none.qvrp") + " не найден.\n");
 }
 
 TEST_F(ProjectCommands, UnwritableOutputExitsOne) {

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/CQvrnTestRun.h"
+
+namespace {
+const std::string kFiles = QV_TEST_DATA "/files/";
+
+class FileErrorPath : public CQvrnTestRun {};
+}  // namespace
+
+// Every command names the file it could not read or write in front of the system's
+// message, also where that message (the designer's) names none.
+TEST_F(FileErrorPath, EveryCommandPutsThePathInFront) {
+    const std::string project = kFiles + "v4_14.qvrp";
+    const std::string json = Write("in.json", "{}");
+    const std::string script = Write("steps.json", "[]");
+    const std::string gone = Path("gone/");
+    struct Case {
+        std::vector<std::string> args;
+        std::string path;     // the file that failed
+        std::string message;  // what the designer would show
+    };
+    const Case cases[] = {
+        {{"new", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"dump", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"dump", project, "-o", gone + "a.json"}, gone + "a.json", gone + "a.json не найден."},
+        {{"build", gone + "a.json", Path("a.qvrp")}, gone + "a.json", gone + "a.json не найден."},
+        {{"build", json, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"resave", project, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"script", project, "-o", gone + "a.js"}, gone + "a.js", gone + "a.js не найден."},
+        {{"page", project, "-o", gone + "a.htm"}, gone + "a.htm", gone + "a.htm не найден."},
+        {{"export-js", project, gone + "a.js"}, gone + "a.js", "безымянный файл не найден."},
+        // The page's script is written first, so it is the file that fails.
+        {{"export-html", project, gone + "page.html"}, gone + "page.js", "безымянный файл не найден."},
+        {{"run", project, gone + "s.json"}, gone + "s.json", gone + "s.json не найден."},
+        {{"run", project, script, "-o", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const Result r = Qvrn(c.args);
+        EXPECT_EQ(r.status, 1);
+        const std::string line = "qvrn " + c.args[0] + ": " + c.path + ": " + c.message + "\n";
+        EXPECT_EQ(r.err.substr(0, line.size()), line) << r.err;
+    }
+}
+
+// In a script the step still shows the designer's message box as it stands; the path
+// goes to the error stream beside it, and the script goes on.
+TEST_F(FileErrorPath, RunStepShowsTheMessageAndNamesThePath) {
+    const std::string target = Path("gone/m.js");
+    const std::string script = Write("steps.json", "[{\"command\": 32781, \"answers\": [{\"ok\": true, \"path\": \"" +
+                                                       target + "\"}]}, {\"query\": 32781}]");
+    const Result r = Qvrn({"run", kFiles + "v4_14.qvrp", script});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "qvrn run: " + target + ": безымянный файл не найден.\n");
+    EXPECT_NE(r.out.find("\"text\": \"безымянный файл не найден.\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("{\"step\": 1"), std::string::npos);
+}
