@@ -9,6 +9,7 @@
 #include "cli/CDumpCommand.h"
 #include "cli/CExportHtmlCommand.h"
 #include "cli/CExportJsCommand.h"
+#include "cli/CExportModernCommand.h"
 #include "cli/CNewCommand.h"
 #include "cli/CPageCommand.h"
 #include "cli/CResaveCommand.h"
@@ -50,6 +51,10 @@ const Command kCommands[] = {
                     "            [--for-web 0|1] [--styles DIR] [--open]\n"
                     "                               the HTML page export",
      CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
+    {"export-modern", "export-modern PROJECT.qvrp OUT.html [--fragment]\n"
+                      "            [--compact-below PX] [--styles DIR]\n"
+                      "                               the menu as HTML, CSS and a small script",
+     CExportModernCommand::Usage, CExportModernCommand::Run},
     {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]\n"
             "                               runs designer commands on the project",
      CRunCommand::Usage, CRunCommand::Run},

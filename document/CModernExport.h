@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "generators/CModernOptions.h"
+
+class CQVDoc;
+class CProfile;
+
+// Writes the modern export of a document's menu: OUT.html (a whole page, or only the
+// <nav> to paste), OUT.css and OUT.js beside it, the tinted decoration pictures and the
+// items' local icon pictures.
+//
+// Nothing is left half written: the pictures the menu needs are looked for before any
+// file is touched (a missing one raises CFileException as the classic exports report
+// it), and the three texts are built whole and committed only once all of them could be
+// written.
+class CModernExport {
+public:
+    explicit CModernExport(CQVDoc& doc);
+
+    // The compact width of the export kept in the profile (not in the project file).
+    static int CompactBelow(const CProfile& profile);
+    static void StoreCompactBelow(CProfile& profile, int pixels);
+    // Widths the export takes: 0 (no compact mode) up to this.
+    static constexpr int kMaxCompactBelow = 10000;
+
+    // The page path with the designer's extension rule: ".html" is added when it has none.
+    static std::string PagePath(const std::string& path);
+    // A page path whose style sheet or script would be the page itself, or that names
+    // no file: the text to show, else empty.
+    static std::string RefusalFor(const std::string& pagePath);
+
+    // Writes the files and returns the report ("The following files were exported:\r\n",
+    // then each path and "\r\n"). Raises CFileException.
+    std::string Write(const std::string& pagePath, bool fragment, const CModernOptions& options);
+
+private:
+    void CheckPictures() const;
+    CQVDoc& m_doc;
+};

@@ -1,0 +1,215 @@
+#include "generators/CModernStyle.h"
+
+#include "generators/CMarkup.h"
+#include "generators/CModernMarkup.h"
+#include "generators/CModernText.h"
+#include "model/CMenuDef.h"
+
+#include <cstring>
+
+namespace {
+// Width of the end and separator pictures of an image set, as the styles folder draws them.
+constexpr int kDecorEndWidth = 9;
+
+std::string Px(int32_t v) { return std::to_string(v) + "px"; }
+
+std::string FontRule(const LOGFONT& font, int32_t size, const std::string& weight, const std::string& style) {
+    std::string rule;
+    if (font.lfFaceName[0]) {
+        const std::string face(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+        rule += "font-family:" + CModernText::CssString(face) + ",sans-serif;";
+    }
+    if (size > 0) rule += "font-size:" + Px(size) + ";";
+    if (!weight.empty() && weight != "0") rule += "font-weight:" + weight + ";";
+    rule += "font-style:" + style + ";";
+    return rule;
+}
+
+std::string Justify(const std::string& align) {
+    if (align == "CENTER") return "center";
+    if (align == "RIGHT") return "flex-end";
+    return "flex-start";
+}
+
+std::string TextAlign(const std::string& align) {
+    if (align == "CENTER") return "center";
+    if (align == "RIGHT") return "right";
+    return "left";
+}
+
+std::string Border(int32_t width, const std::string& style, const std::string& color) {
+    if (width <= 0) return "border:0;";
+    return "border:" + Px(width) + " " + (style.empty() ? std::string("solid") : style) + " " + color + ";";
+}
+
+std::string Picture(const std::string& prefix, const char* part, int32_t n) {
+    return "url(" + CModernText::CssString(prefix + part + std::to_string(n) + ".gif") + ")";
+}
+}  // namespace
+
+std::string CModernStyle::PicturePrefix(const CMenuDef& menu, const CModernOptions& options) {
+    return options.exportMode == 1 ? menu.ImagePrefix : std::string();
+}
+
+std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& options) {
+    const std::string n = "#" + CModernMarkup::NavId(menu);
+    const bool vertical = menu.MenuStyle == STYLE_VERTICAL;
+    const bool decorated = menu.MenuType != MENU_RELATIVE;
+    const int32_t topImage = decorated ? menu.TopImage : 0;
+    const int32_t subImage = decorated ? menu.SubmenuImage : 0;
+    const std::string prefix = PicturePrefix(menu, options);
+    const std::string& align = menu.EffectiveAlign;
+    const uint32_t arrowMode = CMarkup::ArrowMode(menu);
+    const uint32_t arrowKind = menu.ArrowStyle >> 16;
+    std::string css;
+    css.reserve(6000);
+    auto rule = [&](const std::string& selectors, const std::string& body) { css += selectors + "{" + body + "}\n"; };
+
+    // ---- the menu as a whole ----
+    std::string nav = "box-sizing:border-box;z-index:1000;line-height:1.2;" +
+                      FontRule(menu.Font, menu.FontSize, menu.FontWeightText, menu.FontStyleText) +
+                      "color:" + menu.FontColorText + ";";
+    if (menu.MenuType == MENU_FIXED) nav += "position:absolute;left:" + Px(menu.PositionX) + ";top:" + Px(menu.PositionY) + ";";
+    else nav += "position:relative;display:inline-block;vertical-align:top;";
+    rule(n, nav);
+    rule(n + " *," + n + " *::before," + n + " *::after", "box-sizing:inherit");
+    rule(n + " ul", "list-style:none;margin:0;padding:0");
+    rule(n + " li", "position:relative;display:flex;align-items:center;margin:0");
+    rule(n + " a", "color:inherit;text-decoration:none;display:flex;align-items:center;gap:4px;flex:1 1 auto;"
+                   "min-height:100%;outline-offset:-2px");
+    rule(n + " a:focus-visible," + n + " button:focus-visible", "outline:2px solid currentColor");
+    rule(n + " img", "border:0");
+
+    // ---- the top bar ----
+    std::string bar = std::string("display:flex;flex-direction:") + (vertical ? "column" : "row") +
+                      ";width:max-content;" + Border(menu.BorderSize, menu.BorderStyle, menu.BorderColorText);
+    const std::string menuBg = menu.MenuColorText.empty() ? std::string("transparent") : menu.MenuColorText;
+    if (topImage > 0) bar += "background:" + menuBg + " " + Picture(prefix, "b", topImage) + " 0 0/auto 100% repeat;";
+    else if (menu.CellBorderSize > 0) bar += "background:" + menu.CellBorderColorText + ";";
+    else bar += "background:" + menuBg + ";";
+    if (menu.CellBorderSize > 0 && topImage == 0)
+        bar += "gap:" + Px(menu.CellBorderSize) + ";padding:" + Px(menu.CellBorderSize) + ";";
+    rule(n + " .qvm-bar", bar);
+    std::string top = "min-height:" + Px(menu.TopItemHeight) + ";padding:" + Px(menu.TopPadding) +
+                      ";justify-content:" + Justify(align) + ";text-align:" + TextAlign(align) + ";";
+    top += "width:" + Px(menu.TopItemWidth) + ";";
+    top += topImage > 0 ? "background:transparent;" : "background:" + menuBg + ";";
+    rule(n + " .qvm-bar>li", top);
+    rule(n + " .qvm-bar>li>a", "justify-content:" + Justify(align));
+    rule(n + " .qvm-bar>li:hover>a," + n + " .qvm-bar>li>a:focus-visible," + n + " .qvm-bar>li.qvm-shown>a",
+         "color:" + menu.FontHighlightText);
+    if (topImage > 0) {
+        if (vertical) {
+            rule(n + " .qvm-bar>li", "background:" + Picture(prefix, "l", topImage) + " left/" + Px(kDecorEndWidth) +
+                                         " 100% no-repeat," + Picture(prefix, "r", topImage) + " right/" +
+                                         Px(kDecorEndWidth) + " 100% no-repeat;padding-inline:" +
+                                         Px(kDecorEndWidth + menu.TopPadding));
+        } else {
+            rule(n + " .qvm-bar::before," + n + " .qvm-bar::after",
+                 "content:\"\";flex:none;width:" + Px(kDecorEndWidth) + ";background-size:100% 100%");
+            rule(n + " .qvm-bar::before", "background-image:" + Picture(prefix, "l", topImage));
+            rule(n + " .qvm-bar::after", "background-image:" + Picture(prefix, "r", topImage));
+            rule(n + " .qvm-bar>li+li", "margin-inline-start:" + Px(kDecorEndWidth));
+            rule(n + " .qvm-bar>li+li::before",
+                 "content:\"\";position:absolute;inset-inline-start:-" + Px(kDecorEndWidth) + ";top:0;bottom:0;width:" +
+                     Px(kDecorEndWidth) + ";background:" + Picture(prefix, "s", topImage) + " 0 0/100% 100%");
+        }
+    }
+    if (menu.MenuType == MENU_RELATIVE && !vertical && !menu.Separator.empty()) {
+        rule(n + " .qvm-bar>li+li::before", "content:" + CModernText::CssContent(menu.Separator) +
+                                                ";padding-inline-end:4px;color:" + menu.SeparatorColorText);
+    }
+
+    // ---- submenus ----
+    std::string sub = "display:none;position:absolute;z-index:1;flex-direction:column;width:" + Px(menu.SubmenuWidth) +
+                      ";" + Border(menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText) +
+                      "background:" + menu.SpaceColorText + ";" +
+                      FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, menu.SubmenuFontSize,
+                               menu.SubmenuFontWeightText, menu.SubmenuFontStyleText) +
+                      "color:" + menu.SubmenuFontColorText + ";text-align:" + TextAlign(menu.Align) + ";";
+    if (menu.SpaceSize > 0) sub += "gap:" + Px(menu.SpaceSize) + ";padding:" + Px(menu.SpaceSize) + ";";
+    rule(n + " li ul", sub);
+    rule(n + " li ul.qvm-row", "flex-direction:row;width:max-content");
+    const int32_t offX = menu.SubmenuOffsetX, offY = menu.SubmenuOffsetY;
+    if (vertical) {
+        const int32_t shift = menu.SubmenuShift < 0 ? 0 : menu.SubmenuShift > 100 ? 100 : menu.SubmenuShift;
+        rule(n + " .qvm-bar>li>ul", "top:" + Px(offY) + ";inset-inline-start:calc(" + std::to_string(100 - shift) +
+                                        "% + " + Px(offX) + ")");
+    } else {
+        rule(n + " .qvm-bar>li>ul", "top:calc(100% + " + Px(offY) + ");inset-inline-start:" + Px(offX));
+    }
+    rule(n + " li li>ul", "top:0;inset-inline-start:100%");
+    std::string subItem = "min-height:" + Px(menu.SubmenuItemHeight) + ";padding:" + Px(menu.SubmenuPadding) + ";" +
+                          Border(menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText) +
+                          "justify-content:" + Justify(menu.Align) + ";";
+    const std::string subBg = menu.SubmenuColorText;
+    if (subImage > 0) subItem += "background:" + subBg + " " + Picture(prefix, "sm", subImage) + " 0 0/auto 100% repeat;";
+    else subItem += "background:" + subBg + ";";
+    rule(n + " li li", subItem);
+    rule(n + " li li>a", "justify-content:" + Justify(menu.Align));
+    rule(n + " li li:hover," + n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + menu.HighlightText);
+    rule(n + " li li:hover>a," + n + " li li:focus-within>a," + n + " li li.qvm-shown>a",
+         "color:" + menu.SubmenuFontHighlightText);
+    // Without the script the submenus open on hover and keyboard focus.
+    rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
+         "display:flex");
+
+    // ---- icons ----
+    rule(n + " .qvm-icon", "flex:none;display:inline-flex;align-items:center;justify-content:center;color:" +
+                               menu.IconColorText);
+    rule(n + " li li .qvm-icon", "width:" + Px(menu.IconColumnWidth) + ";align-self:stretch;background:" +
+                                     menu.IconBackText);
+
+    // ---- arrows ----
+    if (arrowKind <= 1 && arrowMode > 0) {
+        const bool triangles = arrowKind == 0;
+        const std::string down = triangles ? "\"\\25BE\"" : "\"\\2193\"";
+        const std::string right = triangles ? "\"\\25B8\"" : "\"\\2192\"";
+        const std::string left = triangles ? "\"\\25C2\"" : "\"\\2190\"";
+        const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText;
+        std::string topSel = n + " .qvm-bar>li:has(>ul)>a::after";
+        std::string subSel = n + " li li:has(>ul)>a::after";
+        if (arrowMode == 2 && menu.BackArrow.empty() && !vertical) rule(topSel, "content:" + down + ";" + arrow);
+        if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) rule(topSel, "content:" + right + ";" + arrow);
+        if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
+        if (menu.ForwardArrow.empty()) {
+            if (vertical && arrowMode == 2) rule("[dir=rtl]" + n + " .qvm-bar>li:has(>ul)>a::after", "content:" + left);
+            rule("[dir=rtl]" + n + " li li:has(>ul)>a::after", "content:" + left);
+        }
+    }
+    rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText);
+
+    // ---- free HTML, extra HTML, the disclosure and menu buttons of the script ----
+    rule(n + " .qvm-html", "flex:1 1 auto");
+    rule(n + " .qvm-extra", "background:" + menuBg + ";padding:" + Px(menu.TopPadding));
+    rule(n + " .qvm-open", "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
+                           "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer");
+    rule(n + " .qvm-open:focus-visible", "opacity:1");
+    rule(n + " .qvm-toggle", "display:none;align-items:center;gap:6px;font:inherit;color:" + menu.FontColorText +
+                                 ";background:" + menuBg + ";" +
+                                 Border(menu.BorderSize > 0 ? menu.BorderSize : 1, menu.BorderStyle,
+                                        menu.BorderColorText) +
+                                 "padding:6px 10px;min-height:44px;cursor:pointer");
+    rule(n + " .qvm-burger", "width:18px;height:12px;border-block:2px solid currentColor;position:relative");
+    rule(n + " .qvm-burger::after", "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");
+
+    // ---- compact mode ----
+    if (options.compactBelow > 0) {
+        css += "@media (max-width:" + std::to_string(options.compactBelow - 1) + ".98px){\n";
+        rule(n, "position:relative;left:auto;top:auto;display:block");
+        rule(n + ".qvm-js .qvm-toggle", "display:flex");
+        rule(n + ".qvm-js>.qvm-bar", "display:none");
+        rule(n + ".qvm-js.qvm-expanded>.qvm-bar", "display:flex");
+        rule(n + " .qvm-bar", "flex-direction:column;width:100%;max-width:100vw");
+        rule(n + " .qvm-bar>li," + n + " li li", "width:auto;flex-wrap:wrap");
+        rule(n + " li ul," + n + " li ul.qvm-row", "position:static;width:100%;flex-direction:column;flex-basis:100%;"
+                                                   "padding-inline-start:12px");
+        rule(n + " a", "min-height:44px");
+        rule(n + " .qvm-open", "position:static;opacity:1;width:44px;min-height:44px");
+        rule(n + " .qvm-open::before", "content:\"\\25BE\"");
+        rule(n + " .qvm-open[aria-expanded=true]::before", "content:\"\\25B4\"");
+        rule(n + ".qvm-js .qvm-bar li:has(>ul)>a::after", "content:none");
+        css += "}\n";
+    }
+    return css;
+}

@@ -1,0 +1,51 @@
+#include "support/CQvrnTestRun.h"
+
+class ExportModernCommand : public CQvrnTestRun {
+protected:
+    std::string Project() {
+        const std::string json = Write("m.json", R"({"menu":{"MenuType":1},"items":[{"Text":"Home","Url":"a.html",
+            "items":[{"Text":"Sub","Url":"b.html","items":[{"Text":"Leaf","Url":"c.html"}]}]}]})");
+        EXPECT_EQ(Qvrn({"build", json, Path("m.qvrp")}).status, 0);
+        return Path("m.qvrp");
+    }
+};
+
+TEST_F(ExportModernCommand, WritesTheFilesAndPrintsTheReport) {
+    const Result r = Qvrn({"export-modern", Project(), Path("menu"), "--compact-below", "0"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "The following files were exported:\r\n" + Path("menu.html") + "\r\n" + Path("menu.css") +
+                         "\r\n" + Path("menu.js") + "\r\n");
+    const std::string page = ReadFile(Path("menu.html"));
+    for (const char* link : {"href=\"a.html\"", "href=\"b.html\"", "href=\"c.html\"", "data-qvm-compact=\"0\""})
+        EXPECT_NE(page.find(link), std::string::npos) << link;
+
+    const Result f = Qvrn({"export-modern", Path("m.qvrp"), Path("frag.html"), "--fragment"});
+    ASSERT_EQ(f.status, 0) << f.err;
+    EXPECT_NE(f.out.find("<link rel=\"stylesheet\" href=\"frag.css\">\n<script src=\"frag.js\" defer></script>"),
+              std::string::npos);
+    EXPECT_NE(ReadFile(Path("frag.html")).find("data-qvm-compact=\"600\""), std::string::npos);
+}
+
+TEST_F(ExportModernCommand, RefusesBadArgumentsAndReportsFilesItCannotWrite) {
+    const std::string project = Project();
+    const std::vector<std::vector<std::string>> usage = {
+        {project, Path("a.html"), "--compact-below", "-1"},
+        {project, Path("a.html"), "--compact-below", "12px"},
+        {project, Path("a.html"), "--compact-below"},
+        {project, Path("a.html"), "--bogus"},
+        {project},
+        {project, Path("a.css")},
+        {project, Path("sub/")},
+    };
+    for (std::vector<std::string> args : usage) {
+        args.insert(args.begin(), "export-modern");
+        const Result r = Qvrn(args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_NE(r.err.find("usage: qvrn export-modern"), std::string::npos);
+    }
+    EXPECT_EQ(Qvrn({"export-modern", Path("none.qvrp"), Path("a.html")}).status, 1);
+    const Result r = Qvrn({"export-modern", project, Path("no-such-folder/a.html")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_EQ(r.out, "");
+}

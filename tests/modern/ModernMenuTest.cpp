@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "generators/CModernMenu.h"
+#include "generators/CModernText.h"
+#include "generators/CScriptGenerator.h"
+#include "model/CMenuDef.h"
+#include "model/CMenuItem.h"
+
+namespace {
+size_t Count(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+CMenuItem* Add(CMenuDef& menu, CMenuItem* parent, const std::string& text, const std::string& url = "x.html") {
+    CMenuItem* item = parent ? parent->AddChild() : menu.InsertItemAfter(nullptr);
+    item->Text = text;
+    item->Url = url;
+    return item;
+}
+
+// A menu of width x depth x depth items on three levels, as a crawler or a size check sees it.
+void Fill(CMenuDef& menu, int tops, int subs, int subsubs) {
+    for (int t = 0; t < tops; ++t) {
+        CMenuItem* top = Add(menu, nullptr, "Top " + std::to_string(t), "t" + std::to_string(t) + ".html");
+        for (int s = 0; s < subs; ++s) {
+            CMenuItem* sub = Add(menu, top, "Sub " + std::to_string(s), "s" + std::to_string(s) + ".html");
+            for (int u = 0; u < subsubs; ++u) Add(menu, sub, "Leaf " + std::to_string(u), "l.html");
+        }
+    }
+}
+}  // namespace
+
+TEST(ModernText, EachPlaceHasItsEscaping) {
+    EXPECT_EQ(CModernText::Html("a<b>&\"c'"), "a&lt;b&gt;&amp;\"c'");
+    EXPECT_EQ(CModernText::Attribute("\"x' <y>&"), "&quot;x&#39; &lt;y&gt;&amp;");
+    EXPECT_EQ(CModernText::Url("a b\"c'<d>\n?q=1&r=2"), "a%20b%22c%27%3Cd%3E%0A?q=1&amp;r=2");
+    EXPECT_EQ(CModernText::CssString("Ar\"ial\\</style>"), "\"Ar\\22 ial\\5C \\3C /style\\3E \"");
+    EXPECT_EQ(CModernText::CssContent("&gt;"), "\"\\3E \"");
+    EXPECT_EQ(CModernText::CssContent("&nbsp;|&#8226;<b>x</b>&bogus;"), "\"\\A0 |\\2022 x\\26 bogus;\"");
+    EXPECT_NE(CModernText::IdSuffix("a b"), CModernText::IdSuffix("a_20b"));
+    EXPECT_EQ(CModernText::IdSuffix("Top-1"), "Top-1");
+}
+
+TEST(ModernMenu, AllThreeLevelsAreLinksInTheMarkup) {
+    for (int32_t type : {MENU_RELATIVE, MENU_FIXED, MENU_STANDARD}) {
+        CMenuDef menu;
+        menu.MenuType = type;
+        Fill(menu, 3, 2, 2);
+        const CModernMenu::Parts parts = CModernMenu::Build(menu, {});
+        EXPECT_EQ(Count(parts.nav, "<a href="), 3u + 6u + 12u) << type;
+        EXPECT_EQ(Count(parts.nav, "<ul"), 1u + 3u + 6u) << type;
+        EXPECT_EQ(parts.nav.find("document.write"), std::string::npos);
+        EXPECT_EQ(parts.script.find("document.write"), std::string::npos);
+    }
+}
+
+TEST(ModernMenu, ItemFieldsKeepTheirMeaningAndHostileTextsStayText) {
+    CMenuDef menu;
+    CMenuItem* a = Add(menu, nullptr, "<b>\"Bold\"</b>", "page.html?a=1&b=\"2\"");
+    a->Tooltip = "Say \"hi\" <now>";
+    a->Target = "_blank";
+    a->OnClick = "alert(\"x\")";
+    a->TextColor = 0x0000FF;
+    CMenuItem* h = Add(menu, nullptr, "");
+    h->IsHtml = 1;
+    h->Html = "<em>free</em>";
+    menu.UrlPrefix = "/site/";
+    const std::string nav = CModernMenu::Build(menu, {}).nav;
+    EXPECT_NE(nav.find("<a href=\"/site/page.html?a=1&amp;b=%222%22\" target=\"_blank\" "
+                       "title=\"Say &quot;hi&quot; &lt;now&gt;\" onclick=\"alert(&quot;x&quot;)\" "
+                       "style=\"color:#FF0000\">&lt;b&gt;\"Bold\"&lt;/b&gt;</a>"),
+              std::string::npos)
+        << nav;
+    EXPECT_NE(nav.find("<div class=\"qvm-html\"><em>free</em></div>"), std::string::npos);
+    EXPECT_EQ(nav.find("<b>"), std::string::npos);
+}
+
+TEST(ModernMenu, StyleFollowsTheMenuAndIsScopedToItsNav) {
+    CMenuDef menu;
+    Fill(menu, 2, 1, 0);
+    menu.MenuId = "main";
+    menu.MenuType = MENU_FIXED;
+    menu.PositionX = 33;
+    menu.PositionY = 44;
+    menu.MenuColor = 0x00FF00;
+    std::strcpy(menu.Font.lfFaceName, "Evil\"</style>");
+    const std::string css = CModernMenu::Build(menu, {}).css;
+    EXPECT_NE(css.find("#qvm-main{"), std::string::npos);
+    EXPECT_NE(css.find("position:absolute;left:33px;top:44px;"), std::string::npos);
+    EXPECT_NE(css.find("background:#00FF00"), std::string::npos);
+    EXPECT_EQ(css.find("</style"), std::string::npos);
+    EXPECT_NE(css.find("@media (max-width:599.98px)"), std::string::npos);
+    // Every rule reaches only this menu's nav.
+    for (size_t start = 0, end; (end = css.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = css.substr(start, end - start);
+        if (line == "}" || line.rfind("@media", 0) == 0) continue;
+        EXPECT_TRUE(line.rfind("#qvm-main", 0) == 0 || line.rfind("[dir=rtl]#qvm-main", 0) == 0) << line;
+    }
+
+    CModernOptions noCompact;
+    noCompact.compactBelow = 0;
+    EXPECT_EQ(CModernMenu::Build(menu, noCompact).css.find("@media"), std::string::npos);
+    menu.MenuType = MENU_STANDARD;
+    EXPECT_NE(CModernMenu::Build(menu, {}).css.find("#qvm-main{box-sizing:border-box;z-index:1000;line-height:1.2;"),
+              std::string::npos);
+    EXPECT_EQ(CModernMenu::Build(menu, {}).css.find("position:absolute;left:33px"), std::string::npos);
+}
+
+TEST(ModernMenu, DecorationPicturesAreBackgroundsOnlyWhereTheMenuTypeShowsThem) {
+    CMenuDef menu;
+    Fill(menu, 2, 1, 0);
+    menu.TopImage = 3;
+    menu.SubmenuImage = 5;
+    menu.ImagePrefix = "/img/";
+    for (int32_t type : {MENU_STANDARD, MENU_FIXED}) {
+        menu.MenuType = type;
+        const std::string css = CModernMenu::Build(menu, {}).css;
+        for (const char* pic : {"b3.gif", "s3.gif", "l3.gif", "r3.gif", "sm5.gif"})
+            EXPECT_NE(css.find(std::string("url(\"/img/") + pic + "\")"), std::string::npos) << pic;
+        CModernOptions preview;
+        preview.exportMode = 0;
+        EXPECT_NE(CModernMenu::Build(menu, preview).css.find("url(\"b3.gif\")"), std::string::npos);
+    }
+    menu.MenuType = MENU_RELATIVE;
+    EXPECT_EQ(CModernMenu::Build(menu, {}).css.find(".gif"), std::string::npos);
+}
+
+TEST(ModernMenu, ArabicAndHebrewAreWrittenRightToLeftAndConvertedToUtf8) {
+    for (int32_t charset : {0, 1, 4, 6}) {
+        CMenuDef menu;
+        menu.Charset = charset;
+        Add(menu, nullptr, charset == 4 ? "\xC4\xEE\xEC" : "Home");  // "Дом" in windows-1251
+        const CModernMenu::Parts parts = CModernMenu::Build(menu, {});
+        const bool rtl = charset == 1 || charset == 6;
+        EXPECT_EQ(parts.nav.find(" dir=\"rtl\"") != std::string::npos, rtl) << charset;
+        EXPECT_EQ(parts.charset, "utf-8");
+        if (charset == 4) {
+            EXPECT_NE(parts.nav.find("\xD0\x94\xD0\xBE\xD0\xBC"), std::string::npos);
+        }
+    }
+}
+
+TEST(ModernMenu, AutoHideAndTheCompactWidthReachTheScriptThroughTheMarkup) {
+    CMenuDef menu;
+    Add(menu, nullptr, "Home");
+    menu.MenuType = MENU_FIXED;
+    menu.AutoHide = 0;
+    EXPECT_NE(CModernMenu::Build(menu, {}).nav.find("data-qvm-hide=\"-1\" data-qvm-compact=\"600\""),
+              std::string::npos);
+    menu.AutoHide = 1;
+    menu.AutoHideDelay = 1.5;
+    CModernOptions options;
+    options.compactBelow = 480;
+    EXPECT_NE(CModernMenu::Build(menu, options).nav.find("data-qvm-hide=\"1500\" data-qvm-compact=\"480\""),
+              std::string::npos);
+    // The Standard menu always hides by its timer.
+    menu.MenuType = MENU_STANDARD;
+    menu.AutoHide = 0;
+    EXPECT_NE(CModernMenu::Build(menu, {}).nav.find("data-qvm-hide=\"1500\""), std::string::npos);
+}
+
+TEST(ModernMenu, StaysSmallWhereTheClassicScriptGrowsWithTheSquareOfTheItems) {
+    CMenuDef menu;
+    menu.MenuType = MENU_FIXED;
+    Fill(menu, 20, 10, 5);
+    const CModernMenu::Parts parts = CModernMenu::Build(menu, {});
+    const size_t modern = parts.nav.size() + parts.css.size() + parts.script.size();
+    const size_t classic = CScriptGenerator::Generate(menu, 1).size();
+    EXPECT_LT(modern, 100u * 1000u);
+    EXPECT_LT(modern * 10, classic);
+}
