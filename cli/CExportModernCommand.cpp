@@ -3,7 +3,7 @@
 #include <charconv>
 #include <ostream>
 
-#include "cli/CExportUserInterface.h"
+#include "cli/CConsoleUserInterface.h"
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
 #include "document/CModernExport.h"
@@ -66,7 +66,7 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
     const std::string refusal = CModernExport::RefusalFor(pagePath);
     if (!refusal.empty()) return CToolIo::UsageError("export-modern", refusal, Usage(), err);
 
-    CExportUserInterface ui(out, err, "export-modern");
+    CConsoleUserInterface ui(err);
     CToolDocument tool(ui, styles);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnOpenDocument(files[0])) return 1;
