@@ -19,6 +19,7 @@
 #include "document/CDocEnvironment.h"
 #include "document/CWelcomeDialog.h"
 #include "model/CVendor.h"
+#include "platform/CCodePage.h"
 #include "platform/CDialogRetry.h"
 #include "platform/CProgramFolder.h"
 #include "res/resource.h"
@@ -120,6 +121,8 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
     CWorkingFolder::Restore(m_profile);
     m_strLastFile = m_profile.GetProfileString("Recent File List", "File1");
+    // Projects of Charset 0 are in the program's default code page.
+    CCodePage::SetProgramDefault(CCodePage::FromProfile(m_profile));
     FindProgramFolders();
 
     QApplication::setWindowIcon(CShellArt::ProgramIcon());
