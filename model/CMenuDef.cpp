@@ -1,6 +1,7 @@
 #include "model/CMenuDef.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -260,6 +261,17 @@ void ClearTextColors(CMenuItem* first) {
     }
 }
 
+// An item takes some 400 bytes of memory however few bytes its record has, so a file
+// of many tiny records would take many times its size. Files of up to about 64 MiB of
+// memory for their items load whatever they hold; beyond that no more items are taken
+// than six times the file's size pays for, far more than real items (with their texts)
+// ever need.
+constexpr size_t kItemMemory = 512;
+size_t MostItemsIn(size_t fileSize) {
+    constexpr size_t kBase = size_t{64} << 20;
+    return (kBase + 6 * std::min(fileSize, SIZE_MAX / 12)) / kItemMemory;
+}
+
 // Appends a new item behind last (or as the chain's first), without walking the chain.
 // Files from 4.0 on store the key, so such items need no fresh one.
 CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent, CFileVersion version) {
@@ -309,8 +321,12 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
     CMenuItem* lastSub = nullptr;
     CMenuItem* lastSubChild = nullptr;
     CMenuItem* firstTopChild = nullptr;
+    const size_t mostItems = MostItemsIn(ar.Position() + ar.Remaining());
+    size_t items = 0;
     for (;;) {
         const std::string tag = ar.ReadString();
+        const bool isItem = tag == kTopTag || tag == kSubTag || tag == kSubSubTag;
+        if (isItem && ++items > mostItems) RejectFile(ui, "This file is not valid Quorvane project.");
         CMenuItem* item;
         if (tag == kTopTag) {
             item = AppendTo(FirstItem, lastTop, nullptr, version);
