@@ -488,8 +488,11 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
     connect(frame, &CChildFrame::statusText, this, &CMainFrame::SetStatusPrompt);
     frame->SetCloseQuery([this](CChildFrame& f) { return CanCloseFrame(f); });
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::WindowsChanged); });
+    connect(sub, &QMdiSubWindow::windowStateChanged, this,
+            [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateTitles); });
     m_mdi->addSubWindow(sub);
-    const QSize area = m_mdi->viewport()->size();
+    // Before the window is first shown its area has no size yet; the window's own stands in.
+    const QSize area = m_mdi->isVisible() ? m_mdi->viewport()->size() : size() - QSize(8, 120);
     if (area.width() > 200 && area.height() > 150) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
     sub->show();
     m_active = sub;
@@ -601,22 +604,19 @@ void CMainFrame::UpdateTitles() {
         if (frame->windowTitle() != title) frame->setWindowTitle(title);
     }
     QString main = CCommandCatalog::MainTitle();
-    if (CQVDoc* doc = ActiveDocument()) {
+    CChildFrame* active = ActiveChild();
+    auto* sub = active ? qobject_cast<QMdiSubWindow*>(active->parentWidget()) : nullptr;
+    if (sub && sub->isMaximized() && sub->maximizedButtonsWidget()) {
+        // A maximised window adds " - [its title]" to the main window's title itself.
+        const QString shown = main + QStringLiteral(" - [") + sub->windowTitle() + QLatin1Char(']');
+        if (windowTitle() != shown && windowTitle() != main) setWindowTitle(main);
+        return;
+    }
+    if (CQVDoc* doc = active ? &active->Document() : nullptr) {
         main += QStringLiteral(" - ") + CProgramText::ToQt(doc->GetTitle());
         if (doc->IsModified()) main += QLatin1Char('*');
     }
-    m_title = main;
-    if (windowTitle() != m_title) setWindowTitle(m_title);
-}
-
-void CMainFrame::changeEvent(QEvent* event) {
-    // A maximised project window renames the main window after itself; the main
-    // window's title is the program's and the project's.
-    if (event->type() == QEvent::WindowTitleChange && !m_title.isEmpty() && windowTitle() != m_title)
-        QTimer::singleShot(0, this, [this] {
-            if (windowTitle() != m_title) setWindowTitle(m_title);
-        });
-    QMainWindow::changeEvent(event);
+    if (windowTitle() != main) setWindowTitle(main);
 }
 
 void CMainFrame::UpdateIndicators() {

@@ -76,7 +76,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -138,7 +137,6 @@ private:
     CQVDoc* m_closingDoc = nullptr;
     int m_untitledCount = 0;
     QPointer<QMdiSubWindow> m_active;
-    QString m_title;
     QTimer m_idleTimer;
     int m_idleTicks = 0;
 };

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -388,6 +389,15 @@ void MainFrameWebTest::twoWindowsShareOneProject() {
     QCOMPARE(h.frame->ActiveDocument(), doc);
     QCOMPARE(doc->CurrentMenu.Align, std::string("CENTER"));
 
+    // Maximised, the window's title goes in brackets after the program's.
+    QMdiSubWindow* last = h.frame->MdiArea()->subWindowList().first();
+    last->showMaximized();
+    QTest::qWait(50);
+    QTRY_COMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - [untitledmenu1*]"));
+    last->showNormal();
+    QTest::qWait(50);
+    QTRY_COMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - untitledmenu1*"));
+
     // A second new project counts on.
     h.frame->NewDocument();
     QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1*", "untitledmenu2"}));
@@ -478,6 +488,20 @@ void MainFrameWebTest::openingFilesAndTheRecentList() {
     QCOMPARE(h.frame->RecentFiles().Entries(), QStringList{a});
     h.frame->RunCommand(ID_FILE_MRU_FIRST);
     QCOMPARE(h.frame->ChildFrames().size(), 1);
+
+    // A file dropped on the window opens, also over a pane that would take it itself.
+    h.frame->MdiArea()->closeAllSubWindows();
+    QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(a)});
+    QWidget* target = h.frame->MdiArea()->viewport();
+    QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QTRY_COMPARE(h.frame->ChildFrames().size(), 1);
+    QCOMPARE(QString::fromStdString(h.frame->ActiveDocument()->GetPathName()), a);
 
     // The open dialog: the project filter, and the file chosen in it opens.
     h.ui.Clear();
