@@ -18,7 +18,9 @@ const char* const kHelp =
     "its image prefix), 0 for the preview (no image prefix); the prefixes are taken for a\n"
     "web site only. They are stored in the menu as the designer stores them, but the\n"
     "project file is not written. --open opens the page in the user's browser. --styles\n"
-    "DIR takes the pictures from DIR.\n";
+    "DIR takes the pictures from DIR. An icon picture is never copied over a file already\n"
+    "there; one that cannot be copied is named on stderr, the export goes on and ends with\n"
+    "status 1.\n";
 }  // namespace
 
 const char* CExportHtmlCommand::Usage() {
@@ -75,9 +77,11 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
         return 1;
     }
     out.flush();
+    // An icon picture that could not be copied was said; the page is there, but incomplete.
+    const int status = ui.FileErrorsShown() ? 1 : 0;
     if (!options.empty() && !ui.OptionsShown())
         err << "qvrn export-html: the export options apply only while decoration is in use; they were not used\n";
     else if ((options.count("1001") || options.count("1002")) && menu.ExportForWeb == 0)
         err << "qvrn export-html: the prefixes apply only to an export for a web site (--for-web 1); they were not used\n";
-    return CToolIo::FinishOutput(out, err);
+    return CToolIo::FinishOutput(out, err) | status;
 }

@@ -1,10 +1,5 @@
 #include "document/CExportCommands.h"
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "document/CCommandTable.h"
 #include "document/CDecorationImages.h"
 #include "document/CExportOptionsDialog.h"
@@ -18,6 +13,7 @@
 #include "platform/CAtomicFile.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
+#include "platform/CNoReplaceCopy.h"
 #include "platform/CPathParts.h"
 #include "platform/IUserInterface.h"
 
@@ -39,48 +35,6 @@ void WriteExportFile(const std::string& path, const std::string& text) {
 }
 
 bool HasExtension(const std::string& path) { return !CPathParts::Split(path).Extension.empty(); }
-
-// Copies source to target only when no file of that name exists: the copy is made
-// under a temporary name and linked into place, which fails when the name is taken.
-bool CopyFileNoReplace(const std::string& source, const std::string& target) {
-    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0) return false;
-    struct stat st {};
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return false;
-    }
-    std::string temp = target + ".XXXXXX";
-    const int out = ::mkstemp(temp.data());
-    if (out < 0) {
-        ::close(in);
-        return false;
-    }
-    bool ok = true;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(in, buf, sizeof buf);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        for (ssize_t done = 0; ok && done < n;) {
-            const ssize_t w = ::write(out, buf + done, size_t(n - done));
-            if (w < 0 && errno == EINTR) continue;
-            if (w <= 0) ok = false;
-            else done += w;
-        }
-        if (!ok) break;
-    }
-    ::close(in);
-    if (::fchmod(out, 0644) != 0 || ::fsync(out) != 0) ok = false;
-    if (::close(out) != 0) ok = false;
-    if (ok && ::link(temp.c_str(), target.c_str()) != 0) ok = false;
-    ::unlink(temp.c_str());
-    return ok;
-}
 }  // namespace
 
 CExportCommands::CExportCommands(CQVDoc& doc) : m_doc(doc) {}
@@ -115,7 +69,12 @@ void CExportCommands::CopyIconImages(const std::string& folder) {
         if (image.size() < 2 || !CPathParts::IsLocalPicture(image)) return;
         const std::string name = CPathParts::FileNameWithExtension(image);
         if (name.empty() || name == "." || name == "..") return;
-        CopyFileNoReplace(CPathParts::LocalFilePath(image), folder + name);
+        try {
+            CNoReplaceCopy::Copy(CPathParts::LocalFilePath(image), folder + name);
+        } catch (const CFileException& e) {
+            // A picture the page will miss is said, naming it; the export goes on.
+            m_doc.ReportFileError(e);
+        }
     };
     for (const CMenuItem* top = m_doc.CurrentMenu.FirstItem; top; top = top->Next) {
         copyOne(top);

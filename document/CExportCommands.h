@@ -29,8 +29,8 @@ public:
     // styles folder into the temporary folder (a failed copy is ignored).
     void WritePreviewPage(const std::string& path);
     // The items' pictures that lie on this computer, copied into folder (ending with
-    // '/') under their file names. A file already there is never replaced; failures
-    // are ignored.
+    // '/') under their file names. A file already there is never replaced; a copy that
+    // fails is reported (the file error, naming the file) and the others go on.
     void CopyIconImages(const std::string& folder);
 
     // The report of the last export ("The following files were exported:\r\n..."),

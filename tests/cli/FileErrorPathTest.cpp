@@ -61,3 +61,16 @@ TEST_F(FileErrorPath, RunStepShowsTheMessageAndNamesThePath) {
     EXPECT_NE(r.out.find("\"text\": \"безымянный файл не найден.\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"step\": 1"), std::string::npos);
 }
+
+// An icon picture that cannot be copied is named; the page is still written, and the
+// export ends with status 1.
+TEST_F(FileErrorPath, ExportHtmlNamesAnIconItCouldNotCopy) {
+    const std::string missing = Path("pics/missing.gif");
+    const std::string json = Write("in.json", "{\"items\": [{\"Text\": \"A\", \"IconImage\": \"file://" + missing + "\"}]}");
+    ASSERT_EQ(Qvrn({"build", json, Path("m.qvrp")}).status, 0);
+    const Result r = Qvrn({"export-html", Path("m.qvrp"), Path("page.html")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "qvrn export-html: " + missing + ": " + missing + " не найден.\n");
+    EXPECT_TRUE(std::filesystem::exists(Path("page.html")));
+    EXPECT_EQ(r.out.rfind("The following files were exported:", 0), 0u) << r.out;
+}

@@ -13,6 +13,7 @@
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 #include "platform/CFileDialogModel.h"
+#include "platform/CNoReplaceCopy.h"
 
 namespace fs = std::filesystem;
 
@@ -306,15 +307,34 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
     home->IconImage = (dir / "pics" / "a.gif").string();
     home->Next->IconImage = (dir / "pics" / "b.gif").string();
     home->Next->FirstChild->IconImage = "http://example.com/web.gif";
-    home->Next->FirstChild->Next->IconImage = (dir / "pics" / "missing.gif").string();
-    doc->ExportCommands().CopyIconImages((dir / "out").string() + "/");
-    EXPECT_EQ(Read(Out("a.gif")), "A");
-    EXPECT_EQ(Read(Out("b.gif")), "existing");
-    EXPECT_FALSE(fs::exists(Out("web.gif")));
-    EXPECT_FALSE(fs::exists(Out("missing.gif")));
-    size_t n = 0;
-    for (auto& e : fs::directory_iterator(dir / "out")) n += e.is_regular_file();
-    EXPECT_EQ(n, 2u) << "no temporary file is left";
+    // A missing path from the root reads as an address of the site; a file address does not.
+    home->Next->FirstChild->Next->IconImage = (dir / "pics" / "gone.gif").string();
+    doc->CurrentMenu.AppendSubItem(home->Next->FirstChild)->IconImage = "file://" + (dir / "pics" / "missing.gif").string();
+    // Also where the folder's file system has no hard links (FAT answers link(2) with EPERM).
+    for (bool hardLinks : {true, false}) {
+        SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
+        fs::remove(Out("a.gif"));
+        ui.Clear();
+        CNoReplaceCopy::SetPlaceFunctions(hardLinks ? nullptr : +[](const char*, const char*) {
+            errno = EPERM;
+            return -1;
+        }, nullptr);
+        doc->ExportCommands().CopyIconImages((dir / "out").string() + "/");
+        CNoReplaceCopy::SetPlaceFunctions(nullptr, nullptr);
+        EXPECT_EQ(Read(Out("a.gif")), "A");
+        EXPECT_EQ(Read(Out("b.gif")), "existing");
+        EXPECT_FALSE(fs::exists(Out("web.gif")));
+        EXPECT_FALSE(fs::exists(Out("missing.gif")));
+        EXPECT_FALSE(fs::exists(Out("gone.gif")));
+        // The picture that is not there is said, by its name; a kept file is no failure.
+        const std::string missing = (dir / "pics" / "missing.gif").string();
+        ASSERT_EQ(ui.Messages().size(), 1u);
+        EXPECT_EQ(ui.Messages()[0].text, missing + " не найден.");
+        EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        size_t n = 0;
+        for (auto& e : fs::directory_iterator(dir / "out")) n += e.is_regular_file();
+        EXPECT_EQ(n, 2u) << "no temporary file is left";
+    }
 }
 
 TEST_F(ExportTest, PreviewPageAndRulers) {
