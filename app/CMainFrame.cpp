@@ -1,7 +1,6 @@
 #include "app/CMainFrame.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -21,8 +20,8 @@
 #include <new>
 
 #include "app/CChildFrame.h"
+#include "app/CFrameActions.h"
 #include "app/CPropertiesBar.h"
-#include "app/CToolbarIcons.h"
 #include "app/CProgramText.h"
 #include "dialogs/CQtText.h"
 #include "platform/CCodePage.h"
@@ -36,13 +35,6 @@ namespace {
 constexpr int kIdleInterval = 250;     // ms between idle updates of the actions
 constexpr int kRescanKeysEvery = 40;   // idle ticks between looks for new keyboards
 const char* const kFrameworkCaption = "Quorvane";
-
-// The commands shown with a check mark whatever the project says.
-bool IsBarCheck(unsigned id) { return id == ID_VIEW_TOOLBAR || id == ID_VIEW_STATUS_BAR || id == ID_VIEW_MENU_PROPERTIES; }
-
-bool IsRecentFile(unsigned id) {
-    return id >= unsigned(ID_FILE_MRU_FIRST) && id < unsigned(ID_FILE_MRU_FIRST + CCommandCatalog::RecentFileCount);
-}
 
 bool HasLocalFiles(const QMimeData* mime) {
     if (!mime || !mime->hasUrls()) return false;
@@ -65,16 +57,17 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
         WindowsChanged();
     });
 
-    CreateActions();
-    CreateMenus();
-    CreateToolBar();
+    m_actions = new CFrameActions(*this, [this](unsigned id) { RunCommand(id); });
+    m_actions->SetBeforePopup([this] { RefreshCommandStates(); });
+    m_toolbar = m_actions->CreateToolBar();
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
     CreateStatusBar();
     CreatePropertiesBar();
 
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     resize(1024, 740);
-    SwitchMenu(CCommandCatalog::FrameMenu);
+    m_actions->ShowMenu(CCommandCatalog::FrameMenu);
     UpdateTitles();
     RefreshCommandStates();
 
@@ -92,81 +85,6 @@ CMainFrame::~CMainFrame() {
 }
 
 // ---------------------------------------------------------------- building
-
-void CMainFrame::CreateActions() {
-    auto* types = new QActionGroup(this);
-    auto* styles = new QActionGroup(this);
-    auto* aligns = new QActionGroup(this);
-    for (QActionGroup* g : {types, styles, aligns}) g->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-
-    for (unsigned id : CCommandCatalog::AllCommands()) {
-        auto* action = new QAction(this);
-        action->setObjectName(QStringLiteral("action%1").arg(id));
-        action->setData(id);
-        action->setShortcuts(CCommandCatalog::Shortcuts(id));
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->setStatusTip(CCommandCatalog::Prompt(id));
-        const QString tip = CCommandCatalog::ToolTip(id);
-        action->setText(tip);
-        if (!tip.isEmpty()) action->setToolTip(tip);
-        action->setIcon(CToolbarIcons::Icon(id));
-        action->setIconVisibleInMenu(false);  // the menus are text only, as they always were
-        if (IsBarCheck(id)) action->setCheckable(true);
-        switch (id) {
-            case ID_MENU_TYPE_RELATIVE:
-            case ID_MENU_TYPE_FIXED:
-            case ID_MENU_TYPE_STANDARD: types->addAction(action); break;
-            case ID_MENU_STYLE_HORIZONTAL:
-            case ID_MENU_STYLE_VERTICAL: styles->addAction(action); break;
-            case ID_MENU_ALIGN_LEFT:
-            case ID_MENU_ALIGN_CENTER:
-            case ID_MENU_ALIGN_RIGHT: aligns->addAction(action); break;
-            default: break;
-        }
-        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        // Added to the window, so that its keys work whichever menu is shown.
-        addAction(action);
-        m_actions[id] = action;
-    }
-}
-
-QMenu* CMainFrame::BuildPopup(int resource, const CCommandCatalog::Entry& popup) {
-    auto* menu = new QMenu(popup.Text(), this);
-    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::RefreshCommandStates);
-    for (const CCommandCatalog::Entry& e : popup.entries) {
-        if (e.IsSeparator()) {
-            menu->addSeparator();
-        } else if (e.IsPopup()) {
-            menu->addMenu(BuildPopup(resource, e));
-        } else if (e.id == unsigned(ID_FILE_MRU_FIRST)) {
-            m_menuTexts[resource][e.id] = e.Text();
-            for (int i = 0; i < CCommandCatalog::RecentFileCount; ++i) menu->addAction(Action(e.id + i));
-        } else {
-            m_menuTexts[resource][e.id] = e.Text();
-            menu->addAction(Action(e.id));
-        }
-    }
-    return menu;
-}
-
-void CMainFrame::CreateMenus() {
-    for (int resource : {int(CCommandCatalog::FrameMenu), int(CCommandCatalog::DocumentMenu)}) {
-        for (const CCommandCatalog::Entry& popup : CCommandCatalog::Menu(resource))
-            m_menus[resource].push_back(BuildPopup(resource, popup));
-    }
-}
-
-void CMainFrame::CreateToolBar() {
-    m_toolbar = new QToolBar(tr("Панель инструментов"), this);
-    m_toolbar->setObjectName(QStringLiteral("ToolBar"));
-    m_toolbar->setIconSize(QSize(CToolbarIcons::Width, CToolbarIcons::Height));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    for (unsigned id : CCommandCatalog::Toolbar()) {
-        if (id == CCommandCatalog::ToolbarSeparator) m_toolbar->addSeparator();
-        else m_toolbar->addAction(Action(id));
-    }
-    addToolBar(Qt::TopToolBarArea, m_toolbar);
-}
 
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
@@ -188,7 +106,7 @@ void CMainFrame::CreateStatusBar() {
 
 void CMainFrame::CreatePropertiesBar() {
     m_bar = new CPropertiesBar(this);
-    for (auto& [id, action] : m_actions)
+    for (auto& [id, action] : m_actions->All())
         if (m_bar->Control(id)) m_bar->BindAction(id, action);
     connect(m_bar, &CPropertiesBar::commandRequested, this,
             [this](unsigned id, const CCommandArgs& args) { RunCommand(id, args); });
@@ -210,10 +128,9 @@ void CMainFrame::SetAppCommandHandler(std::function<bool(unsigned)> handler) {
     RefreshCommandStates();
 }
 
-QAction* CMainFrame::Action(unsigned id) const {
-    const auto it = m_actions.find(id);
-    return it == m_actions.end() ? nullptr : it->second;
-}
+QAction* CMainFrame::Action(unsigned id) const { return m_actions->Action(id); }
+
+int CMainFrame::MenuResource() const { return m_actions->MenuResource(); }
 
 bool CMainFrame::IsAppCommand(unsigned id) const {
     return id == unsigned(ID_APP_ABOUT) || id == unsigned(ID_HELP_CONTENTS) || id == unsigned(ID_HELP_WEB);
@@ -226,7 +143,7 @@ bool CMainFrame::IsFrameCommand(unsigned id) const {
         case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE:
         case ID_WINDOW_NEW: case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
             return true;
-        default: return IsRecentFile(id);
+        default: return CFrameActions::IsRecentFile(id);
     }
 }
 
@@ -275,7 +192,7 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         case ID_WINDOW_TILE_HORZ: m_mdi->tileSubWindows(); return true;
         default: break;
     }
-    if (IsRecentFile(id)) {
+    if (CFrameActions::IsRecentFile(id)) {
         OpenRecentFile(int(id - ID_FILE_MRU_FIRST));
         return true;
     }
@@ -296,31 +213,10 @@ CCommandState CMainFrame::FrameState(unsigned id) const {
         case ID_VIEW_STATUS_BAR: s.checked = !statusBar()->isHidden(); break;
         case ID_VIEW_MENU_PROPERTIES: s.checked = m_barShown; break;
         default:
-            if (IsRecentFile(id)) s.enabled = int(id - ID_FILE_MRU_FIRST) < m_recent.Entries().size();
+            if (CFrameActions::IsRecentFile(id)) s.enabled = int(id - ID_FILE_MRU_FIRST) < m_recent.Entries().size();
             break;
     }
     return s;
-}
-
-void CMainFrame::ApplyState(unsigned id, QAction* action, const CCommandState& state) {
-    if (action->isEnabled() != state.enabled) action->setEnabled(state.enabled);
-    if (state.checked) {
-        if (!action->isCheckable()) action->setCheckable(true);
-        if (action->isChecked() != *state.checked) action->setChecked(*state.checked);
-    } else if (action->isCheckable()) {
-        if (action->isChecked()) action->setChecked(false);
-        if (!IsBarCheck(id) && !action->actionGroup()) action->setCheckable(false);
-    }
-    QString text;
-    if (state.text) {
-        // Only the separator bar control shows a project text; menu texts are the program's.
-        text = CProgramText::ToQt(*state.text);
-    } else {
-        const auto& texts = m_menuTexts[m_menuResource];
-        const auto it = texts.find(id);
-        text = it != texts.end() ? it->second : CCommandCatalog::ToolTip(id);
-    }
-    if (!IsRecentFile(id) && action->text() != text) action->setText(text);
 }
 
 void CMainFrame::RefreshCommandStates() {
@@ -330,7 +226,7 @@ void CMainFrame::RefreshCommandStates() {
         const std::string codePage = CCodePage::ForCharset(doc->CurrentMenu.Charset);
         if (codePage != CQtText::CodePage()) CQtText::SetCodePage(codePage);
     }
-    for (auto& [id, action] : m_actions) {
+    for (auto& [id, action] : m_actions->All()) {
         CCommandState state;
         if (IsFrameCommand(id)) {
             state = FrameState(id);
@@ -349,29 +245,9 @@ void CMainFrame::RefreshCommandStates() {
             else state.enabled = m_appHandler && IsAppCommand(id);
             if (m_bar->Control(id)) m_bar->ShowState(id, queried);
         }
-        ApplyState(id, action, state);
+        m_actions->Apply(id, state);
     }
-    RefreshRecentFiles();
-}
-
-void CMainFrame::RefreshRecentFiles() {
-    const QStringList& entries = m_recent.Entries();
-    for (int i = 0; i < CCommandCatalog::RecentFileCount; ++i) {
-        QAction* action = Action(ID_FILE_MRU_FIRST + i);
-        if (!action) continue;
-        if (entries.isEmpty() && i == 0) {
-            // The list's place holder, greyed, as long as no file was opened.
-            action->setText(m_menuTexts[CCommandCatalog::FrameMenu][ID_FILE_MRU_FIRST]);
-            action->setEnabled(false);
-            action->setVisible(true);
-            continue;
-        }
-        action->setVisible(i < entries.size());
-        if (i < entries.size()) {
-            action->setText(m_recent.MenuText(i));
-            action->setEnabled(true);
-        }
-    }
+    m_actions->ShowRecentFiles(m_recent);
 }
 
 void CMainFrame::OnIdle() {
@@ -578,16 +454,9 @@ void CMainFrame::ArrangeIcons() {
 void CMainFrame::WindowsChanged() {
     const bool any = !m_mdi->subWindowList().isEmpty();
     if (!any) m_active = nullptr;
-    SwitchMenu(any ? CCommandCatalog::DocumentMenu : CCommandCatalog::FrameMenu);
+    m_actions->ShowMenu(any ? CCommandCatalog::DocumentMenu : CCommandCatalog::FrameMenu);
     UpdateTitles();
     RefreshCommandStates();
-}
-
-void CMainFrame::SwitchMenu(int resource) {
-    if (m_menuResource == resource) return;
-    m_menuResource = resource;
-    menuBar()->clear();
-    for (QMenu* menu : m_menus[resource]) menuBar()->addMenu(menu);
 }
 
 void CMainFrame::UpdateTitles() {

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/CCommandCatalog.h"
 #include "app/CKeyIndicators.h"
 #include "app/CRecentFileList.h"
 #include "document/CCommandTable.h"
 #include "document/CDocEnvironment.h"
 
 class CChildFrame;
+class CFrameActions;
 class CPropertiesBar;
 class CProfile;
 class CQVDoc;
@@ -64,7 +64,7 @@ public:
     CPropertiesBar* Bar() const { return m_bar; }
     QToolBar* ToolBar() const { return m_toolbar; }
     // 128 or 129, the menu shown now.
-    int MenuResource() const { return m_menuResource; }
+    int MenuResource() const;
     CRecentFileList& RecentFiles() { return m_recent; }
 
     // ---- status bar ----
@@ -80,10 +80,6 @@ protected:
 
 private:
     // ---- building ----
-    void CreateActions();
-    QMenu* BuildPopup(int resource, const CCommandCatalog::Entry& popup);
-    void CreateMenus();
-    void CreateToolBar();
     void CreateStatusBar();
     void CreatePropertiesBar();
 
@@ -92,8 +88,6 @@ private:
     bool IsFrameCommand(unsigned id) const;
     bool IsAppCommand(unsigned id) const;
     CCommandState FrameState(unsigned id) const;
-    void ApplyState(unsigned id, QAction* action, const CCommandState& state);
-    void RefreshRecentFiles();
     void OnIdle();
 
     // ---- windows ----
@@ -105,7 +99,6 @@ private:
     void OpenRecentFile(int index);
     void ArrangeIcons();
     void WindowsChanged();
-    void SwitchMenu(int resource);
     void UpdateTitles();
     void UpdateIndicators();
     void DocumentSaved(CQVDoc& doc);
@@ -127,10 +120,7 @@ private:
     CPropertiesBar* m_bar = nullptr;
     QLabel* m_prompt = nullptr;
     QLabel* m_indicators[3] = {};
-    std::map<unsigned, QAction*> m_actions;
-    std::map<int, std::vector<QMenu*>> m_menus;                // by resource
-    std::map<int, std::map<unsigned, QString>> m_menuTexts;    // by resource, then ID
-    int m_menuResource = 0;
+    CFrameActions* m_actions = nullptr;
     bool m_barShown = true;
     bool m_barPlaced = false;
     bool m_closingAll = false;
