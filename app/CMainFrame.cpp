@@ -253,10 +253,14 @@ void CMainFrame::RefreshCommandStates() {
 void CMainFrame::OnIdle() {
     // While a dialog runs a command, the project may be between two states.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
-    if (++m_idleTicks % kRescanKeysEvery == 0) m_keys.Rescan();
-    UpdateIndicators();
-    UpdateTitles();
-    RefreshCommandStates();
+    try {
+        if (++m_idleTicks % kRescanKeysEvery == 0) m_keys.Rescan();
+        UpdateIndicators();
+        UpdateTitles();
+        RefreshCommandStates();
+    } catch (...) {
+        // The next tick tries again; a timer is no place for a message box.
+    }
 }
 
 // ---------------------------------------------------------------- projects
