@@ -4,6 +4,8 @@
 #include "platform/CProfile.h"
 
 #include <iostream>
+#include <new>
+#include <stdexcept>
 
 #include "cli/CBuildCommand.h"
 #include "cli/CDumpCommand.h"
@@ -115,7 +117,16 @@ int CQvrnTool::Run(const std::vector<std::string>& args, std::ostream& out, std:
                 }
             }
         }
-        return c.run(rest, out, err);
+        try {
+            return c.run(rest, out, err);
+        } catch (const std::bad_alloc&) {
+            // Files are written through temporary files, so none is left half written.
+            err << "qvrn " << c.name << ": out of memory\n";
+            return 1;
+        } catch (const std::length_error&) {
+            err << "qvrn " << c.name << ": out of memory\n";
+            return 1;
+        }
     }
     err << "qvrn: unknown command '" << args[0] << "'\n"
         << "Run 'qvrn --help' for the list of commands.\n";

@@ -5,6 +5,7 @@
 #include "generators/CFixedHideScript.h"
 #include "generators/CFixedLayer.h"
 #include "generators/CMarkup.h"
+#include "generators/CScriptSink.h"
 #include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 
@@ -36,7 +37,7 @@ struct CFixedGenerator::Run {
     std::string l, r;  // decoration cells at the two ends of the top bar
 };
 
-void CFixedGenerator::Generate(CMenuDef& menu, std::string& out) {
+void CFixedGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
     menu.ImagePath = menu.ExportMode == 1 ? menu.ImagePrefix : std::string();
 
     Run run;
@@ -59,7 +60,7 @@ void CFixedGenerator::Generate(CMenuDef& menu, std::string& out) {
     run.aw = static_cast<int32_t>(automatic > 0 ? rest / automatic : rest);
 
     Layout(menu, run);
-    AppendFunctions(menu, run, out);
+    AppendFunctions(menu, run, out, sink);
     out.append("document.open();\r\n");
     AppendStyles(menu, run, out);
     AppendTopBar(menu, run, out);
@@ -69,6 +70,7 @@ void CFixedGenerator::Generate(CMenuDef& menu, std::string& out) {
         CFixedLayer::Append(menu, *top->FirstChild, *top, out);
         for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
             if (sub->FirstChild) CFixedLayer::Append(menu, *sub->FirstChild, *sub, out);
+        CScriptSink::Spill(out, sink);
     }
 
     CTextBuilder add(out);
@@ -109,7 +111,7 @@ void CFixedGenerator::Layout(CMenuDef& menu, const Run& run) {
     }
 }
 
-void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std::string& out) {
+void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std::string& out, CScriptSink* sink) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string& hl = menu.HighlightText;
@@ -156,13 +158,18 @@ void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std:
         out.append("\r\n}\r\n");
     }
 
-    // Every open function repeats nearly all hide lines; room for them is made once.
-    out.reserve(out.size() + hide.Count() * (hide.Text().size() + 128));
+    // Every open function repeats nearly all hide lines; held whole, room for them is
+    // made once, else they go to the sink as they are written.
+    if (!sink) out.reserve(out.size() + hide.Count() * (hide.Text().size() + 128));
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (!top->FirstChild) continue;
         AppendOpenFunction(menu, hide, top->FirstChild, nullptr, out);
-        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
-            if (sub->FirstChild) AppendOpenFunction(menu, hide, sub->FirstChild, top->FirstChild, out);
+        CScriptSink::Spill(out, sink);
+        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) {
+            if (!sub->FirstChild) continue;
+            AppendOpenFunction(menu, hide, sub->FirstChild, top->FirstChild, out);
+            CScriptSink::Spill(out, sink);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 class CMenuDef;
 class CMenuItem;
 class CFixedHideScript;
+class CScriptSink;
 
 // The script of a fixed menu: absolutely positioned layers at computed pixel
 // positions, one layer per list of sub items and per list of sub-sub items.
@@ -12,8 +13,9 @@ class CFixedGenerator {
 public:
     // Appends the script of a fixed menu to out; the derived texts of the menu must
     // have been computed by CScriptGenerator::Generate. Writes ImagePath, MenuBgAttr
-    // and DecorSeparatorCell of the menu and PosX/PosY of every item.
-    static void Generate(CMenuDef& menu, std::string& out);
+    // and DecorSeparatorCell of the menu and PosX/PosY of every item. With a sink, the
+    // text is handed to it as it grows (see CScriptSink::Spill) and out keeps the rest.
+    static void Generate(CMenuDef& menu, std::string& out, CScriptSink* sink = nullptr);
 
     // A hidemenu line for every list below chain, depth first, except the lists
     // that start with keep1 or keep2 (either may be null).
@@ -31,7 +33,7 @@ public:
 private:
     struct Run;
     static void Layout(CMenuDef& menu, const Run& run);
-    static void AppendFunctions(const CMenuDef& menu, const Run& run, std::string& out);
+    static void AppendFunctions(const CMenuDef& menu, const Run& run, std::string& out, CScriptSink* sink);
     static void AppendStyles(const CMenuDef& menu, const Run& run, std::string& out);
     static void AppendOpenFunction(const CMenuDef& menu, const CFixedHideScript& hide, const CMenuItem* list,
                                    const CMenuItem* parentList, std::string& out);

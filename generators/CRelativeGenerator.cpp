@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "generators/CMarkup.h"
+#include "generators/CScriptSink.h"
 #include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 
@@ -28,13 +29,13 @@ std::string ItemIdHead(const std::string& menuId) { return "MI_" + menuId + "_";
 
 }  // namespace
 
-void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out) {
+void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
     AppendPrologue(menu, out);
     // Like the other generators, every orientation but horizontal counts as vertical.
     if (menu.MenuStyle == STYLE_HORIZONTAL)
-        GenerateRelativeHorizontal(menu, out);
+        GenerateRelativeHorizontal(menu, out, sink);
     else
-        GenerateRelativeVertical(menu, out);
+        GenerateRelativeVertical(menu, out, sink);
 }
 
 void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) {
@@ -131,7 +132,7 @@ void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& t
     }
 }
 
-void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::string& out) {
+void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::string& out, CScriptSink* sink) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const std::string align = CMarkup::EscapeScriptText(menu.Align);
@@ -231,6 +232,7 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
             out.append("else\r\n");
         }
         AppendPlainTopCall(menu, *top, true, out);
+        CScriptSink::Spill(out, sink);
     }
 
     if (!menu.ExtraHtml.empty())
@@ -242,7 +244,7 @@ void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::str
     out.append("document.write('</table></SPAN>');\n");
 }
 
-void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out) {
+void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out, CScriptSink* sink) {
     CTextBuilder add(out);
     const std::string& id = menu.MenuId;
     const char* row =
@@ -330,6 +332,7 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::s
         AppendPlainTopCall(menu, *top, false, out);
         if (top->Next)
             add.Join("document.write('&nbsp;<font color=", menu.SeparatorColorText, ">", separator, "</font>');\n");
+        CScriptSink::Spill(out, sink);
     }
 
     out.append("document.write('</DIV></TD>');\n");

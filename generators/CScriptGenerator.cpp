@@ -1,10 +1,12 @@
 #include "generators/CScriptGenerator.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "generators/CFixedGenerator.h"
 #include "generators/CMarkup.h"
 #include "generators/CRelativeGenerator.h"
+#include "generators/CScriptSink.h"
 #include "generators/CStandardGenerator.h"
 #include "model/CMenuDef.h"
 
@@ -95,17 +97,33 @@ void CScriptGenerator::ComputeDerivedTexts(CMenuDef& m) {
     m.EffectiveAlign = m.TopImage > 0 ? "CENTER" : C::EscapeScriptText(m.Align);
 }
 
-std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {
+namespace {
+void GenerateInto(CMenuDef& menu, int exportMode, std::string& out, CScriptSink* sink) {
     menu.ExportMode = exportMode;
-    std::string out;
-    out.reserve(menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 8192 + EstimatedLength(menu.FirstItem, MarkupPerItem(menu)));
+    size_t room = menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 8192 +
+                  EstimatedLength(menu.FirstItem, MarkupPerItem(menu));
+    // Pieces handed on leave only a little to hold at a time.
+    if (sink) room = std::min(room, menu.JavaScript.size() + 2 * menu.ExtraHtml.size() + 2 * CScriptSink::kSpillSize);
+    out.reserve(room);
     out = menu.JavaScript;
-    ComputeDerivedTexts(menu);
+    CScriptGenerator::ComputeDerivedTexts(menu);
     switch (menu.MenuType) {
-    case MENU_RELATIVE: CRelativeGenerator::Generate(menu, out); break;
-    case MENU_FIXED: CFixedGenerator::Generate(menu, out); break;
-    case MENU_STANDARD: CStandardGenerator::Generate(menu, out); break;
+    case MENU_RELATIVE: CRelativeGenerator::Generate(menu, out, sink); break;
+    case MENU_FIXED: CFixedGenerator::Generate(menu, out, sink); break;
+    case MENU_STANDARD: CStandardGenerator::Generate(menu, out, sink); break;
     default: break;
     }
+}
+}  // namespace
+
+std::string CScriptGenerator::Generate(CMenuDef& menu, int exportMode) {
+    std::string out;
+    GenerateInto(menu, exportMode, out, nullptr);
     return out;
+}
+
+void CScriptGenerator::Generate(CMenuDef& menu, int exportMode, CScriptSink& sink) {
+    std::string out;
+    GenerateInto(menu, exportMode, out, &sink);
+    if (!out.empty()) sink.Write(out);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "generators/CMarkup.h"
+#include "generators/CScriptSink.h"
 #include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 
@@ -38,8 +39,8 @@ int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 
 class CStandardWriter {
 public:
-    CStandardWriter(CMenuDef& menu, std::string& out)
-        : m(menu), add(out), id(menu.MenuId), horizontal(menu.MenuStyle == STYLE_HORIZONTAL),
+    CStandardWriter(CMenuDef& menu, std::string& out, CScriptSink* sink)
+        : m(menu), text(out), sink(sink), add(out), id(menu.MenuId), horizontal(menu.MenuStyle == STYLE_HORIZONTAL),
           arrowMode(CMarkup::ArrowMode(menu)), align(CMarkup::EscapeScriptText(menu.Align)) {}
 
     void Write() {
@@ -295,6 +296,7 @@ private:
                 WriteSubItem(*sub, k, j, rows, iconColumn);
             if (!rows) add.Raw("document.write('</tr>');\r\n");
             add.Raw("document.write('</table></div>');\r\n");
+            CScriptSink::Spill(text, sink);
             ++k;
         }
     }
@@ -334,6 +336,8 @@ private:
     }
 
     CMenuDef& m;
+    std::string& text;
+    CScriptSink* const sink;
     CTextBuilder add;
     const std::string id;
     const bool horizontal;
@@ -349,4 +353,6 @@ private:
 };
 }  // namespace
 
-void CStandardGenerator::Generate(CMenuDef& menu, std::string& out) { CStandardWriter(menu, out).Write(); }
+void CStandardGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
+    CStandardWriter(menu, out, sink).Write();
+}

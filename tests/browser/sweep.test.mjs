@@ -105,9 +105,22 @@ function project(random, n) {
     };
     const items = [];
     for (let k = 1 + Math.floor(random() * 3); k > 0; --k) items.push(item(random, `${k}`, 1));
+    // Half the projects go through the HTML export, which needs icon pictures that exist.
+    if (n % 4 < 2) dropIconPictures(items);
     // The last top item is written last: seeing it means the script ran to its end.
     items.push({ Key: '99', Text: kEnd, Url: '#end' });
     return { menu, items };
+}
+
+function dropIconPictures(items) {
+    for (const i of items) {
+        delete i.IconImage;
+        if (i.items) dropIconPictures(i.items);
+    }
+}
+
+function hasIconPicture({ items }) {
+    return items.some((i) => i.IconImage || (i.items && hasIconPicture(i)));
 }
 
 function run(qvrn, args) {
@@ -128,12 +141,21 @@ before(async () => {
     for (let n = 0; n < kProjects; ++n) {
         const source = join(folder, `m${n}.json`);
         const file = join(folder, `m${n}.qvrp`);
-        writeFileSync(source, JSON.stringify(project(random, n)));
+        const built = project(random, n);
+        writeFileSync(source, JSON.stringify(built));
         run(qvrn, ['build', source, file]);
         run(qvrn, ['page', file, '-o', join(folder, `m${n}.htm`)]);
-        mkdirSync(join(folder, `e${n}`));
-        run(qvrn, ['export-html', file, join(folder, `e${n}`, 'menu.html'), '--for-web', String(n % 2)]);
-        pages.push(join(folder, `m${n}.htm`), join(folder, `e${n}`, 'menu.html'));
+        const site = join(folder, `e${n}`);
+        mkdirSync(site);
+        if (!hasIconPicture(built)) {
+            run(qvrn, ['export-html', file, join(site, 'menu.html'), '--for-web', String(n % 2)]);
+        } else {
+            // The HTML export copies icon pictures, which these made-up names do not
+            // name; the exported script goes into a page of its own.
+            run(qvrn, ['export-js', file, join(site, 'menu.js')]);
+            writeFileSync(join(site, 'menu.html'), '<html><body><script src="menu.js"></script></body></html>');
+        }
+        pages.push(join(folder, `m${n}.htm`), join(site, 'menu.html'));
     }
     browser = await launchBrowser();
 });

@@ -1,0 +1,105 @@
+// The script of a Fixed menu grows with the square of its lists. qvrn script writes it
+// as it goes, so its memory stays far below the script's size; where the whole text must
+// be held (the page, the exports) running out of memory is an error that leaves every
+// file as it was. The programs run with a ceiling on their address space.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "generators/CScriptGenerator.h"
+#include "generators/CScriptSink.h"
+#include "support/CQvrnTestRun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MemoryBound : public CQvrnTestRun {
+protected:
+    // tops top items of 10 sub items of 5 sub-sub items each.
+    std::string BigFixedMenu(int tops, CMenuDef& m) const {
+        m.MenuType = MENU_FIXED;
+        m.MenuId = "1";
+        for (int t = 0; t < tops; ++t) {
+            CMenuItem* top = m.InsertItemAfter(nullptr);
+            top->Text = "Top";
+            for (int s = 0; s < 10; ++s) {
+                CMenuItem* sub = m.AppendSubItem(top);
+                sub->Text = "Sub";
+                for (int x = 0; x < 5; ++x) m.AppendSubItem(sub)->Text = "Leaf";
+            }
+        }
+        const std::string path = Path("big.qvrp");
+        CProjectFile::Write(path, m);
+        return path;
+    }
+
+    // Runs qvrn with its address space held to limitKb; the exit status, stderr in err.
+    int Limited(long limitKb, const std::string& args, std::string& err) const {
+        const std::string errFile = Path("stderr.txt");
+        const std::string cmd = "ulimit -v " + std::to_string(limitKb) + "; exec '" QV_QVRN "' " + args +
+                                " > /dev/null 2> '" + errFile + "'";
+        const int status = std::system(cmd.c_str());
+        err = ReadFile(errFile);
+        fs::remove(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+struct Count : CScriptSink {
+    size_t size = 0;
+    void Write(std::string_view text) override { size += text.size(); }
+};
+
+TEST_F(MemoryBound, AScriptFarLargerThanTheMemoryGoesWholeToItsFile) {
+    CMenuDef m;
+    const std::string project = BigFixedMenu(250, m);
+    Count expected;
+    CScriptGenerator::Generate(m, 1, expected);
+    ASSERT_GT(expected.size, size_t{200} << 20);
+
+    std::string err;
+    EXPECT_EQ(Limited(100 * 1024, "script '" + project + "' -o '" + Path("menu.js") + "'", err), 0) << err;
+    EXPECT_EQ(fs::file_size(Path("menu.js")), expected.size);
+}
+
+TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
+    CMenuDef m;
+    const std::string project = BigFixedMenu(400, m);
+    Write("page.htm", "old page");
+    fs::create_directory(Path("site"));
+    std::ofstream(Path("site/menu.html")) << "old export";
+    const std::vector<std::string> before = Names();
+    struct Case {
+        const char* command;
+        std::string args;
+    } const cases[] = {
+        {"page", "page '" + project + "' -o '" + Path("page.htm") + "'"},
+        {"export-html", "export-html '" + project + "' '" + Path("site/menu.html") + "'"},
+        {"export-js", "export-js '" + project + "' '" + Path("site/menu.js") + "'"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(Limited(100 * 1024, c.args, err), 1) << c.command;
+        EXPECT_EQ(err, std::string("qvrn ") + c.command + ": out of memory\n");
+    }
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(ReadFile(Path("page.htm")), "old page");
+    EXPECT_EQ(ReadFile(Path("site/menu.html")), "old export");
+    EXPECT_FALSE(fs::exists(Path("site/menu.js")));
+}
+
+}  // namespace
