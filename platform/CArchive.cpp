@@ -146,8 +146,18 @@ size_t CArchive::ReadLength(bool allowWide, bool& wide) {
 }
 
 std::string CArchive::ReadString() {
+    // A text returned by value outlives no note of where it was read into: the log of
+    // wide texts is left out of it (tags and version strings are never converted).
+    std::vector<std::string*>* log = m_wideTexts;
+    m_wideTexts = nullptr;
     std::string s;
-    ReadString(s);
+    try {
+        ReadString(s);
+    } catch (...) {
+        m_wideTexts = log;
+        throw;
+    }
+    m_wideTexts = log;
     return s;
 }
 

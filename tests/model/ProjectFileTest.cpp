@@ -160,6 +160,21 @@ TEST(ProjectFile, AWideTextTheCodePageCannotHoldStaysUtf8AndIsToldOnce) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
+// A tag in the wide form ends the items like any unknown tag; it is no text of the
+// project, so it is neither converted nor counted (nor left for the converter to find
+// after it is gone).
+TEST(ProjectFile, AWideTagIsNoTextOfTheProject) {
+    // Charset 4: windows-1251, which cannot hold the tag's characters.
+    std::vector<uint8_t> bytes = CProjectFile::ReadAll(kFiles + "v4_03.qvrp");
+    ASSERT_GE(bytes.size(), 5u);
+    bytes.resize(bytes.size() - 5);  // the closing "EMNU"
+    for (uint8_t b : {0xFF, 0xFE, 0xFF, 0x02, 0x22, 0x6F, 0x57, 0x5B}) bytes.push_back(b);  // wide "漢字"
+    CMenuDef m;
+    LoadBytes(bytes, m);
+    EXPECT_EQ(m.ReadNote(), "");
+    EXPECT_EQ(Bytes(m), Resaved(kFiles + "v4_03.qvrp"));
+}
+
 TEST(ProjectFile, NewestFileResavesToTheSameBytes) {
     const std::vector<uint8_t> saved = Resaved(kFiles + "v4_14.qvrp");
     EXPECT_EQ(saved, CProjectFile::ReadAll(kFiles + "v4_14.qvrp"));
