@@ -85,6 +85,7 @@ QMenu* CFrameActions::BuildPopup(int resource, const CCommandCatalog::Entry& pop
         } else {
             m_menuTexts[resource][e.id] = e.Text();
             menu->addAction(Action(e.id));
+            if (e.id == unsigned(ID_WINDOW_NEW)) m_windowMenu = menu;
         }
     }
     return menu;

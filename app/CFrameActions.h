@@ -27,6 +27,8 @@ public:
     void ShowMenu(int resource);
     int MenuResource() const { return m_menuResource; }
     QToolBar* CreateToolBar();
+    // The "&Окна" popup of menu 129, which lists the open windows after its commands.
+    QMenu* WindowMenu() const { return m_windowMenu; }
     // Called as any popup of the menus opens, to bring the states up to date first.
     void SetBeforePopup(std::function<void()> beforePopup) { m_beforePopup = std::move(beforePopup); }
 
@@ -49,4 +51,5 @@ private:
     std::map<int, std::vector<QMenu*>> m_menus;              // by resource
     std::map<int, std::map<unsigned, QString>> m_menuTexts;  // by resource, then ID
     int m_menuResource = 0;
+    QMenu* m_windowMenu = nullptr;
 };

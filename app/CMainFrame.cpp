@@ -59,6 +59,8 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
 
     m_actions = new CFrameActions(*this, [this](unsigned id) { RunCommand(id); });
     m_actions->SetBeforePopup([this] { RefreshCommandStates(); });
+    if (QMenu* windows = m_actions->WindowMenu())
+        connect(windows, &QMenu::aboutToShow, this, [this, windows] { ListWindows(*windows); });
     m_toolbar = m_actions->CreateToolBar();
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     CreateStatusBar();
@@ -452,6 +454,28 @@ void CMainFrame::ArrangeIcons() {
         }
         sub->move(x, bottom - size.height());
         x += size.width();
+    }
+}
+
+void CMainFrame::ListWindows(QMenu& menu) {
+    qDeleteAll(m_windowEntries);
+    m_windowEntries.clear();
+    const QList<QMdiSubWindow*> subs = m_mdi->subWindowList(QMdiArea::CreationOrder);
+    if (subs.isEmpty()) return;
+    m_windowEntries << menu.addSeparator();
+    CChildFrame* active = ActiveChild();
+    for (int i = 0; i < subs.size(); ++i) {
+        QString title = subs[i]->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* entry = menu.addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title)
+                                              : QStringLiteral("%1 %2").arg(i + 1).arg(title));
+        entry->setCheckable(true);
+        entry->setChecked(active && subs[i]->widget() == active);
+        QPointer<QMdiSubWindow> sub = subs[i];
+        connect(entry, &QAction::triggered, this, [this, sub] {
+            if (sub) m_mdi->setActiveSubWindow(sub);
+        });
+        m_windowEntries << entry;
     }
 }
 

@@ -98,6 +98,7 @@ private:
     void NewWindow();
     void OpenRecentFile(int index);
     void ArrangeIcons();
+    void ListWindows(QMenu& menu);
     void WindowsChanged();
     void UpdateTitles();
     void UpdateIndicators();
@@ -127,6 +128,7 @@ private:
     CQVDoc* m_closingDoc = nullptr;
     int m_untitledCount = 0;
     QPointer<QMdiSubWindow> m_active;
+    QList<QAction*> m_windowEntries;  // the open windows at the end of the "&Окна" menu
     QTimer m_idleTimer;
     int m_idleTicks = 0;
 };

@@ -402,6 +402,21 @@ void MainFrameWebTest::twoWindowsShareOneProject() {
     h.frame->NewDocument();
     QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1*", "untitledmenu2"}));
 
+    // The window menu lists the open windows, the active one checked; choosing one activates it.
+    QMenu* windows = Popup(*h.frame, "&Окна");
+    QVERIFY(windows);
+    emit windows->aboutToShow();
+    QStringList listed;
+    QAction* first = nullptr;
+    for (QAction* a : windows->actions()) {
+        if (a->data().isValid() || a->isSeparator()) continue;
+        listed << a->text() + (a->isChecked() ? " (active)" : "");
+        if (!first) first = a;
+    }
+    QCOMPARE(listed, (QStringList{"&1 untitledmenu1*", "&2 untitledmenu2 (active)"}));
+    first->trigger();
+    QCOMPARE(h.frame->ActiveDocument(), doc);
+
     // Window arrangements keep every window.
     for (unsigned id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE}) {
         QVERIFY(h.frame->Action(id)->isEnabled());
