@@ -3,10 +3,13 @@
 #include <ostream>
 
 #include "cli/CConsoleUserInterface.h"
+#include "cli/CFileSink.h"
 #include "cli/COutputCommandArgs.h"
+#include "cli/CStreamSink.h"
 #include "cli/CToolIo.h"
 #include "generators/CPreviewPage.h"
 #include "model/CMenuDef.h"
+#include "platform/CFileException.h"
 
 namespace {
 const char kHelp[] =
@@ -31,6 +34,20 @@ int CPageCommand::Run(const std::vector<std::string>& args, std::ostream& out, s
     auto menu = CToolIo::ReadProject("page", a.Project, ui, err);
     if (!menu) return 1;
     CToolIo::WarnHiddenLevels(*menu, "page", err);
-    const std::string page = CPreviewPage::BuildPreviewPage(*menu, a.Flag) + CPreviewPage::ClosingTags();
-    return CToolIo::WriteOutput("page", a.Output, page, out, err);
+    // The page goes out as it is written, as the script does (see qvrn script).
+    if (a.Output.empty() || a.Output == "-") {
+        CStreamSink sink(out);
+        CPreviewPage::WritePreviewPage(*menu, a.Flag, true, sink);
+        return CToolIo::FinishOutput(out, err);
+    }
+    try {
+        CAtomicFile file(a.Output);
+        CFileSink sink(file);
+        CPreviewPage::WritePreviewPage(*menu, a.Flag, true, sink);
+        file.Commit();
+        return 0;
+    } catch (const CFileException& e) {
+        CToolIo::PrintFileError("page", e, err);
+        return 1;
+    }
 }

@@ -3,27 +3,15 @@
 #include <ostream>
 
 #include "cli/CConsoleUserInterface.h"
+#include "cli/CFileSink.h"
 #include "cli/COutputCommandArgs.h"
+#include "cli/CStreamSink.h"
 #include "cli/CToolIo.h"
 #include "generators/CScriptGenerator.h"
-#include "generators/CScriptSink.h"
 #include "model/CMenuDef.h"
-#include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
 
 namespace {
-struct StreamSink : CScriptSink {
-    explicit StreamSink(std::ostream& out) : out(out) {}
-    void Write(std::string_view text) override { out.write(text.data(), static_cast<std::streamsize>(text.size())); }
-    std::ostream& out;
-};
-
-struct FileSink : CScriptSink {
-    explicit FileSink(CAtomicFile& file) : file(file) {}
-    void Write(std::string_view text) override { file.Write(text); }
-    CAtomicFile& file;
-};
-
 const char kHelp[] =
     "Writes the menu script of the project (any version), as the JavaScript export writes\n"
     "it; with --preview the script as the preview page holds it (no picture prefixes, the\n"
@@ -50,14 +38,14 @@ int CScriptCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     // The script goes out as it is written: a large Fixed menu's script can be many
     // times the memory it takes to write it.
     if (a.Output.empty() || a.Output == "-") {
-        StreamSink sink(out);
+        CStreamSink sink(out);
         CScriptGenerator::Generate(*menu, mode, sink);
         return CToolIo::FinishOutput(out, err);
     }
     try {
         // The target is replaced only once the whole script is in the temporary file.
         CAtomicFile file(a.Output);
-        FileSink sink(file);
+        CFileSink sink(file);
         CScriptGenerator::Generate(*menu, mode, sink);
         file.Commit();
         return 0;

@@ -1,10 +1,12 @@
 #include "generators/CPreviewPage.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "generators/CMarkup.h"
 #include "generators/CPageHead.h"
 #include "generators/CScriptGenerator.h"
+#include "generators/CScriptSink.h"
 #include "model/CMenuDef.h"
 
 namespace {
@@ -15,6 +17,38 @@ bool IsScriptEnd(std::string_view text, size_t at) {
         if (std::tolower(static_cast<unsigned char>(text[at + i])) != kTag[i]) return false;
     return true;
 }
+
+// EscapeScriptEnd over a script that arrives in pieces: a tail that may begin
+// "</script" waits for the next piece.
+class ScriptEndEscaper : public CScriptSink {
+public:
+    explicit ScriptEndEscaper(CScriptSink& next) : m_next(next) {}
+
+    void Write(std::string_view piece) override {
+        static constexpr std::string_view kTag = "</script";
+        std::string text = std::move(m_carry);
+        text.append(piece);
+        size_t keep = 0;
+        for (size_t k = std::min(text.size(), kTag.size() - 1); k > 0 && keep == 0; --k) {
+            bool prefix = true;
+            for (size_t i = 0; i < k && prefix; ++i)
+                prefix = std::tolower(static_cast<unsigned char>(text[text.size() - k + i])) == kTag[i];
+            if (prefix) keep = k;
+        }
+        m_carry.assign(text, text.size() - keep);
+        text.resize(text.size() - keep);
+        m_next.Write(CPreviewPage::EscapeScriptEnd(text));
+    }
+
+    void Finish() {
+        m_next.Write(m_carry);
+        m_carry.clear();
+    }
+
+private:
+    CScriptSink& m_next;
+    std::string m_carry;
+};
 }  // namespace
 
 std::string CPreviewPage::EscapeScriptEnd(std::string_view script) {
@@ -32,12 +66,26 @@ std::string CPreviewPage::EscapeScriptEnd(std::string_view script) {
 }
 
 std::string CPreviewPage::BuildPreviewPage(CMenuDef& menu, bool rulers) {
-    std::string page = CPageHead::Build(menu, "\n");
-    page += "</head>\n";
-    page += rulers ? "<body STYLE=\"background-image: url(rulers.gif)\">\n" : "<body>\n";
-    page += "<script language=\"javascript\">";
-    page += EscapeScriptEnd(CScriptGenerator::Generate(menu, 0));
-    page += "</script>\n";
-    page += CMarkup::GetNoScriptHtml(menu);
-    return page;
+    struct Text : CScriptSink {
+        std::string page;
+        void Write(std::string_view piece) override { page.append(piece); }
+    } text;
+    WritePreviewPage(menu, rulers, false, text);
+    return std::move(text.page);
+}
+
+void CPreviewPage::WritePreviewPage(CMenuDef& menu, bool rulers, bool closed, CScriptSink& sink) {
+    // The head reads no derived text, so it may come before the generation.
+    std::string head = CPageHead::Build(menu, "\n");
+    head += "</head>\n";
+    head += rulers ? "<body STYLE=\"background-image: url(rulers.gif)\">\n" : "<body>\n";
+    head += "<script language=\"javascript\">";
+    sink.Write(head);
+    ScriptEndEscaper script(sink);
+    CScriptGenerator::Generate(menu, 0, script);
+    script.Finish();
+    std::string tail = "</script>\n";
+    tail += CMarkup::GetNoScriptHtml(menu);
+    if (closed) tail += ClosingTags();
+    sink.Write(tail);
 }

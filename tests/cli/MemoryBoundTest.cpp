@@ -1,6 +1,6 @@
-// The script of a Fixed menu grows with the square of its lists. qvrn script writes it
-// as it goes, so its memory stays far below the script's size; where the whole text must
-// be held (the page, the exports) running out of memory is an error that leaves every
+// The script of a Fixed menu grows with the square of its lists. qvrn script and page
+// write it as it goes, so their memory stays far below the script's size; where the
+// whole text is held (the exports) running out of memory is an error that leaves every
 // file as it was. The programs run with a ceiling on their address space.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 #include "generators/CScriptSink.h"
 #include "support/CQvrnTestRun.h"
@@ -64,22 +65,24 @@ struct Count : CScriptSink {
     void Write(std::string_view text) override { size += text.size(); }
 };
 
-TEST_F(MemoryBound, AScriptFarLargerThanTheMemoryGoesWholeToItsFile) {
+TEST_F(MemoryBound, AScriptOrPageFarLargerThanTheMemoryGoesWholeToItsFile) {
     CMenuDef m;
     const std::string project = BigFixedMenu(250, m);
-    Count expected;
-    CScriptGenerator::Generate(m, 1, expected);
-    ASSERT_GT(expected.size, size_t{200} << 20);
+    Count script, page;
+    CScriptGenerator::Generate(m, 1, script);
+    CPreviewPage::WritePreviewPage(m, false, true, page);
+    ASSERT_GT(script.size, size_t{200} << 20);
 
     std::string err;
     EXPECT_EQ(Limited(100 * 1024, "script '" + project + "' -o '" + Path("menu.js") + "'", err), 0) << err;
-    EXPECT_EQ(fs::file_size(Path("menu.js")), expected.size);
+    EXPECT_EQ(fs::file_size(Path("menu.js")), script.size);
+    EXPECT_EQ(Limited(100 * 1024, "page '" + project + "' -o '" + Path("menu.htm") + "'", err), 0) << err;
+    EXPECT_EQ(fs::file_size(Path("menu.htm")), page.size);
 }
 
 TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
     CMenuDef m;
     const std::string project = BigFixedMenu(400, m);
-    Write("page.htm", "old page");
     fs::create_directory(Path("site"));
     std::ofstream(Path("site/menu.html")) << "old export";
     const std::vector<std::string> before = Names();
@@ -87,7 +90,6 @@ TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
         const char* command;
         std::string args;
     } const cases[] = {
-        {"page", "page '" + project + "' -o '" + Path("page.htm") + "'"},
         {"export-html", "export-html '" + project + "' '" + Path("site/menu.html") + "'"},
         {"export-js", "export-js '" + project + "' '" + Path("site/menu.js") + "'"},
     };
@@ -97,7 +99,6 @@ TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
         EXPECT_EQ(err, std::string("qvrn ") + c.command + ": out of memory\n");
     }
     EXPECT_EQ(Names(), before);
-    EXPECT_EQ(ReadFile(Path("page.htm")), "old page");
     EXPECT_EQ(ReadFile(Path("site/menu.html")), "old export");
     EXPECT_FALSE(fs::exists(Path("site/menu.js")));
 }

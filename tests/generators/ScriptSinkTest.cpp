@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GeneratedScriptGolden.h"
+#include "generators/CPreviewPage.h"
 #include "generators/CScriptSink.h"
 
 using namespace golden;
@@ -44,6 +45,24 @@ TEST(ScriptSink, PiecesJoinToTheWholeScript) {
         EXPECT_GT(sink.pieces, 1u) << "type " << type;
         EXPECT_LT(sink.largest, CScriptSink::kSpillSize + 64 * 1024) << "type " << type;
     }
+}
+
+TEST(ScriptSink, APageInPiecesIsThePageWhole) {
+    CMenuDef m;
+    Reset(m, MENU_STANDARD, STYLE_VERTICAL);
+    // Script ends in the texts must be escaped in whichever piece they arrive.
+    for (int t = 0; t < 3000; ++t) {
+        CMenuItem* top = Top(m, "</SCRIPT> " + std::to_string(t), std::to_string(t));
+        Sub(m, top, "a</script", std::to_string(t) + "_1");
+    }
+    const std::string whole = CPreviewPage::BuildPreviewPage(m, true) + CPreviewPage::ClosingTags();
+    Collect sink;
+    CPreviewPage::WritePreviewPage(m, true, true, sink);
+    EXPECT_GT(sink.pieces, 3u);
+    EXPECT_TRUE(sink.text == whole);
+    const std::string script = whole.substr(0, whole.find("<NOSCRIPT>"));
+    EXPECT_EQ(script.find("</SCRIPT> 2999"), std::string::npos);
+    EXPECT_NE(script.find("<\\/SCRIPT> 2999"), std::string::npos);
 }
 
 }  // namespace
