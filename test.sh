@@ -22,8 +22,8 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
     fi
 fi
 
-# A short, bounded fuzz run of the project file reader, where clang is there
-# (QV_FUZZ_SECONDS=0 skips it).
+# Short, bounded fuzz runs of every reader and of the generators, side by side, where
+# clang is there (QV_FUZZ_SECONDS=0 skips them).
 fuzz_seconds=${QV_FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
     fuzz=${QV_FUZZ_BUILD_DIR:-build-fuzz}
@@ -31,16 +31,35 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
     log="$fuzz/fuzz.log"
     cmake -S . -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DQV_FUZZ=ON -DQV_BUILD_BENCH=OFF >"$log" 2>&1 || { cat "$log"; exit 1; }
-    cmake --build "$fuzz" --target project_load_fuzzer -j"$(nproc)" >>"$log" 2>&1 || { cat "$log"; exit 1; }
-    rm -rf "$fuzz/corpus" && mkdir -p "$fuzz/corpus"
-    cp tests/data/files/*.qvrp tests/data/broken/*.qvrp "$fuzz/corpus/"
-    if ! "$fuzz/tests/fuzz/project_load_fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-        -dict=tests/fuzz/project.dict -artifact_prefix="$fuzz/" "$fuzz/corpus" >>"$log" 2>&1; then
-        tail -n 60 "$log"
-        echo "fuzzing found a failure; the input is in $fuzz/" >&2
-        exit 1
-    fi
-    echo "fuzzing the project file reader: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log" | tail -n 1), no failure"
+    # name, dictionary, seeds
+    fuzzers=("project_load_fuzzer tests/fuzz/project.dict tests/data/files tests/data/broken tests/fuzz/regressions"
+             "project_json_fuzzer tests/fuzz/project-json.dict tests/fuzz/json"
+             "run_script_fuzzer tests/fuzz/run-script.dict tests/fuzz/scripts"
+             "generators_fuzzer tests/fuzz/project.dict tests/data/files tests/data/broken tests/fuzz/regressions")
+    targets=()
+    for f in "${fuzzers[@]}"; do targets+=("${f%% *}"); done
+    cmake --build "$fuzz" --target "${targets[@]}" -j"$(nproc)" >>"$log" 2>&1 || { cat "$log"; exit 1; }
+    pids=()
+    for f in "${fuzzers[@]}"; do
+        read -r name dict seeds <<<"$f"
+        rm -rf "$fuzz/corpus-$name" && mkdir -p "$fuzz/corpus-$name"
+        for s in $seeds; do find "$s" -maxdepth 1 -type f -exec cp -t "$fuzz/corpus-$name/" {} +; done
+        "$fuzz/tests/fuzz/$name" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -dict="$dict" \
+            -artifact_prefix="$fuzz/$name-" "$fuzz/corpus-$name" >"$fuzz/$name.log" 2>&1 &
+        pids+=($!)
+    done
+    failed=0
+    for i in "${!fuzzers[@]}"; do
+        name=${targets[$i]}
+        if wait "${pids[$i]}"; then
+            echo "fuzzing $name: $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$fuzz/$name.log" | tail -n 1), no failure"
+        else
+            tail -n 60 "$fuzz/$name.log"
+            echo "fuzzing $name found a failure; the input is in $fuzz/" >&2
+            failed=1
+        fi
+    done
+    [ "$failed" -eq 0 ] || exit 1
 fi
 
 # The test summary stays the last word of the run.
