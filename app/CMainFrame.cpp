@@ -110,6 +110,10 @@ void CMainFrame::CreatePropertiesBar() {
     m_bar = new CPropertiesBar(this);
     for (auto& [id, action] : m_actions->All())
         if (m_bar->Control(id)) m_bar->BindAction(id, action);
+    // The program's keys also work while the bar has the focus; Insert and the pane keys
+    // stay the typing's and the project windows'.
+    const unsigned barKeys[] = {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, ID_HELP_CONTENTS};
+    for (unsigned id : barKeys) m_bar->addAction(Action(id));
     connect(m_bar, &CPropertiesBar::commandRequested, this,
             [this](unsigned id, const CCommandArgs& args) { RunCommand(id, args); });
     connect(m_bar, &CPropertiesBar::textRefused, this, [this](const QString& reason) {

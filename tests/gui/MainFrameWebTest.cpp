@@ -190,6 +190,10 @@ void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
         QCOMPARE(action->shortcuts(), row.keys);
     }
 
+    // Ctrl+S and the other file keys work in the floating bar too, Insert does not.
+    QVERIFY(h.frame->Bar()->actions().contains(h.frame->Action(ID_FILE_SAVE)));
+    QVERIFY(!h.frame->Bar()->actions().contains(h.frame->Action(ID_EDIT_INSERT_ITEM)));
+
     // The keys work through the window: Ctrl+N makes a project.
     h.frame->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(h.frame.get()));
