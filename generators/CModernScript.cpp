@@ -47,7 +47,8 @@ function setup(nav) {
     b.addEventListener('click', function (e) {
       e.preventDefault();
       stop();
-      if (isOpen(li)) set(li, false); else open(li);
+      // A mouse has opened the submenu on its way to the button already.
+      if (isOpen(li) && !(e.detail && !touch)) set(li, false); else open(li);
     });
   });
   if (compact > 0) {

@@ -96,8 +96,9 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     top += topImage > 0 ? "background:transparent;" : "background:" + menuBg + ";";
     rule(n + " .qvm-bar>li", top);
     rule(n + " .qvm-bar>li>a", "justify-content:" + Justify(align));
-    rule(n + " .qvm-bar>li:hover>a," + n + " .qvm-bar>li>a:focus-visible," + n + " .qvm-bar>li.qvm-shown>a",
-         "color:" + menu.FontHighlightText);
+    // Only the mouse changes the text colour of a top item: the author's highlight may be
+    // hard to read on the bar, and a keyboard has its focus outline.
+    rule(n + " .qvm-bar>li:hover>a", "color:" + menu.FontHighlightText);
     if (topImage > 0) {
         if (vertical) {
             rule(n + " .qvm-bar>li", "background:" + Picture(prefix, "l", topImage) + " left/" + Px(kDecorEndWidth) +
@@ -169,7 +170,9 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
         const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText;
         std::string topSel = n + " .qvm-bar>li:has(>ul)>a::after";
         std::string subSel = n + " li li:has(>ul)>a::after";
-        if (arrowMode == 2 && menu.BackArrow.empty() && !vertical) rule(topSel, "content:" + down + ";" + arrow);
+        // Down arrows follow the label of a top item, right arrows stand at the item's end.
+        if (arrowMode == 2 && menu.BackArrow.empty() && !vertical)
+            rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + menu.SeparatorColorText);
         if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) rule(topSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) {
@@ -183,7 +186,7 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     rule(n + " .qvm-html", "flex:1 1 auto");
     rule(n + " .qvm-extra", "background:" + menuBg + ";padding:" + Px(menu.TopPadding));
     rule(n + " .qvm-open", "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
-                           "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer");
+                           "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer;z-index:2");
     rule(n + " .qvm-open:focus-visible", "opacity:1");
     rule(n + " .qvm-toggle", "display:none;align-items:center;gap:6px;font:inherit;color:" + menu.FontColorText +
                                  ";background:" + menuBg + ";" +

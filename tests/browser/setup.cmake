@@ -1,4 +1,5 @@
-# Checks the tools of the browser tests and installs playwright-core when it is missing.
+# Checks the tools of the browser tests and installs playwright-core and axe-core when
+# one is missing.
 # Run as: cmake -DBROWSER_DIR=... -DNODE=... -DNPM=... -DCHROMIUM=... -P setup.cmake
 foreach(tool NODE NPM CHROMIUM)
     if(NOT ${tool} OR ${tool} MATCHES "-NOTFOUND$")
@@ -8,8 +9,9 @@ foreach(tool NODE NPM CHROMIUM)
     endif()
 endforeach()
 
-if(EXISTS ${BROWSER_DIR}/node_modules/playwright-core/package.json)
-    message(STATUS "playwright-core is installed")
+if(EXISTS ${BROWSER_DIR}/node_modules/playwright-core/package.json AND
+   EXISTS ${BROWSER_DIR}/node_modules/axe-core/package.json)
+    message(STATUS "playwright-core and axe-core are installed")
     return()
 endif()
 

@@ -1,0 +1,266 @@
+// The modern export in Chromium: every example project and a 1,220-item menu pass
+// axe-core, open by keyboard and by a tap, close with Escape, carry every link in their
+// HTML before any script runs, and look like their classic exports (side by side in
+// browser-output/modern-*.png).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { dirname, extname, join, relative } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { findQvrn, launchBrowser, outputDir } from './harness.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const examples = join(here, '..', '..', 'res', 'examples');
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+function qvrn(args) {
+    const r = spawnSync(findQvrn(), args, { encoding: 'utf8' });
+    if (r.status !== 0) throw new Error(`qvrn ${args.join(' ')} exited with ${r.status}:\n${r.stderr}`);
+    return r.stdout;
+}
+
+// Builds the JSON project and writes both exports into a folder of their own.
+function exportBoth(name, json) {
+    const folder = join(outputDir(), 'work', `modern-${name}`);
+    mkdirSync(join(folder, 'classic'), { recursive: true });
+    const source = join(folder, `${name}.json`);
+    writeFileSync(source, JSON.stringify(json));
+    const project = join(folder, `${name}.qvrp`);
+    qvrn(['build', source, project]);
+    qvrn(['export-modern', project, join(folder, `${name}.html`)]);
+    qvrn(['export-html', project, join(folder, 'classic', `${name}.html`), '--for-web', '0']);
+    return { modern: join(folder, `${name}.html`), classic: join(folder, 'classic', `${name}.html`), json };
+}
+
+// The three-level tree the size and speed checks use too: 20 top items, 10 sub items
+// each, 5 sub-sub items each (1,220 in all).
+export function bigMenu() {
+    const leaf = (t, s, u) => ({ Text: `Page ${t}.${s}.${u}`, Url: `p${t}-${s}-${u}.html` });
+    const sub = (t, s) => ({ Text: `Section ${t}.${s}`, Url: `s${t}-${s}.html`,
+        items: Array.from({ length: 5 }, (_, u) => leaf(t, s, u)) });
+    return { menu: { MenuType: 1, MenuId: 'big' },
+        items: Array.from({ length: 20 }, (_, t) => ({ Text: `Area ${t}`, Url: `a${t}.html`,
+            items: Array.from({ length: 10 }, (_, s) => sub(t, s)) })) };
+}
+
+function urlsOf(items, prefix = '') {
+    return (items || []).flatMap((i) => [prefix + i.Url, ...urlsOf(i.items, prefix)]);
+}
+
+const exampleNames = readdirSync(examples).filter((f) => f.endsWith('.json')).map((f) => f.slice(0, -5)).sort();
+const cases = [
+    ...exampleNames.map((name) => ({ name, json: JSON.parse(readFileSync(join(examples, `${name}.json`), 'utf8')) })),
+    { name: 'big-1220', json: bigMenu() },
+];
+
+// The pages are served over HTTP, as a site serves them (a file: page has no origin).
+const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.gif': 'image/gif',
+    '.png': 'image/png' };
+let browser, server, origin;
+before(async () => {
+    browser = await launchBrowser();
+    server = createServer((req, res) => {
+        try {
+            const file = join(outputDir(), decodeURIComponent(new URL(req.url, 'http://x').pathname));
+            const body = readFileSync(file);
+            res.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+            res.end(body);
+        } catch {
+            res.writeHead(404);
+            res.end();
+        }
+    });
+    await new Promise((done) => server.listen(0, '127.0.0.1', done));
+    origin = `http://127.0.0.1:${server.address().port}/`;
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+});
+
+async function open(file, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...options });
+    const tab = await context.newPage();
+    const errors = [];
+    tab.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
+    tab.on('console', (m) => { if (m.type() === 'error') errors.push(`console error: ${m.text()}`); });
+    await tab.goto(origin + relative(outputDir(), file).split('/').map(encodeURIComponent).join('/'));
+    return { tab, errors, close: () => context.close() };
+}
+
+async function axeViolations(tab) {
+    await tab.addScriptTag({ path: axePath });
+    const result = await tab.evaluate(() => window.axe.run(document));
+    return result.violations.map((v) => `${v.id}: ${v.nodes.slice(0, 3).map((n) => n.target.join(' ')).join(', ')}`);
+}
+
+// The first top item that has a submenu, as the tests and the screenshots open it.
+const firstWithSub = (json) => json.items.findIndex((i) => i.items && i.items.length);
+
+function shownSubmenu(tab, index) {
+    return tab.evaluate((n) => {
+        const ul = document.querySelectorAll('nav.qvm .qvm-bar > li')[n].querySelector(':scope > ul');
+        return getComputedStyle(ul).display !== 'none' && ul.getBoundingClientRect().height > 0;
+    }, index);
+}
+
+for (const { name, json } of cases) {
+    describe(name, () => {
+        let built;
+        before(() => { built = exportBoth(name, json); });
+
+        test('every link is in the HTML before any script runs', async () => {
+            const html = readFileSync(built.modern, 'utf8');
+            const body = html.slice(0, html.indexOf('<main>'));
+            const hrefs = [...body.matchAll(/<a href="([^"]*)"/g)].map((m) => m[1].replaceAll('&amp;', '&'));
+            assert.deepEqual(hrefs, urlsOf(json.items, json.menu.UrlPrefix || ''));
+            assert.ok(!html.includes('document.write'));
+            const p = await open(built.modern, { javaScriptEnabled: false });
+            try {
+                assert.equal(await p.tab.locator('nav.qvm a[href]').count(), hrefs.length);
+            } finally {
+                await p.close();
+            }
+        });
+
+        test('axe-core finds no violation, closed and with a submenu open', async () => {
+            const p = await open(built.modern);
+            try {
+                const { tab } = p;
+                assert.deepEqual(await axeViolations(tab), []);
+                // Opened from the keyboard: the hover colours are the author's choice, as in the classic menu.
+                const n = firstWithSub(json);
+                await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > .qvm-open').focus();
+                await tab.keyboard.press('Enter');
+                assert.equal(await shownSubmenu(tab, n), true);
+                assert.deepEqual(await axeViolations(tab), []);
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        });
+
+        test('the keyboard opens the first submenu and Escape closes it and returns focus', async () => {
+            const p = await open(built.modern);
+            try {
+                const { tab } = p;
+                const n = firstWithSub(json);
+                const button = tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > .qvm-open');
+                // Tab reaches the disclosure button right after its item's link.
+                await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a').focus();
+                await tab.keyboard.press('Tab');
+                assert.equal(await button.evaluate((b) => b === document.activeElement), true);
+                await tab.keyboard.press('Enter');
+                assert.equal(await button.getAttribute('aria-expanded'), 'true');
+                assert.equal(await shownSubmenu(tab, n), true);
+                const into = json.menu.MenuStyle === 1 ? 'ArrowRight' : 'ArrowDown';
+                await tab.keyboard.press(into);
+                const first = json.items[n].items[0];
+                assert.equal(await tab.evaluate(() => document.activeElement.getAttribute('href')), first.Url);
+                await tab.keyboard.press('Escape');
+                assert.equal(await button.getAttribute('aria-expanded'), 'false');
+                assert.equal(await shownSubmenu(tab, n), false);
+                assert.equal(await button.evaluate((b) => b === document.activeElement), true);
+                // Space and the arrow key open from the link itself.
+                await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a').focus();
+                await tab.keyboard.press(into);
+                assert.equal(await button.getAttribute('aria-expanded'), 'true');
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        });
+
+        test('a tap opens the menu button and the first submenu at 375 x 667', async () => {
+            const p = await open(built.modern, { viewport: { width: 375, height: 667 }, hasTouch: true, isMobile: true });
+            try {
+                const { tab } = p;
+                const toggle = tab.locator('nav.qvm > .qvm-toggle');
+                await toggle.tap();
+                assert.equal(await toggle.getAttribute('aria-expanded'), 'true');
+                const n = firstWithSub(json);
+                const link = tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a');
+                await link.tap();
+                assert.equal(await shownSubmenu(tab, n), true);
+                assert.ok(tab.url().endsWith(`${name}.html`), 'the first tap does not follow the link');
+                if (name === exampleNames[0]) await tab.screenshot({ path: join(outputDir(), 'modern-touch.png') });
+                await tab.keyboard.press('Escape');
+                assert.equal(await shownSubmenu(tab, n), false);
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        });
+
+        if (name === 'big-1220') return;
+        test('looks like the classic export (screenshot side by side)', async () => {
+            const shots = [];
+            for (const kind of ['classic', 'modern']) {
+                const p = await open(built[kind], { viewport: { width: 620, height: 330 } });
+                try {
+                    const n = firstWithSub(json);
+                    const link = p.tab.locator(`a[href="${(json.menu.UrlPrefix || '') + json.items[n].Url}"]`).first();
+                    await link.hover();
+                    await p.tab.waitForTimeout(100);
+                    const file = join(outputDir(), 'work', `modern-${name}`, `${kind}.png`);
+                    await p.tab.screenshot({ path: file });
+                    shots.push(file);
+                    assert.deepEqual(p.errors, []);
+                } finally {
+                    await p.close();
+                }
+            }
+            const page = join(outputDir(), 'work', `modern-${name}`, 'side-by-side.html');
+            writeFileSync(page, `<body style="margin:0;display:flex;gap:8px;background:#888;font:14px sans-serif">` +
+                shots.map((s, i) => `<figure style="margin:0"><figcaption style="color:#fff;padding:2px 4px">` +
+                    `${['classic', 'modern'][i]}</figcaption><img src="${s.split('/').pop()}" alt=""></figure>`).join('') +
+                '</body>');
+            const p = await open(page, { viewport: { width: 1248, height: 352 } });
+            await p.tab.screenshot({ path: join(outputDir(), `modern-${name}.png`) });
+            await p.close();
+        });
+    });
+}
+
+describe('two menus on one page', () => {
+    test('keep their own styles and open independently', async () => {
+        const folder = join(outputDir(), 'work', 'modern-two');
+        mkdirSync(folder, { recursive: true });
+        const navs = [];
+        for (const [name, id] of [['fixed-horizontal-three-levels', 'one'], ['standard-vertical-icons', 'two']]) {
+            const json = JSON.parse(readFileSync(join(examples, `${name}.json`), 'utf8'));
+            json.menu.MenuId = id;
+            json.menu.MenuType = 2;
+            writeFileSync(join(folder, `${id}.json`), JSON.stringify(json));
+            qvrn(['build', join(folder, `${id}.json`), join(folder, `${id}.qvrp`)]);
+            qvrn(['export-modern', join(folder, `${id}.qvrp`), join(folder, `${id}.html`), '--fragment']);
+            navs.push(readFileSync(join(folder, `${id}.html`), 'utf8'));
+        }
+        const page = join(folder, 'page.html');
+        writeFileSync(page, '<!DOCTYPE html><html lang="en"><head><title>Two menus</title>' +
+            '<link rel="stylesheet" href="one.css"><link rel="stylesheet" href="two.css">' +
+            '<script src="one.js" defer></script><script src="two.js" defer></script></head><body>' +
+            navs.join('<main><h1>Two menus</h1><p>Between</p></main>') + '</body></html>');
+        const p = await open(page);
+        try {
+            const { tab } = p;
+            const colours = await tab.evaluate(() => ['#qvm-one', '#qvm-two'].map((id) =>
+                getComputedStyle(document.querySelector(`${id} .qvm-bar > li`)).backgroundColor));
+            assert.deepEqual(colours, ['rgb(224, 224, 224)', 'rgb(255, 248, 232)']);
+            await tab.locator('#qvm-one .qvm-bar > li').nth(1).locator(':scope > .qvm-open').click();
+            await tab.locator('#qvm-two .qvm-bar > li').nth(1).locator(':scope > .qvm-open').click();
+            const open = await tab.evaluate(() => [...document.querySelectorAll('nav.qvm li.qvm-shown')]
+                .map((li) => li.closest('nav').id));
+            assert.deepEqual(open, ['qvm-two']);  // a click in one menu closes the other's, as outside any menu
+            await tab.mouse.move(999, 699);
+            assert.deepEqual(await axeViolations(tab), []);
+            assert.deepEqual(p.errors, []);
+        } finally {
+            await p.close();
+        }
+    });
+});
