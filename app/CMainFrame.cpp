@@ -81,6 +81,7 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
     m_idleTimer.stop();
+    disconnect(m_mdi, nullptr, this, nullptr);
     // The project windows go first, while the frame they report to still exists.
     m_closingAll = true;
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) delete sub;
@@ -370,7 +371,12 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
         else delete frame;
         return nullptr;
     }
-    connect(frame, &CChildFrame::commandRequested, this, [this](unsigned id) { RunCommand(id); });
+    // A command of a tree is for the project of that tree's window.
+    connect(frame, &CChildFrame::commandRequested, this, [this, sub](unsigned id) {
+        if (m_active != sub) m_mdi->setActiveSubWindow(sub);
+        m_active = sub;
+        RunCommand(id);
+    });
     connect(frame, &CChildFrame::statusText, this, &CMainFrame::SetStatusPrompt);
     frame->SetCloseQuery([this](CChildFrame& f) { return CanCloseFrame(f); });
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::WindowsChanged); });

@@ -406,6 +406,15 @@ void MainFrameWebTest::twoWindowsShareOneProject() {
     h.frame->NewDocument();
     QCOMPARE(h.WindowTitles(), (QStringList{"untitledmenu1*", "untitledmenu2"}));
 
+    // A tree's command goes to the project of its own window, which becomes the active one.
+    CQVDoc* second = h.frame->ActiveDocument();
+    QVERIFY(second != doc);
+    emit h.frame->ChildFrames().first()->LeftView()->commandRequested(ID_MENU_ALIGN_RIGHT);
+    QCOMPARE(doc->CurrentMenu.Align, std::string("RIGHT"));
+    QVERIFY(second->CurrentMenu.Align != "RIGHT");
+    QCOMPARE(h.frame->ActiveDocument(), doc);
+    h.frame->MdiArea()->setActiveSubWindow(h.frame->MdiArea()->subWindowList(QMdiArea::CreationOrder).last());
+
     // The window menu lists the open windows, the active one checked; choosing one activates it.
     QMenu* windows = Popup(*h.frame, "&Окна");
     QVERIFY(windows);
