@@ -159,8 +159,9 @@ void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std:
     }
 
     // Every open function repeats nearly all hide lines; held whole, room for them is
-    // made once, else they go to the sink as they are written.
-    if (!sink) out.reserve(out.size() + hide.Count() * (hide.Text().size() + 128));
+    // made once on top of the first guess (which holds the layers still to come), else
+    // they go to the sink as they are written.
+    if (!sink) out.reserve(out.capacity() + hide.Count() * (hide.Text().size() + 128));
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
         if (!top->FirstChild) continue;
         AppendOpenFunction(menu, hide, top->FirstChild, nullptr, out);

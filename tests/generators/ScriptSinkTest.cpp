@@ -39,6 +39,11 @@ TEST(ScriptSink, PiecesJoinToTheWholeScript) {
             }
         }
         const std::string whole = CScriptGenerator::Generate(m, 1);
+        // Held whole, the Fixed script gets its room once and is never moved into a
+        // twice larger buffer (the others' room is a generous guess never touched).
+        if (type == MENU_FIXED) {
+            EXPECT_LE(whole.capacity(), whole.size() / 2 * 3);
+        }
         Collect sink;
         CScriptGenerator::Generate(m, 1, sink);
         EXPECT_TRUE(sink.text == whole) << "type " << type;
