@@ -12,6 +12,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { findQvrn, launchBrowser, outputDir } from './harness.mjs';
+import { bigMenu } from './modernTree.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const examples = join(here, '..', '..', 'res', 'examples');
@@ -34,17 +35,6 @@ function exportBoth(name, json) {
     qvrn(['export-modern', project, join(folder, `${name}.html`)]);
     qvrn(['export-html', project, join(folder, 'classic', `${name}.html`), '--for-web', '0']);
     return { modern: join(folder, `${name}.html`), classic: join(folder, 'classic', `${name}.html`), json };
-}
-
-// The three-level tree the size and speed checks use too: 20 top items, 10 sub items
-// each, 5 sub-sub items each (1,220 in all).
-export function bigMenu() {
-    const leaf = (t, s, u) => ({ Text: `Page ${t}.${s}.${u}`, Url: `p${t}-${s}-${u}.html` });
-    const sub = (t, s) => ({ Text: `Section ${t}.${s}`, Url: `s${t}-${s}.html`,
-        items: Array.from({ length: 5 }, (_, u) => leaf(t, s, u)) });
-    return { menu: { MenuType: 1, MenuId: 'big' },
-        items: Array.from({ length: 20 }, (_, t) => ({ Text: `Area ${t}`, Url: `a${t}.html`,
-            items: Array.from({ length: 10 }, (_, s) => sub(t, s)) })) };
 }
 
 function urlsOf(items, prefix = '') {
