@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -234,6 +235,11 @@ bool CPropertiesBar::eventFilter(QObject* watched, QEvent* event) {
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !combo->view()->isVisible())
         SendSeparator("killfocus");
     return QWidget::eventFilter(watched, event);
+}
+
+void CPropertiesBar::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit commandRequested(ID_VIEW_MENU_PROPERTIES, {});
 }
 
 bool CPropertiesBar::event(QEvent* event) {

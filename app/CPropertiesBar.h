@@ -49,6 +49,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Its own close box hides it the way the View menu does.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -359,6 +359,10 @@ void MainFrameWebTest::barFloatsAndToggles() {
     toggle->trigger();
     QVERIFY(bar->isVisible());
     QVERIFY(toggle->isChecked());
+    // Its own close box hides it as the menu does.
+    bar->close();
+    QVERIFY(!bar->isVisible());
+    QVERIFY(!toggle->isChecked());
 
     QAction* toolbar = h.frame->Action(ID_VIEW_TOOLBAR);
     toolbar->trigger();
