@@ -7,7 +7,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,6 +20,7 @@
 
 #include "app/CChildFrame.h"
 #include "app/CFrameActions.h"
+#include "app/CFrameStatusBar.h"
 #include "app/CPropertiesBar.h"
 #include "app/CProgramText.h"
 #include "dialogs/CQtText.h"
@@ -33,7 +33,6 @@
 namespace {
 
 constexpr int kIdleInterval = 250;     // ms between idle updates of the actions
-constexpr int kRescanKeysEvery = 40;   // idle ticks between looks for new keyboards
 const char* const kFrameworkCaption = "Quorvane";
 
 bool HasLocalFiles(const QMimeData* mime) {
@@ -63,7 +62,8 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
         connect(windows, &QMenu::aboutToShow, this, [this, windows] { ListWindows(*windows); });
     m_toolbar = m_actions->CreateToolBar();
     addToolBar(Qt::TopToolBarArea, m_toolbar);
-    CreateStatusBar();
+    m_status = new CFrameStatusBar(this);
+    setStatusBar(m_status);
     CreatePropertiesBar();
 
     setAcceptDrops(true);
@@ -88,24 +88,6 @@ CMainFrame::~CMainFrame() {
 }
 
 // ---------------------------------------------------------------- building
-
-void CMainFrame::CreateStatusBar() {
-    QStatusBar* bar = statusBar();
-    m_prompt = new QLabel(CCommandCatalog::IdleText(), bar);
-    m_prompt->setObjectName(QStringLiteral("PromptPane"));
-    bar->addWidget(m_prompt, 1);
-    for (int lock = 0; lock < 3; ++lock) {
-        auto* pane = new QLabel(CKeyIndicators::PaneText(CKeyIndicators::Lock(lock)), bar);
-        pane->setObjectName(QStringLiteral("Indicator%1").arg(CKeyIndicators::PaneText(CKeyIndicators::Lock(lock))));
-        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        pane->setAlignment(Qt::AlignCenter);
-        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
-        pane->setEnabled(false);
-        bar->addPermanentWidget(pane);
-        m_indicators[lock] = pane;
-    }
-    UpdateIndicators();
-}
 
 void CMainFrame::CreatePropertiesBar() {
     m_bar = new CPropertiesBar(this);
@@ -261,8 +243,7 @@ void CMainFrame::OnIdle() {
     // While a dialog runs a command, the project may be between two states.
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
     try {
-        if (++m_idleTicks % kRescanKeysEvery == 0) m_keys.Rescan();
-        UpdateIndicators();
+        m_status->UpdateIndicators();
         UpdateTitles();
         RefreshCommandStates();
     } catch (...) {
@@ -526,19 +507,9 @@ void CMainFrame::UpdateTitles() {
     if (windowTitle() != main) setWindowTitle(main);
 }
 
-void CMainFrame::UpdateIndicators() {
-    for (int lock = 0; lock < 3; ++lock) {
-        if (!m_indicators[lock]) continue;
-        const bool on = m_keys.IsOn(CKeyIndicators::Lock(lock)).value_or(false);
-        if (m_indicators[lock]->isEnabled() != on) m_indicators[lock]->setEnabled(on);
-    }
-}
+void CMainFrame::SetStatusPrompt(const QString& text) { m_status->SetPrompt(text); }
 
-void CMainFrame::SetStatusPrompt(const QString& text) {
-    m_prompt->setText(text.isEmpty() ? CCommandCatalog::IdleText() : text);
-}
-
-QString CMainFrame::StatusPrompt() const { return m_prompt->text(); }
+QString CMainFrame::StatusPrompt() const { return m_status->Prompt(); }
 
 // ---------------------------------------------------------------- events
 

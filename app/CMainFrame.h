@@ -8,18 +8,17 @@
 #include <memory>
 #include <vector>
 
-#include "app/CKeyIndicators.h"
 #include "app/CRecentFileList.h"
 #include "document/CCommandTable.h"
 #include "document/CDocEnvironment.h"
 
 class CChildFrame;
 class CFrameActions;
+class CFrameStatusBar;
 class CPropertiesBar;
 class CProfile;
 class CQVDoc;
 class QAction;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -71,7 +70,7 @@ public:
     // The prompt pane's text; an empty text brings back the idle text.
     void SetStatusPrompt(const QString& text);
     QString StatusPrompt() const;
-    QLabel* IndicatorPane(CKeyIndicators::Lock lock) const { return m_indicators[lock]; }
+    CFrameStatusBar* StatusBar() const { return m_status; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,7 +79,6 @@ protected:
 
 private:
     // ---- building ----
-    void CreateStatusBar();
     void CreatePropertiesBar();
 
     // ---- commands ----
@@ -101,7 +99,6 @@ private:
     void ListWindows(QMenu& menu);
     void WindowsChanged();
     void UpdateTitles();
-    void UpdateIndicators();
     void DocumentSaved(CQVDoc& doc);
     CQVDoc* FindOpenDocument(const QString& path) const;
 
@@ -113,14 +110,12 @@ private:
     CDocEnvironment m_env;
     CProfile& m_profile;
     CRecentFileList m_recent;
-    CKeyIndicators m_keys;
     std::function<bool(unsigned)> m_appHandler;
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     CPropertiesBar* m_bar = nullptr;
-    QLabel* m_prompt = nullptr;
-    QLabel* m_indicators[3] = {};
+    CFrameStatusBar* m_status = nullptr;
     CFrameActions* m_actions = nullptr;
     bool m_barShown = true;
     bool m_barPlaced = false;
@@ -130,5 +125,4 @@ private:
     QPointer<QMdiSubWindow> m_active;
     QList<QAction*> m_windowEntries;  // the open windows at the end of the "&Окна" menu
     QTimer m_idleTimer;
-    int m_idleTicks = 0;
 };

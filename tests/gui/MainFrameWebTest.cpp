@@ -24,6 +24,7 @@
 #include <new>
 
 #include "app/CChildFrame.h"
+#include "app/CFrameStatusBar.h"
 #include "app/CLeftView.h"
 #include "app/CKeyIndicators.h"
 #include "app/CMainFrame.h"
@@ -575,7 +576,7 @@ void MainFrameWebTest::statusBarPanes() {
     QCOMPARE(h.frame->StatusPrompt(), idle);
     QStringList panes;
     for (auto lock : {CKeyIndicators::Caps, CKeyIndicators::Num, CKeyIndicators::Scroll})
-        panes << h.frame->IndicatorPane(lock)->text();
+        panes << h.frame->StatusBar()->IndicatorPane(lock)->text();
     QCOMPARE(panes, (QStringList{"CAP", "NUM", "SCRL"}));
 
     // The lights as the system tells them: on when any keyboard's is on, unknown without one.
