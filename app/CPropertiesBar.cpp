@@ -203,9 +203,13 @@ QComboBox* CPropertiesBar::SeparatorCombo(unsigned id, int x, int y, int w) {
     combo->setGeometry(Dlu(x, y, w, kRowHeight));
     connect(combo, &QComboBox::activated, this, [this, combo](int index) {
         if (index >= 0 && combo->currentText() != combo->itemText(index)) combo->setEditText(combo->itemText(index));
+        m_separatorTyped = false;
         SendSeparator("selchange");
     });
-    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] { SendSeparator("edit"); });
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this] {
+        m_separatorTyped = true;
+        SendSeparator("edit");
+    });
     // The combo holds the focus for its edit field and hands its focus events on directly.
     combo->installEventFilter(this);
     Register(id, combo);
@@ -231,9 +235,14 @@ void CPropertiesBar::SendSeparator(const char* event) {
 bool CPropertiesBar::eventFilter(QObject* watched, QEvent* event) {
     QComboBox* combo = Combo(IDC_BAR_SEPARATOR);
     // The drop-down list of the combo itself takes the focus without the text being left.
+    // Passing through the combo without typing changes nothing: no undo step is lost to
+    // it and the project is not marked changed.
     if (combo && watched == combo && event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !combo->view()->isVisible())
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason && !combo->view()->isVisible() &&
+        m_separatorTyped) {
+        m_separatorTyped = false;
         SendSeparator("killfocus");
+    }
     return QWidget::eventFilter(watched, event);
 }
 

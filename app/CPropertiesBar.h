@@ -67,4 +67,5 @@ private:
     int m_baseX = 6;
     int m_baseY = 13;
     std::map<unsigned, QWidget*> m_controls;
+    bool m_separatorTyped = false;  // typed into since it was last stored with an undo step
 };

@@ -339,6 +339,16 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QTRY_VERIFY(!separator->lineEdit()->hasFocus());
     QCOMPARE(m.Separator, std::string(" ~ "));
     QCOMPARE(doc->UndoLabel, std::string("Separator Style"));
+
+    // Passing through without typing leaves the undo step and the modified flag alone.
+    h.frame->RunCommand(ID_MENU_ALIGN_RIGHT);
+    doc->SetModifiedFlag(false);
+    separator->setFocus();
+    QTRY_VERIFY(separator->hasFocus());
+    bar->Check(IDC_BAR_EDIT_FONT)->setFocus();
+    QTRY_VERIFY(!separator->hasFocus());
+    QCOMPARE(doc->UndoLabel, std::string("Align Right"));
+    QVERIFY(!doc->IsModified());
 }
 
 void MainFrameWebTest::barFloatsAndToggles() {
