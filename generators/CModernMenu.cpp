@@ -93,7 +93,7 @@ std::string CModernMenu::Page(const CMenuDef& menu, const Parts& parts, const st
     page += "</head>\n<body>\n" + parts.nav;
     page += "<main>\n<h1>To insert the menu in your Web page</h1>\n";
     page += "<p>Copy " + CModernText::Html(cssName) + " and " + CModernText::Html(scriptName) +
-            " to your web folder and put these lines into the head of the page:</p>\n<pre>" +
+            " to your web folder and put these lines into the head of the page:</p>\n<pre dir=\"ltr\">" +
             CModernText::Html(lines) + "</pre>\n";
     page += "<p>Then copy the <code>nav</code> element of this page to where the menu should stand.</p>\n";
     page += "</main>\n</body>\n</html>\n";

@@ -59,7 +59,7 @@ function setup(nav) {
     toggle.setAttribute('aria-controls', bar.id);
     toggle.setAttribute('aria-expanded', 'false');
     toggle.innerHTML = '<span class="qvm-burger" aria-hidden="true"></span>';
-    toggle.appendChild(document.createTextNode(nav.getAttribute('aria-label') || 'Menu'));
+    toggle.appendChild(document.createTextNode('Menu'));
     nav.insertBefore(toggle, bar);
     toggle.addEventListener('click', function () { expand(!nav.classList.contains('qvm-expanded')); });
   }

@@ -96,9 +96,14 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     top += topImage > 0 ? "background:transparent;" : "background:" + menuBg + ";";
     rule(n + " .qvm-bar>li", top);
     rule(n + " .qvm-bar>li>a", "justify-content:" + Justify(align));
-    // Only the mouse changes the text colour of a top item: the author's highlight may be
-    // hard to read on the bar, and a keyboard has its focus outline.
+    // The hover colours are for a mouse only: a tap counts as hover on touch screens, and
+    // the author's highlight of a top item may be hard to read on the bar, where a keyboard
+    // has its focus outline instead.
+    css += "@media (hover:hover){\n";
     rule(n + " .qvm-bar>li:hover>a", "color:" + menu.FontHighlightText);
+    rule(n + " li li:hover", "background:" + menu.HighlightText);
+    rule(n + " li li:hover>a", "color:" + menu.SubmenuFontHighlightText);
+    css += "}\n";
     if (topImage > 0) {
         if (vertical) {
             rule(n + " .qvm-bar>li", "background:" + Picture(prefix, "l", topImage) + " left/" + Px(kDecorEndWidth) +
@@ -148,8 +153,8 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     else subItem += "background:" + subBg + ";";
     rule(n + " li li", subItem);
     rule(n + " li li>a", "justify-content:" + Justify(menu.Align));
-    rule(n + " li li:hover," + n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + menu.HighlightText);
-    rule(n + " li li:hover>a," + n + " li li:focus-within>a," + n + " li li.qvm-shown>a",
+    rule(n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + menu.HighlightText);
+    rule(n + " li li:focus-within>a," + n + " li li.qvm-shown>a",
          "color:" + menu.SubmenuFontHighlightText);
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",

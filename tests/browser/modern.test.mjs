@@ -254,3 +254,68 @@ describe('two menus on one page', () => {
         }
     });
 });
+
+describe('hostile texts', () => {
+    for (const name of ['hostile-fixed', 'hostile-standard', 'hostile-relative']) {
+        test(`${name}: every text stays text, the onClick code runs, nothing else does`, async () => {
+            const json = JSON.parse(readFileSync(join(here, 'projects', `${name}.json`), 'utf8'));
+            const built = exportBoth(name, json);
+            const p = await open(built.modern);
+            try {
+                const { tab } = p;
+                const dialogs = [];
+                tab.on('dialog', (d) => { dialogs.push(d.message()); d.dismiss(); });
+                const texts = (items) => (items || []).flatMap((i) => [...(i.IsHtml ? [] : [i.Text]), ...texts(i.items)]);
+                // The symbols of icons stand beside the label, in elements of their own.
+                const shown = await tab.evaluate(() => [...document.querySelectorAll('nav.qvm a')].map((a) => {
+                    const copy = a.cloneNode(true);
+                    copy.querySelectorAll('.qvm-icon').forEach((i) => i.remove());
+                    return copy.textContent;
+                }));
+                assert.deepEqual(shown, texts(json.items).map((t) => t.replaceAll('\r\n', '\n')));
+                assert.equal(await tab.locator('nav.qvm b').count(), 0);
+                const withClick = tab.locator('nav.qvm a[onclick]').first();
+                if (await withClick.count()) {
+                    await withClick.evaluate((a) => a.click());
+                    assert.equal(await tab.evaluate(() => window.hit), 1);
+                }
+                assert.deepEqual(dialogs, []);
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        });
+    }
+});
+
+describe('an Arabic menu', () => {
+    test('is written right to left: submenus open from the right, the third level to the left', async () => {
+        const json = JSON.parse(readFileSync(join(examples, 'fixed-horizontal-three-levels.json'), 'utf8'));
+        json.menu.Charset = 1;
+        json.menu.MenuType = 2;
+        const built = exportBoth('rtl', json);
+        const p = await open(built.modern);
+        try {
+            const { tab } = p;
+            const top = tab.locator('nav.qvm .qvm-bar > li').nth(1);
+            await top.locator(':scope > a').focus();
+            await tab.keyboard.press('ArrowDown');
+            await tab.keyboard.press('ArrowLeft');  // into the third level, which lies to the left
+            const box = (l) => l.evaluate((e) => e.getBoundingClientRect().toJSON());
+            const topBox = await box(top);
+            const sub = top.locator(':scope > ul');
+            const subBox = await box(sub);
+            const third = sub.locator(':scope > li').first().locator(':scope > ul');
+            const thirdBox = await box(third);
+            assert.equal(await tab.evaluate(() => getComputedStyle(document.querySelector('nav.qvm')).direction), 'rtl');
+            assert.ok(Math.abs(subBox.right - topBox.right) <= 1, `submenu ends at ${subBox.right}, item at ${topBox.right}`);
+            assert.ok(thirdBox.right <= subBox.left + 1 && thirdBox.width > 0, 'the third level opens to the left');
+            assert.equal(await tab.evaluate(() => document.activeElement.getAttribute('href')), 'features.html');
+            await tab.screenshot({ path: join(outputDir(), 'modern-rtl.png') });
+            assert.deepEqual(await axeViolations(tab), []);
+            assert.deepEqual(p.errors, []);
+        } finally {
+            await p.close();
+        }
+    });
+});

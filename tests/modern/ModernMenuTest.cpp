@@ -104,7 +104,7 @@ TEST(ModernMenu, StyleFollowsTheMenuAndIsScopedToItsNav) {
 
     CModernOptions noCompact;
     noCompact.compactBelow = 0;
-    EXPECT_EQ(CModernMenu::Build(menu, noCompact).css.find("@media"), std::string::npos);
+    EXPECT_EQ(CModernMenu::Build(menu, noCompact).css.find("@media (max-width"), std::string::npos);
     menu.MenuType = MENU_STANDARD;
     EXPECT_NE(CModernMenu::Build(menu, {}).css.find("#qvm-main{box-sizing:border-box;z-index:1000;line-height:1.2;"),
               std::string::npos);
