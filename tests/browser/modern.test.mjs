@@ -319,3 +319,29 @@ describe('an Arabic menu', () => {
         }
     });
 });
+
+describe('hiding', () => {
+    // AutoHide itself is no field of the project file; its effect on the markup is checked in tests/modern.
+    test('a menu hides its submenus AutoHideDelay after the mouse leaves it', async () => {
+        for (const [autoHide, type] of [[1, 1], [1, 2]]) {
+            const json = JSON.parse(readFileSync(join(examples, 'fixed-horizontal-three-levels.json'), 'utf8'));
+            Object.assign(json.menu, { AutoHide: autoHide, AutoHideDelay: 0.75, MenuType: type });
+            const built = exportBoth(`hide-${autoHide}-${type}`, json);
+            const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+            const tab = await context.newPage();
+            await tab.clock.install();
+            await tab.goto(origin + relative(outputDir(), built.modern));
+            try {
+                await tab.locator('nav.qvm .qvm-bar > li').nth(1).locator(':scope > a').hover();
+                assert.equal(await shownSubmenu(tab, 1), true);
+                await tab.mouse.move(990, 690);
+                await tab.clock.runFor(740);
+                assert.equal(await shownSubmenu(tab, 1), true);
+                await tab.clock.runFor(20);
+                assert.equal(await shownSubmenu(tab, 1), false, `type ${type}`);
+            } finally {
+                await context.close();
+            }
+        }
+    });
+});
