@@ -68,7 +68,8 @@ void PrintHelp(std::ostream& out) {
            "       qvrn --help | --version\n"
            "\n"
            "Builds, checks, converts and exports Quorvane menu projects (.qvrp), exactly as the\n"
-           "designer does. Output goes to stdout unless -o is given; messages go to stderr.\n"
+           "designer does. Output goes to stdout unless -o is given; messages go to stderr, a\n"
+           "file that could not be read or written as \"qvrn COMMAND: PATH: message\".\n"
            "\n"
            "Commands:\n";
     for (const Command& c : kCommands) out << "  " << c.synopsis << "\n";
