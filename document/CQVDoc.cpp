@@ -5,6 +5,7 @@
 
 #include "document/CDecorationImages.h"
 #include "document/CExportCommands.h"
+#include "document/CModernCommands.h"
 #include "document/CItemCommands.h"
 #include "document/CMenuDefaults.h"
 #include "document/CMenuOptionCommands.h"
@@ -50,6 +51,7 @@ CQVDoc::CQVDoc(CDocEnvironment env)
     m_styleCommands->Register(m_commands);
     m_menuOptionCommands->Register(m_commands);
     m_exportCommands->Register(m_commands);
+    CModernCommands::Register(*this, m_commands);
 }
 
 CQVDoc::~CQVDoc() = default;
@@ -206,7 +208,10 @@ std::string CQVDoc::CopyDecorationImages(const std::string& folder, COLORREF top
     return CDecorationImages(m_env.stylesDir, UI()).CopyDecorationImages(CurrentMenu, folder, topTint, submenuTint);
 }
 
-void CQVDoc::WritePreviewPage(const std::string& path) { m_exportCommands->WritePreviewPage(path); }
+void CQVDoc::WritePreviewPage(const std::string& path) {
+    if (CModernCommands::IsModernPreview(*this)) CModernCommands::WritePreviewPage(*this, path);
+    else m_exportCommands->WritePreviewPage(path);
+}
 
 void CQVDoc::SetCurrentItem(CMenuItem* item) {
     CurrentMenu.CurrentItem = item ? item : CurrentMenu.FirstItem;

@@ -1,0 +1,70 @@
+#include "document/CModernCommands.h"
+
+#include "document/CCommandTable.h"
+#include "document/CDecorationImages.h"
+#include "document/CModernExport.h"
+#include "document/CQVDoc.h"
+#include "generators/CModernMenu.h"
+#include "model/CVendor.h"
+#include "platform/CAtomicFile.h"
+#include "platform/CFileDialogModel.h"
+#include "platform/CFileException.h"
+#include "platform/CProfile.h"
+#include "platform/IUserInterface.h"
+
+namespace {
+constexpr const char* kSection = "Show";
+constexpr const char* kEntry = "ModernPreview";
+}  // namespace
+
+void CModernCommands::Register(CQVDoc& doc, CCommandTable& table) {
+    table.Add(ID_FILE_EXPORT_MODERN, [&doc](const CCommandArgs&) { OnExportModern(doc); });
+    table.Add(ID_VIEW_MODERN_PREVIEW, [&doc](const CCommandArgs&) { OnModernPreview(doc); },
+              [&doc](CCommandState& s) { s.checked = IsModernPreview(doc); });
+}
+
+bool CModernCommands::OnExportModern(CQVDoc& doc) {
+    IUserInterface& ui = doc.UI();
+    CFileDialogModel dlg(false, "html", doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         "HTML Page (*.html;*.htm)|*.html;*htm||", "Export Modern Menu As");
+    if (!ui.DoModal(dlg)) return false;
+    const std::string pagePath = CModernExport::PagePath(dlg.GetPathName());
+    const std::string refusal = CModernExport::RefusalFor(pagePath);
+    if (!refusal.empty()) {
+        ui.MessageBox(refusal, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    CModernOptions options;
+    options.compactBelow = CModernExport::CompactBelow(doc.Profile());
+    const std::string report = CModernExport(doc).Write(pagePath, false, options);
+    ui.MessageBox(report, "Modern Export", MB_OK | MB_ICONINFORMATION);
+    ui.OpenExternal(pagePath);
+    return true;
+}
+
+bool CModernCommands::IsModernPreview(const CQVDoc& doc) {
+    return doc.Profile().GetProfileInt(kSection, kEntry, 0) != 0;
+}
+
+void CModernCommands::OnModernPreview(CQVDoc& doc) {
+    doc.Profile().WriteProfileInt(kSection, kEntry, IsModernPreview(doc) ? 0 : 1);
+    doc.UpdateAllViews(nullptr, HINT_LOOK);
+}
+
+void CModernCommands::WritePreviewPage(CQVDoc& doc, const std::string& path) {
+    CModernOptions options;
+    options.exportMode = 0;
+    options.compactBelow = CModernExport::CompactBelow(doc.Profile());
+    const std::string page = CModernMenu::PreviewPage(doc.CurrentMenu, options, doc.ShowRulers != 0);
+    try {
+        CAtomicFile::WriteFile(path, page);
+    } catch (const CFileException& e) {
+        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
+    }
+    if (!doc.ShowRulers) return;
+    try {
+        CDecorationImages::CopyFileReplacing(doc.Environment().stylesDir + "rulers.gif", doc.GetTempPath() + "rulers.gif");
+    } catch (const CFileException&) {
+        // No safe temporary folder: the preview shows without its rulers.
+    }
+}

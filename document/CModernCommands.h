@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+class CQVDoc;
+class CCommandTable;
+
+// The modern export of a document: "Экспорт современного меню..." writes the menu as
+// HTML, CSS and a small script (CModernExport), and the check "Современный просмотр"
+// shows that output in the preview instead of the classic script. Both settings of the
+// export, the compact width and the preview check, live in the profile, not in the
+// project file.
+class CModernCommands {
+public:
+    static constexpr unsigned ID_FILE_EXPORT_MODERN = 32860;
+    static constexpr unsigned ID_VIEW_MODERN_PREVIEW = 32861;
+
+    static void Register(CQVDoc& doc, CCommandTable& table);
+
+    // Asks for the page path, writes the files, shows the report and opens the page;
+    // true when it wrote them (false: cancelled or refused). Raises CFileException.
+    static bool OnExportModern(CQVDoc& doc);
+    static void OnModernPreview(CQVDoc& doc);
+
+    static bool IsModernPreview(const CQVDoc& doc);
+    // The preview page of the modern export at path (its pictures are in the temporary
+    // folder already, as for the classic preview).
+    static void WritePreviewPage(CQVDoc& doc, const std::string& path);
+};

@@ -1,0 +1,42 @@
+#include "document/DocTestFixture.h"
+#include "document/CModernCommands.h"
+#include "platform/CFileException.h"
+
+namespace fs = std::filesystem;
+
+class ModernCommandsTest : public DocTest {};
+
+TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
+    ui.AnswerPath(Out("site"));
+    ASSERT_TRUE(CModernCommands::OnExportModern(*doc));
+    ASSERT_GE(ui.ShownItems().size(), 2u);
+    EXPECT_EQ(ui.ShownItems()[0].caption, "Export Modern Menu As");
+    EXPECT_EQ(ui.ShownItems()[1].caption, "Modern Export");
+    EXPECT_EQ(ui.ShownItems()[1].text.rfind("The following files were exported:\r\n" + Out("site.html"), 0), 0u);
+    for (const char* name : {"site.html", "site.css", "site.js"}) EXPECT_TRUE(fs::exists(Out(name))) << name;
+    EXPECT_FALSE(doc->IsModified());
+
+    ui.Clear();
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));  // cancelled
+    ui.AnswerPath(Out("site.css"));
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));  // the page would be its own style sheet
+    EXPECT_EQ(Read(Out("site.css")).find("<nav"), std::string::npos);
+}
+
+TEST_F(ModernCommandsTest, PreviewCheckIsKeptInTheProfileAndSwitchesThePreviewPage) {
+    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, false);
+    doc->WritePreviewPage(Out("preview.htm"));
+    EXPECT_NE(Read(Out("preview.htm")).find("document.write"), std::string::npos);
+
+    ASSERT_TRUE(doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW));
+    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, true);
+    EXPECT_EQ(CProfile((dir / "profile.conf").string()).GetProfileInt("Show", "ModernPreview", 0), 1);
+    doc->WritePreviewPage(Out("preview.htm"));
+    const std::string page = Read(Out("preview.htm"));
+    EXPECT_EQ(page.find("document.write"), std::string::npos);
+    EXPECT_NE(page.find("<nav id=\"qvm-"), std::string::npos);
+    EXPECT_NE(page.find("<style>"), std::string::npos);
+
+    ASSERT_TRUE(doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW));
+    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, false);
+}
