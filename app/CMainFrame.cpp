@@ -311,7 +311,10 @@ CQVDoc* CMainFrame::OpenDocumentFile(const QString& path) {
     bool ok = false;
     if (!Guard([&] { ok = doc->OnOpenDocument(CProgramText::FileName(full)); }) || !ok) return nullptr;
     m_recent.Add(full);
-    return CreateChild(doc) ? doc.get() : nullptr;
+    if (!CreateChild(doc)) return nullptr;
+    // What the reader had to tell without stopping (texts kept as UTF-8) goes to the status bar.
+    if (!doc->ReadNote().empty()) SetStatusPrompt(CProgramText::ToQt(doc->ReadNote()));
+    return doc.get();
 }
 
 void CMainFrame::FileOpen() { FileOpenIn(QString()); }

@@ -555,6 +555,12 @@ void MainFrameWebTest::openingFilesAndTheRecentList() {
     QCOMPARE(h.ui.Dialogs().size(), size_t(1));
     QCOMPARE(h.ui.Dialogs()[0].caption, std::string("Открыть"));
     QCOMPARE(h.frame->ChildFrames().size(), 1);
+
+    // A wide text the project's code page cannot hold is kept, and the status bar says so.
+    const QString wide = h.dir.filePath("wide.qvrp");
+    QVERIFY(QFile::copy(QV_TEST_DATA "/codepages/cp1251-wide.qvrp", wide));
+    QVERIFY(h.frame->OpenDocumentFile(wide));
+    QVERIFY2(h.frame->StatusPrompt().contains("kept as UTF-8"), qPrintable(h.frame->StatusPrompt()));
 }
 
 void MainFrameWebTest::failuresAreReportedAndTheProgramGoesOn() {
