@@ -1,5 +1,7 @@
 #include "document/CExportCommands.h"
 
+#include <set>
+
 #include "document/CCommandTable.h"
 #include "document/CDecorationImages.h"
 #include "document/CExportOptionsDialog.h"
@@ -64,13 +66,17 @@ void CExportCommands::WritePreviewPage(const std::string& path) {
 }
 
 void CExportCommands::CopyIconImages(const std::string& folder) {
+    // A picture shared by many items is copied, or reported, once.
+    std::set<std::string> tried;
     auto copyOne = [&](const CMenuItem* item) {
         const std::string& image = item->IconImage;
         if (image.size() < 2 || !CPathParts::IsLocalPicture(image)) return;
         const std::string name = CPathParts::FileNameWithExtension(image);
         if (name.empty() || name == "." || name == "..") return;
+        const std::string source = CPathParts::LocalFilePath(image);
+        if (!tried.insert(source).second) return;
         try {
-            CNoReplaceCopy::Copy(CPathParts::LocalFilePath(image), folder + name);
+            CNoReplaceCopy::Copy(source, folder + name);
         } catch (const CFileException& e) {
             // A picture the page will miss is said, naming it; the export goes on.
             m_doc.ReportFileError(e);

@@ -309,7 +309,9 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
     home->Next->FirstChild->IconImage = "http://example.com/web.gif";
     // A missing path from the root reads as an address of the site; a file address does not.
     home->Next->FirstChild->Next->IconImage = (dir / "pics" / "gone.gif").string();
-    doc->CurrentMenu.AppendSubItem(home->Next->FirstChild)->IconImage = "file://" + (dir / "pics" / "missing.gif").string();
+    for (int i = 0; i < 2; ++i)  // reported once, for all the items that show it
+        doc->CurrentMenu.AppendSubItem(home->Next->FirstChild)->IconImage =
+            "file://" + (dir / "pics" / "missing.gif").string();
     // Also where the folder's file system has no hard links (FAT answers link(2) with EPERM).
     for (bool hardLinks : {true, false}) {
         SCOPED_TRACE(hardLinks ? "with hard links" : "without hard links");
