@@ -64,9 +64,20 @@ std::string CModernMarkup::Build(const CMenuDef& menu, const CModernOptions& opt
 
 void CModernMarkup::AppendList(const CMenuDef& menu, const CModernOptions& options, const CMenuItem* first,
                                int level, std::string& out) {
-    if (level == 0) out += "<ul class=\"qvm-bar\">\n";
-    else if (first->Parent && first->Parent->SubmenuVertical == 0) out += "<ul class=\"qvm-row\">\n";
-    else out += "<ul>\n";
+    if (level == 0) {
+        out += "<ul class=\"qvm-bar\">\n";
+    } else {
+        const CMenuItem& parent = *first->Parent;
+        out += "<ul";
+        if (parent.SubmenuVertical == 0) out += " class=\"qvm-row\"";
+        // The item's own submenu width and offsets over the menu's.
+        std::string style;
+        if (parent.SubmenuWidth != 0) style += "width:" + std::to_string(parent.SubmenuWidth) + "px;";
+        if (parent.SubmenuOffsetX != 0) style += "margin-inline-start:" + std::to_string(parent.SubmenuOffsetX) + "px;";
+        if (parent.SubmenuOffsetY != 0) style += "margin-top:" + std::to_string(parent.SubmenuOffsetY) + "px;";
+        if (!style.empty()) out += " style=\"" + style + "\"";
+        out += ">\n";
+    }
     for (const CMenuItem* item = first; item; item = item->Next) AppendItem(menu, options, *item, level, out);
     out += "</ul>";
 }

@@ -81,8 +81,11 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     rule(n + " img", "border:0");
 
     // ---- the top bar ----
+    // A Fixed menu may have a bar width of its own; the others are as wide as their items.
+    const std::string barWidth =
+        menu.MenuType == MENU_FIXED && menu.MenuWidth > 0 ? Px(menu.MenuWidth) : std::string("max-content");
     std::string bar = std::string("display:flex;flex-direction:") + (vertical ? "column" : "row") +
-                      ";width:max-content;" + Border(menu.BorderSize, menu.BorderStyle, menu.BorderColorText);
+                      ";width:" + barWidth + ";" + Border(menu.BorderSize, menu.BorderStyle, menu.BorderColorText);
     const std::string menuBg = menu.MenuColorText.empty() ? std::string("transparent") : menu.MenuColorText;
     if (topImage > 0) bar += "background:" + menuBg + " " + Picture(prefix, "b", topImage) + " 0 0/auto 100% repeat;";
     else if (menu.CellBorderSize > 0) bar += "background:" + menu.CellBorderColorText + ";";
@@ -210,8 +213,9 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
         rule(n + ".qvm-js.qvm-expanded>.qvm-bar", "display:flex");
         rule(n + " .qvm-bar", "flex-direction:column;width:100%;max-width:100vw");
         rule(n + " .qvm-bar>li," + n + " li li", "width:auto;flex-wrap:wrap");
-        rule(n + " li ul," + n + " li ul.qvm-row", "position:static;width:100%;flex-direction:column;flex-basis:100%;"
-                                                   "padding-inline-start:12px");
+        // Over the item's own submenu width and offsets too.
+        rule(n + " li ul," + n + " li ul.qvm-row", "position:static;width:100%!important;margin:0!important;"
+                                                   "flex-direction:column;flex-basis:100%;padding-inline-start:12px");
         rule(n + " a", "min-height:44px");
         rule(n + " .qvm-open", "position:static;opacity:1;width:44px;min-height:44px");
         rule(n + " .qvm-open::before", "content:\"\\25BE\"");

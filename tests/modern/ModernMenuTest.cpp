@@ -70,7 +70,11 @@ TEST(ModernMenu, ItemFieldsKeepTheirMeaningAndHostileTextsStayText) {
     h->IsHtml = 1;
     h->Html = "<em>free</em>";
     menu.UrlPrefix = "/site/";
+    Add(menu, a, "Sub");
+    a->SubmenuWidth = 210;
+    a->SubmenuOffsetY = -3;
     const std::string nav = CModernMenu::Build(menu, {}).nav;
+    EXPECT_NE(nav.find("<ul style=\"width:210px;margin-top:-3px;\">"), std::string::npos);
     EXPECT_NE(nav.find("<a href=\"/site/page.html?a=1&amp;b=%222%22\" target=\"_blank\" "
                        "title=\"Say &quot;hi&quot; &lt;now&gt;\" onclick=\"alert(&quot;x&quot;)\" "
                        "style=\"color:#FF0000\">&lt;b&gt;\"Bold\"&lt;/b&gt;</a>"),
