@@ -66,7 +66,7 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
     const std::string refusal = CModernExport::RefusalFor(pagePath);
     if (!refusal.empty()) return CToolIo::UsageError("export-modern", refusal, Usage(), err);
 
-    CConsoleUserInterface ui(err);
+    CConsoleUserInterface ui(err, "export-modern");
     CToolDocument tool(ui, styles);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnOpenDocument(files[0])) return 1;
@@ -76,7 +76,7 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
         out << CModernExport(doc).Write(pagePath, fragment, options);
     } catch (const CFileException& e) {
         out.flush();
-        err << e.GetErrorMessage() << "\n";
+        CToolIo::PrintFileError("export-modern", e, err);
         return 1;
     }
     if (fragment) {
