@@ -20,6 +20,7 @@
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "tests/support/CWebTestRun.h"
 
 namespace {
 
@@ -130,11 +131,7 @@ BENCHMARK(BM_CommandToLoaded)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 BENCHMARK(BM_ReloadAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv) {
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    CWebTestRun run;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     {

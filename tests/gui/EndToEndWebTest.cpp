@@ -21,24 +21,13 @@
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
+#include "support/CWebTestRun.h"
 
 namespace {
 
-QVariant RunJs(QWebEngineView& view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view.page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("no answer from the page to %s", qPrintable(script));
-    return result;
-}
-
 // The texts the page shows, without those of its scripts.
 QStringList PageTexts(QWebEngineView& view) {
-    return RunJs(view,
+    return CWebTestRun::RunJs(view,
                  "(() => { const w = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);"
                  " const out = []; while (w.nextNode()) { const p = w.currentNode.parentElement;"
                  " if (p && p.closest('script,noscript')) continue;"
@@ -122,7 +111,7 @@ void EndToEndWebTest::insertShowSaveAndReadBack() {
     // The project places its menu far to the right; brought into view, its new link
     // shows its address in the main window's status bar when pointed at.
     const QVariantList at =
-        RunJs(preview,
+        CWebTestRun::RunJs(preview,
               "(() => { const e = Array.from(document.querySelectorAll('a'))"
               ".find(e => e.textContent.trim() == 'Latest news'); if (!e) return [];"
               " e.scrollIntoView({inline: 'center'}); const r = e.getBoundingClientRect();"
@@ -141,16 +130,6 @@ void EndToEndWebTest::insertShowSaveAndReadBack() {
     QVERIFY(frame.grab().save(QV_SCREENSHOT_DIR "/end-to-end-inserted.png"));
 }
 
-int main(int argc, char** argv) {
-    // The page files go to a folder of this run, not the user's own.
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
-    EndToEndWebTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return CWebTestRun::Exec<EndToEndWebTest>(argc, argv); }
 
 #include "EndToEndWebTest.moc"

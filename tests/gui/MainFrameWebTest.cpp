@@ -34,6 +34,7 @@
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
+#include "support/CWebTestRun.h"
 
 namespace {
 
@@ -664,15 +665,6 @@ void MainFrameWebTest::screenshots() {
     edit->close();
 }
 
-int main(int argc, char** argv) {
-    // The page files go to a folder of this run, not the user's own.
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
-    MainFrameWebTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return CWebTestRun::Exec<MainFrameWebTest>(argc, argv); }
 
 #include "MainFrameWebTest.moc"

@@ -17,20 +17,9 @@
 #include "platform/CCodePage.h"
 #include "platform/CProfile.h"
 #include "support/CRecordingUI.h"
+#include "support/CWebTestRun.h"
 
 namespace {
-
-QVariant RunJs(QWebEngineView& view, const QString& script) {
-    QVariant result;
-    bool done = false;
-    view.page()->runJavaScript(script, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("no answer from the page to %s", qPrintable(script));
-    return result;
-}
 
 // Waits for the next page of the view to finish loading.
 bool WaitLoaded(CQVView& view, int timeout = 20000) {
@@ -40,11 +29,11 @@ bool WaitLoaded(CQVView& view, int timeout = 20000) {
 
 // Whether an element of this id is in the page.
 bool HasElement(QWebEngineView& view, const std::string& id) {
-    return RunJs(view, QStringLiteral("!!document.getElementById('%1')").arg(CQtText::ToQt(id))).toBool();
+    return CWebTestRun::RunJs(view, QStringLiteral("!!document.getElementById('%1')").arg(CQtText::ToQt(id))).toBool();
 }
 
 QStringList LinkTexts(QWebEngineView& view) {
-    return RunJs(view, "Array.from(document.querySelectorAll('a')).map(a => a.textContent.trim())")
+    return CWebTestRun::RunJs(view, "Array.from(document.querySelectorAll('a')).map(a => a.textContent.trim())")
         .toStringList();
 }
 
@@ -117,7 +106,7 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(300, 300));
     QTest::qWait(500);
     QVERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view,
+    QTRY_VERIFY_WITH_TIMEOUT(CWebTestRun::RunJs(*h.view,
                                    "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
                                    " && i.complete && i.naturalWidth > 0)")
                                  .toBool(),
@@ -130,7 +119,7 @@ void PreviewWebTest::lookChangeReloadsOnce() {
     const QString hasColour =
         "Array.from(document.querySelectorAll('*'))"
         ".some(e => getComputedStyle(e).backgroundColor == 'rgb(18, 52, 86)')";
-    QVERIFY(!RunJs(*h.view, hasColour).toBool());
+    QVERIFY(!CWebTestRun::RunJs(*h.view, hasColour).toBool());
 
     QSignalSpy loads(h.view.get(), &QWebEngineView::loadFinished);
     h.doc->CurrentMenu.MenuColor = 0x563412;
@@ -142,7 +131,7 @@ void PreviewWebTest::lookChangeReloadsOnce() {
     QVERIFY(loads.wait(20000));
     QTest::qWait(300);
     QCOMPARE(loads.count(), 1);
-    QVERIFY(RunJs(*h.view, hasColour).toBool());
+    QVERIFY(CWebTestRun::RunJs(*h.view, hasColour).toBool());
 }
 
 void PreviewWebTest::twoDocumentsShowTheirOwnMenus() {
@@ -200,7 +189,7 @@ void PreviewWebTest::relativeMenuOpensItsSubmenus() {
         QWebEngineProfile* profile = h.view->page()->profile();
         QVERIFY(profile != QWebEngineProfile::defaultProfile());
         QVERIFY(profile->isOffTheRecord());
-        QCOMPARE(RunJs(*h.view, "bBrowserOK").toInt(), 1);
+        QCOMPARE(CWebTestRun::RunJs(*h.view, "bBrowserOK").toInt(), 1);
         const std::string& id = h.doc->CurrentMenu.MenuId;
         CMenuItem* sub = h.Top(1)->FirstChild;
         QVERIFY(sub);
@@ -264,7 +253,7 @@ void PreviewWebTest::hoveredLinkReachesTheStatusText() {
     QVERIFY(h.Start());
     QSignalSpy texts(h.view.get(), &CQVView::statusText);
     const QVariantList rect =
-        RunJs(*h.view, QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a')).find(a "
+        CWebTestRun::RunJs(*h.view, QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a')).find(a "
                                       "=> a.textContent.trim() == 'Home');"
                                       " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, "
                                       "r.top + r.height / 2]; })()"))
@@ -328,7 +317,7 @@ void PreviewWebTest::eachProjectShowsItsOwnTint() {
             "Array.from(document.querySelectorAll('*')).some(e =>"
             " getComputedStyle(e).backgroundImage.includes('%1'))")
             .arg(QUrl::fromLocalFile(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif").toString());
-    QVERIFY(RunJs(*one.view, ownPicture).toBool());
+    QVERIFY(CWebTestRun::RunJs(*one.view, ownPicture).toBool());
 
     // Another project changing its colour leaves the first one's pictures alone.
     two.doc->CurrentMenu.MenuColor = 0x00FF00;
@@ -382,7 +371,7 @@ void PreviewWebTest::screenshotWithSubmenuOpen() {
         h.doc->ShowRulers = 1;
         QVERIFY(h.Start());
         const QVariantList rect =
-            RunJs(*h.view,
+            CWebTestRun::RunJs(*h.view,
                   QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a')).find(a => "
                                  "a.textContent.trim() == 'Item 1');"
                                  " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top "
@@ -398,22 +387,12 @@ void PreviewWebTest::screenshotWithSubmenuOpen() {
             "'Quorvane');"
             " return !!a && getComputedStyle(a).visibility == 'visible' && a.getBoundingClientRect().width > "
             "0; })()");
-        QTRY_VERIFY_WITH_TIMEOUT(RunJs(*h.view, visible).toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(CWebTestRun::RunJs(*h.view, visible).toBool(), 10000);
         QTest::qWait(200);
         QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/" + QString(shot.name)));
     }
 }
 
-int main(int argc, char** argv) {
-    // The page files go to a folder of this run, not the user's own.
-    QTemporaryDir temp;
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-    qunsetenv("XDG_RUNTIME_DIR");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    QApplication app(argc, argv);
-    PreviewWebTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return CWebTestRun::Exec<PreviewWebTest>(argc, argv); }
 
 #include "PreviewWebTest.moc"
