@@ -21,20 +21,12 @@
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
 #include "tests/support/CWebTestRun.h"
+#include "tests/support/CRecordingUI.h"
 
 namespace {
 
-// Answers nothing: the command measured opens no dialog and shows no message.
-class CSilentUI : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-
 struct CPreviewFixture {
-    CSilentUI ui;
+    CRecordingUI ui;  // nothing measured opens a dialog or shows a message
     CProfile profile;
     CQVDoc doc{CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"}};
     std::unique_ptr<CQVView> view;

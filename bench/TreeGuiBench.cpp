@@ -13,20 +13,12 @@
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
+#include "tests/support/CRecordingUI.h"
 
 namespace {
 
-// Answers nothing: nothing measured opens a dialog or shows a message.
-class CSilentUI : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-
 struct CTreeFixture {
-    CSilentUI ui;
+    CRecordingUI ui;  // nothing measured opens a dialog or shows a message
     CProfile profile;
     CQVDoc doc{CDocEnvironment{&ui, &profile, {}, {}}};
     std::unique_ptr<CLeftView> view;
