@@ -85,6 +85,8 @@ void CModernMarkup::AppendList(const CMenuDef& menu, const CModernOptions& optio
 void CModernMarkup::AppendItem(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item, int level,
                                std::string& out) {
     out += "<li";
+    // Marks an item with a submenu for its arrow (browsers of the designer's time lack :has).
+    if (item.FirstChild && level < 2) out += " class=\"qvm-p\"";
     if (level == 0 && menu.MenuStyle == STYLE_HORIZONTAL && item.Width > 0)
         out += " style=\"width:" + std::to_string(item.Width) + "px\"";
     out += ">";

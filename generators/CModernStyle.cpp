@@ -176,16 +176,16 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
         const std::string right = triangles ? "\"\\25B8\"" : "\"\\2192\"";
         const std::string left = triangles ? "\"\\25C2\"" : "\"\\2190\"";
         const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText;
-        std::string topSel = n + " .qvm-bar>li:has(>ul)>a::after";
-        std::string subSel = n + " li li:has(>ul)>a::after";
+        std::string topSel = n + " .qvm-bar>li.qvm-p>a::after";
+        std::string subSel = n + " li li.qvm-p>a::after";
         // Down arrows follow the label of a top item, right arrows stand at the item's end.
         if (arrowMode == 2 && menu.BackArrow.empty() && !vertical)
             rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + menu.SeparatorColorText);
         if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) rule(topSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) {
-            if (vertical && arrowMode == 2) rule("[dir=rtl]" + n + " .qvm-bar>li:has(>ul)>a::after", "content:" + left);
-            rule("[dir=rtl]" + n + " li li:has(>ul)>a::after", "content:" + left);
+            if (vertical && arrowMode == 2) rule("[dir=rtl]" + n + " .qvm-bar>li.qvm-p>a::after", "content:" + left);
+            rule("[dir=rtl]" + n + " li li.qvm-p>a::after", "content:" + left);
         }
     }
     rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText);
@@ -220,7 +220,7 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
         rule(n + " .qvm-open", "position:static;opacity:1;width:44px;min-height:44px");
         rule(n + " .qvm-open::before", "content:\"\\25BE\"");
         rule(n + " .qvm-open[aria-expanded=true]::before", "content:\"\\25B4\"");
-        rule(n + ".qvm-js .qvm-bar li:has(>ul)>a::after", "content:none");
+        rule(n + ".qvm-js .qvm-bar li.qvm-p>a::after", "content:none");
         css += "}\n";
     }
     return css;

@@ -1,0 +1,96 @@
+// The preview with "Современный просмотр" checked: it shows the modern export of the
+// project (nav, style sheet and script in one page), decoration pictures included.
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+#include <memory>
+
+#include "app/CQVView.h"
+#include "document/CModernCommands.h"
+#include "document/CQVDoc.h"
+#include "platform/CProfile.h"
+#include "support/CRecordingUI.h"
+#include "support/CWebTestRun.h"
+
+namespace {
+
+struct CModernHarness {
+    CRecordingUI ui;
+    CProfile profile;
+    std::unique_ptr<CQVDoc> doc;
+    std::unique_ptr<CQVView> view;
+
+    CModernHarness() {
+        doc = std::make_unique<CQVDoc>(
+            CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"});
+        doc->OnNewDocument();
+        view = std::make_unique<CQVView>(*doc);
+        view->resize(700, 360);
+    }
+    ~CModernHarness() { view.reset(); }
+
+    bool Start() {
+        view->show();
+        QSignalSpy spy(view.get(), &QWebEngineView::loadFinished);
+        view->OnInitialUpdate();
+        return spy.wait(30000) && spy.first().first().toBool();
+    }
+    bool Toggle() {
+        QSignalSpy spy(view.get(), &QWebEngineView::loadFinished);
+        doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW);
+        return spy.wait(30000) && spy.first().first().toBool();
+    }
+    bool Js(const QString& script) { return CWebTestRun::RunJs(*view, script).toBool(); }
+};
+
+}  // namespace
+
+class ModernPreviewWebTest : public QObject {
+    Q_OBJECT
+private slots:
+    void checkSwitchesBetweenTheTwoExports();
+    void decoratedMenuShowsItsPicturesAndOpens();
+};
+
+void ModernPreviewWebTest::checkSwitchesBetweenTheTwoExports() {
+    CModernHarness h;
+    QVERIFY(h.Start());
+    QVERIFY(!h.Js("!!document.querySelector('nav.qvm')"));
+    QVERIFY(h.Toggle());
+    QVERIFY(h.Js("!!document.querySelector('nav.qvm.qvm-js') && !document.querySelector('script[src]')"));
+    // The links of the new project's tree, in its order, are in the markup.
+    const QString links =
+        CWebTestRun::RunJs(*h.view, "Array.from(document.querySelectorAll('nav a')).map(a => a.textContent).join('|')")
+            .toString();
+    QVERIFY2(links.startsWith("Home|Item 1|Quorvane"), qPrintable(links));
+    QVERIFY(h.Toggle());
+    QVERIFY(!h.Js("!!document.querySelector('nav.qvm')"));
+}
+
+void ModernPreviewWebTest::decoratedMenuShowsItsPicturesAndOpens() {
+    QDir().mkpath(QV_SCREENSHOT_DIR);
+    CModernHarness h;
+    h.profile.WriteProfileInt("Show", "ModernPreview", 1);
+    CMenuDef& menu = h.doc->CurrentMenu;
+    menu.MenuType = MENU_STANDARD;
+    menu.TopImage = 3;
+    menu.SubmenuImage = 3;
+    h.doc->PrepareDecorationPreview();
+    QVERIFY(h.Start());
+    // The bar's picture is the tinted copy beside the page.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        h.Js("(() => { const u = getComputedStyle(document.querySelector('nav .qvm-bar')).backgroundImage;"
+             " const m = /url\\(\"(.*)\"\\)/.exec(u); if (!m || !m[1].endsWith('/b3.gif')) return false;"
+             " const i = new Image(); i.src = m[1]; return i.complete && i.naturalWidth > 0; })()"),
+        10000);
+    QVERIFY(h.Js("(() => { document.querySelector('nav .qvm-open').click();"
+                 " const ul = document.querySelector('nav li.qvm-shown > ul');"
+                 " return !!ul && ul.getBoundingClientRect().height > 0; })()"));
+    QTest::qWait(200);
+    QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/modern-preview-decorated.png"));
+}
+
+int main(int argc, char** argv) { return CWebTestRun::Exec<ModernPreviewWebTest>(argc, argv); }
+
+#include "ModernPreviewWebTest.moc"
