@@ -111,7 +111,18 @@ for (const { name, json } of cases) {
             assert.ok(!html.includes('document.write'));
             const p = await open(built.modern, { javaScriptEnabled: false });
             try {
-                assert.equal(await p.tab.locator('nav.qvm a[href]').count(), hrefs.length);
+                const { tab } = p;
+                assert.equal(await tab.locator('nav.qvm a[href]').count(), hrefs.length);
+                // Without the script the submenus open on keyboard focus and on hover.
+                const n = firstWithSub(json);
+                await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a').focus();
+                assert.equal(await shownSubmenu(tab, n), true);
+                await tab.keyboard.press('Tab');
+                assert.equal(await tab.evaluate(() => document.activeElement.getAttribute('href')), json.items[n].items[0].Url);
+                await tab.evaluate(() => document.activeElement.blur());
+                assert.equal(await shownSubmenu(tab, n), false);
+                await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a').hover();
+                assert.equal(await shownSubmenu(tab, n), true);
             } finally {
                 await p.close();
             }
