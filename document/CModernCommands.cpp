@@ -4,6 +4,7 @@
 #include "document/CDecorationImages.h"
 #include "document/CModernExport.h"
 #include "document/CQVDoc.h"
+#include "document/CValueDialog.h"
 #include "generators/CModernMenu.h"
 #include "model/CVendor.h"
 #include "platform/CAtomicFile.h"
@@ -34,8 +35,21 @@ bool CModernCommands::OnExportModern(CQVDoc& doc) {
         ui.MessageBox(refusal, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
+    // The compact width is a setting of the export, remembered for the next one.
+    CValueDialog width;
+    // Windows narrower than this show the menu behind a menu button; 0 never does.
+    width.CaptionText = "Компактное меню уже, пикс.";
+    width.Value = CModernExport::CompactBelow(doc.Profile());
+    if (!ui.DoModal(width)) return false;
+    if (width.Value < 0 || width.Value > CModernExport::kMaxCompactBelow) {
+        ui.MessageBox("Введите ширину от 0 до " + std::to_string(CModernExport::kMaxCompactBelow) + " пикселей.",
+                      CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (width.Value != CModernExport::CompactBelow(doc.Profile()))
+        CModernExport::StoreCompactBelow(doc.Profile(), width.Value);
     CModernOptions options;
-    options.compactBelow = CModernExport::CompactBelow(doc.Profile());
+    options.compactBelow = width.Value;
     const std::string report = CModernExport(doc).Write(pagePath, false, options);
     ui.MessageBox(report, "Modern Export", MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);

@@ -16,8 +16,9 @@ public:
 
     static void Register(CQVDoc& doc, CCommandTable& table);
 
-    // Asks for the page path, writes the files, shows the report and opens the page;
-    // true when it wrote them (false: cancelled or refused). Raises CFileException.
+    // Asks for the page path and the compact width (kept in the profile), writes the
+    // files, shows the report and opens the page; true when it wrote them (false:
+    // cancelled or refused). Raises CFileException.
     static bool OnExportModern(CQVDoc& doc);
     static void OnModernPreview(CQVDoc& doc);
 

@@ -7,20 +7,30 @@ namespace fs = std::filesystem;
 class ModernCommandsTest : public DocTest {};
 
 TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
-    ui.AnswerPath(Out("site"));
+    ui.AnswerPath(Out("site")).AnswerOk({{"1001", std::string("480")}});
     ASSERT_TRUE(CModernCommands::OnExportModern(*doc));
-    ASSERT_GE(ui.ShownItems().size(), 2u);
+    ASSERT_GE(ui.ShownItems().size(), 3u);
     EXPECT_EQ(ui.ShownItems()[0].caption, "Export Modern Menu As");
-    EXPECT_EQ(ui.ShownItems()[1].caption, "Modern Export");
-    EXPECT_EQ(ui.ShownItems()[1].text.rfind("The following files were exported:\r\n" + Out("site.html"), 0), 0u);
+    EXPECT_EQ(ui.ShownItems()[1].templateId, 163);
+    EXPECT_EQ(std::get<long long>(ui.ShownItems()[1].values.at("1001")), 600);
+    EXPECT_EQ(ui.ShownItems()[2].caption, "Modern Export");
+    EXPECT_EQ(ui.ShownItems()[2].text.rfind("The following files were exported:\r\n" + Out("site.html"), 0), 0u);
     for (const char* name : {"site.html", "site.css", "site.js"}) EXPECT_TRUE(fs::exists(Out(name))) << name;
+    EXPECT_NE(Read(Out("site.html")).find("data-qvm-compact=\"480\""), std::string::npos);
+    EXPECT_EQ(CProfile((dir / "profile.conf").string()).GetProfileInt("Export", "ModernCompactBelow", 0), 480);
     EXPECT_FALSE(doc->IsModified());
 
+    // Cancelled at the file, refused for its name, cancelled at the width, a width out of range.
     ui.Clear();
-    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));  // cancelled
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));
     ui.AnswerPath(Out("site.css"));
-    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));  // the page would be its own style sheet
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));
     EXPECT_EQ(Read(Out("site.css")).find("<nav"), std::string::npos);
+    ui.AnswerPath(Out("other"));
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));
+    ui.AnswerPath(Out("other")).AnswerOk({{"1001", std::string("-1")}});
+    EXPECT_FALSE(CModernCommands::OnExportModern(*doc));
+    EXPECT_FALSE(fs::exists(Out("other.html")));
 }
 
 TEST_F(ModernCommandsTest, PreviewCheckIsKeptInTheProfileAndSwitchesThePreviewPage) {
