@@ -12,6 +12,7 @@
 
 #include "app/CPreviewProfile.h"
 #include "dialogs/CQtText.h"
+#include "document/CModernCommands.h"
 #include "document/CQVDoc.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
@@ -75,7 +76,8 @@ void CQVView::Regenerate() {
         return;
     }
 
-    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE;
+    // Only the classic Relative script opens its submenus in Internet Explorer alone.
+    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !CModernCommands::IsModernPreview(m_doc);
     page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
     const QUrl url = QUrl::fromLocalFile(m_folder.PageFile());
     // Reloading past the cache picks up pictures retinted under the same names.

@@ -68,7 +68,8 @@ void CModernCommands::OnModernPreview(CQVDoc& doc) {
 void CModernCommands::WritePreviewPage(CQVDoc& doc, const std::string& path) {
     CModernOptions options;
     options.exportMode = 0;
-    options.compactBelow = CModernExport::CompactBelow(doc.Profile());
+    // The preview pane is usually narrower than a page: it shows the menu as a wide window does.
+    options.compactBelow = 0;
     const std::string page = CModernMenu::PreviewPage(doc.CurrentMenu, options, doc.ShowRulers != 0);
     try {
         CAtomicFile::WriteFile(path, page);

@@ -131,6 +131,7 @@ enum : int {
     // "Файл"
     ID_FILE_EXPORT_JS = 32781,
     ID_FILE_EXPORT_MENU = 32802,
+    ID_FILE_EXPORT_MODERN = 32860,     // the menu as HTML, CSS and a small script
 
     // "Меню"
     ID_MENU_VIEW_HTML = 32792,
@@ -155,6 +156,7 @@ enum : int {
     ID_VIEW_REFRESH = 32806,
     ID_VIEW_MENU_PROPERTIES = 32807,   // also the control ID of the "Menu Properties" bar
     ID_VIEW_RULERS = 32855,
+    ID_VIEW_MODERN_PREVIEW = 32861,    // the preview shows the modern export
 };
 
 // ---- Controls of the "Menu Properties" bar (template 128) ---------------------

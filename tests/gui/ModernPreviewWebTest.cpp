@@ -1,17 +1,25 @@
 // The preview with "Современный просмотр" checked: it shows the modern export of the
 // project (nav, style sheet and script in one page), decoration pictures included.
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 #include <memory>
 
+#include "app/CMainFrame.h"
 #include "app/CQVView.h"
 #include "document/CModernCommands.h"
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
+#include "res/resource.h"
 #include "support/CRecordingUI.h"
 #include "support/CWebTestRun.h"
+
+static_assert(ID_FILE_EXPORT_MODERN == CModernCommands::ID_FILE_EXPORT_MODERN);
+static_assert(ID_VIEW_MODERN_PREVIEW == CModernCommands::ID_VIEW_MODERN_PREVIEW);
 
 namespace {
 
@@ -51,6 +59,7 @@ class ModernPreviewWebTest : public QObject {
 private slots:
     void checkSwitchesBetweenTheTwoExports();
     void decoratedMenuShowsItsPicturesAndOpens();
+    void designerEntriesExportAndCheckThePreview();
 };
 
 void ModernPreviewWebTest::checkSwitchesBetweenTheTwoExports() {
@@ -89,6 +98,38 @@ void ModernPreviewWebTest::decoratedMenuShowsItsPicturesAndOpens() {
                  " return !!ul && ul.getBoundingClientRect().height > 0; })()"));
     QTest::qWait(200);
     QVERIFY(h.view->grab().save(QV_SCREENSHOT_DIR "/modern-preview-decorated.png"));
+}
+
+void ModernPreviewWebTest::designerEntriesExportAndCheckThePreview() {
+    QTemporaryDir out;
+    CRecordingUI ui;
+    CProfile profile;
+    CDocEnvironment env{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"};
+    CMainFrame frame(env, profile);
+    frame.resize(1000, 640);
+    frame.show();
+    QVERIFY(frame.NewDocument());
+    QAction* check = frame.Action(ID_VIEW_MODERN_PREVIEW);
+    QVERIFY(check && check->isCheckable() && !check->isChecked());
+    QCOMPARE(check->text(), QString("Современный просмотр"));
+    QCOMPARE(frame.Action(ID_FILE_EXPORT_MODERN)->text(), QString("Экспорт современного меню..."));
+
+    frame.RunCommand(ID_VIEW_MODERN_PREVIEW);
+    QVERIFY(check->isChecked());
+    CQVView* view = frame.findChild<CQVView*>();
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(CWebTestRun::RunJs(*view, "!!document.querySelector('nav.qvm.qvm-js')").toBool(), 20000);
+    QVERIFY(CWebTestRun::RunJs(*view, "document.querySelector('nav .qvm-open').click();"
+                                      " !!document.querySelector('nav li.qvm-shown > ul')")
+                .toBool());
+    QTest::qWait(200);
+    QVERIFY(frame.grab().save(QV_SCREENSHOT_DIR "/modern-preview-designer.png"));
+
+    ui.AnswerPath((out.path() + "/menu").toStdString()).AnswerOk();
+    frame.RunCommand(ID_FILE_EXPORT_MODERN);
+    for (const char* name : {"/menu.html", "/menu.css", "/menu.js"}) QVERIFY2(QFile::exists(out.path() + name), name);
+    frame.RunCommand(ID_VIEW_MODERN_PREVIEW);
+    QVERIFY(!check->isChecked());
 }
 
 int main(int argc, char** argv) { return CWebTestRun::Exec<ModernPreviewWebTest>(argc, argv); }
