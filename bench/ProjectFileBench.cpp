@@ -11,16 +11,9 @@
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
 #include "platform/IUserInterface.h"
+#include "tests/support/CSilentUI.h"
 
 namespace {
-class SilentUi : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-
 void Fill(CMenuItem* item, int n) {
     item->Text = "Item " + std::to_string(n);
     item->Url = "/pages/section/" + std::to_string(n) + ".html";
@@ -63,7 +56,7 @@ void BM_Save(benchmark::State& state, bool chain) {
 
 void BM_Load(benchmark::State& state, bool chain) {
     const std::vector<uint8_t> file = CProjectFile::ToBytes(*MakeMenu(static_cast<int>(state.range(0)), chain));
-    SilentUi ui;
+    CSilentUI ui;
     for (auto _ : state) {
         auto menu = std::make_unique<CMenuDef>();
         CProjectFile::Parse(file.data(), file.size(), *menu, ui);

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "model/CMenuDef.h"
+#include "platform/CFd.h"
 #include "platform/CFileException.h"
 #include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
@@ -19,25 +20,6 @@ namespace {
 
 constexpr size_t kGifHeaderSize = 13;
 constexpr size_t kFlagsOffset = 10;
-
-// Closes a descriptor on every way out.
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd() { Close(); }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-    int Close() {
-        int rc = 0;
-        if (m_fd >= 0) rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
 
 // Reads up to size bytes at offset; returns how many were read, -1 on an error.
 ssize_t ReadAt(int fd, void* buffer, size_t size, off_t offset) {

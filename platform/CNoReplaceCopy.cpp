@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "platform/CFd.h"
 #include "platform/CFileException.h"
 
 namespace {
@@ -24,23 +25,6 @@ CNoReplaceCopy::PlaceFunction g_renameNoReplace = SystemRenameNoReplace;
 bool NotSupported(int err) {
     return err == EPERM || err == EOPNOTSUPP || err == ENOTSUP || err == ENOSYS || err == EINVAL || err == EXDEV;
 }
-
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    ~CFd() { Close(); }
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    int Get() const { return m_fd; }
-    int Close() {
-        const int rc = m_fd >= 0 ? ::close(m_fd) : 0;
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
 
 [[noreturn]] void Fail(int err, const std::string& path) { CFileException::ThrowErrno(err, path); }
 

@@ -13,16 +13,9 @@
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/IUserInterface.h"
+#include "tests/support/CSilentUI.h"
 
 namespace {
-class SilentUi : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-
 // The page goes where the preview would write it, in a folder of the fuzzer's own that
 // goes when the run ends.
 class CPageFolder {
@@ -45,7 +38,7 @@ CPageFolder g_pageFolder;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentUi ui;
+    CSilentUI ui;
     CMenuDef menu;
     try {
         CProjectFile::Parse(data, size, menu, ui);

@@ -12,16 +12,9 @@
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
 #include "platform/IUserInterface.h"
+#include "tests/support/CSilentUI.h"
 
 namespace {
-class SilentUi : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-
 // One reading of the text, as build takes it with or without --code-page.
 void BuildAndCheck(const std::string& text) {
     std::unique_ptr<CMenuDef> menu;
@@ -32,7 +25,7 @@ void BuildAndCheck(const std::string& text) {
     }
     if (!menu) std::abort();  // no error and no menu
     const std::vector<uint8_t> saved = CProjectFile::ToBytes(*menu);
-    SilentUi ui;
+    CSilentUI ui;
     CMenuDef again;
     try {
         CProjectFile::Parse(saved.data(), saved.size(), again, ui);

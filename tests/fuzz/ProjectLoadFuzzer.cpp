@@ -9,19 +9,10 @@
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
 #include "platform/IUserInterface.h"
-
-namespace {
-class SilentUi : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
-}  // namespace
+#include "tests/support/CSilentUI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentUi ui;
+    CSilentUI ui;
     std::vector<uint8_t> saved;
     {
         CMenuDef menu;
