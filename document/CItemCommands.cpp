@@ -182,17 +182,10 @@ void CItemCommands::OnEditItemProperties() {
 }
 
 bool CItemCommands::MoveDraggedItem(CMenuItem* item, CMenuItem* before) {
-    // The move is checked as it is made; a refused drop must not cost the undo step of
-    // the person's last real change, so that step is kept aside until the move is made.
-    CMenuDef earlierUndo;
-    earlierUndo = m_doc.UndoMenu;
-    const uint32_t earlierCanUndo = m_doc.CanUndo;
-    const std::string earlierLabel = m_doc.UndoLabel;
-    m_doc.SaveUndo("Move Item");
+    // The move is checked as it is made.
+    m_doc.SaveUndoTentatively("Move Item");
     if (!m_doc.CurrentMenu.MoveItem(item, before)) {
-        m_doc.UndoMenu = earlierUndo;
-        m_doc.CanUndo = earlierCanUndo;
-        m_doc.UndoLabel = earlierLabel;
+        m_doc.TakeBackUndo();
         return false;
     }
     m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
@@ -337,12 +330,12 @@ void CItemCommands::RenameItem(CMenuItem* item, const std::string& text, IDocume
 
 CMenuItem* CItemCommands::CreateItemFromPlaceholder(CMenuItem* parent, const std::string& text,
                                                     IDocumentView* sender) {
-    m_doc.SaveUndo("Edit Item");
+    m_doc.SaveUndoTentatively("Edit Item");
     CMenuDef& menu = m_doc.CurrentMenu;
     CMenuItem* item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(nullptr);
     // Without a new item the typed text belongs to nothing; the current item keeps its own.
     if (!item) {
-        m_doc.DropUndo();
+        m_doc.TakeBackUndo();
         return nullptr;
     }
     m_doc.SetCurrentItem(item);

@@ -223,6 +223,26 @@ void CQVDoc::SaveUndo(const std::string& label) {
     UndoLabel = label;
 }
 
+void CQVDoc::SaveUndoTentatively(const std::string& label) {
+    auto earlier = std::make_unique<EarlierUndo>();
+    earlier->menu = UndoMenu;
+    earlier->canUndo = CanUndo;
+    earlier->label = UndoLabel;
+    m_earlierUndo = std::move(earlier);
+    SaveUndo(label);
+}
+
+void CQVDoc::TakeBackUndo() {
+    if (!m_earlierUndo) {
+        DropUndo();
+        return;
+    }
+    UndoMenu = m_earlierUndo->menu;
+    CanUndo = m_earlierUndo->canUndo;
+    UndoLabel = m_earlierUndo->label;
+    m_earlierUndo.reset();
+}
+
 void CQVDoc::DropUndo() { CanUndo = 0; }
 
 void CQVDoc::RestoreUndo() {

@@ -92,6 +92,12 @@ public:
     // ---- undo and current item ----
     void SetCurrentItem(CMenuItem* item);
     void SaveUndo(const std::string& label);
+    // SaveUndo for a command that must take its snapshot before it knows whether it will
+    // change anything (a dialog that edits in place, a move checked as it is made): the
+    // step there was is kept aside, and TakeBackUndo() puts it back when nothing changed,
+    // so a cancelled or refused command never costs the undo of the last real change.
+    void SaveUndoTentatively(const std::string& label);
+    void TakeBackUndo();
     void DropUndo();
     void RestoreUndo();
 
@@ -135,6 +141,12 @@ private:
     std::unique_ptr<CProfile> m_ownProfile;  // when the environment brings none
     std::string m_strPathName;
     std::string m_strReadNote;
+    struct EarlierUndo {
+        CMenuDef menu;
+        uint32_t canUndo = 0;
+        std::string label;
+    };
+    std::unique_ptr<EarlierUndo> m_earlierUndo;  // kept by SaveUndoTentatively
     std::string m_strTitle;
     bool m_bModified = false;
     bool m_bHasPreview = true;

@@ -199,10 +199,10 @@ void CStyleCommands::OnColor(const ColorCommand& c) {
 void CStyleCommands::OnFont(const FontCommand& c) {
     CMenuDef& m = m_doc.CurrentMenu;
     // The dialog writes straight into the menu, so the snapshot comes first.
-    m_doc.SaveUndo(c.label);
+    m_doc.SaveUndoTentatively(c.label);
     CFontDialog dialog(m.*c.field);
     if (!m_doc.UI().DoModal(dialog)) {
-        m_doc.DropUndo();
+        m_doc.TakeBackUndo();
         return;
     }
     if (c.copyToSubmenu) {

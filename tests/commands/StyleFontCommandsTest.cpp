@@ -62,19 +62,24 @@ TEST(FontCommand, SubmenuFontIsDisabledWhileItFollows) {
     EXPECT_TRUE(t.ui.Dialogs().empty());
 }
 
-TEST(FontCommand, CancelLeavesNothingToUndoEvenAfterAnEarlierChange) {
+// The font dialog edits the font in place, so its snapshot is taken first; a Cancel puts
+// back the undo step of the earlier change instead of leaving nothing to undo.
+TEST(FontCommand, CancelKeepsTheUndoStepOfTheEarlierChange) {
     CStyleTestDoc t;
     t.Run(ID_MENU_ALIGN_CENTER);
     ASSERT_EQ(t.doc.CanUndo, 1u);
+    const std::string earlier = t.UndoText();
     t.view.Clear();
     const LOGFONT before = t.Menu().Font;
     t.ui.AnswerCancel();
     t.Run(ID_MENU_FONT);
     EXPECT_TRUE(t.Menu().Font == before);
-    EXPECT_EQ(t.doc.CanUndo, 0u);
-    EXPECT_FALSE(t.Query(ID_EDIT_UNDO).enabled);
-    EXPECT_EQ(t.UndoText(), "Undo\tCtrl+Z");
+    EXPECT_EQ(t.doc.CanUndo, 1u);
+    EXPECT_EQ(t.UndoText(), earlier);
     EXPECT_TRUE(t.view.Updates().empty());
+    // Undo still takes back the alignment.
+    t.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(t.Menu().Align, "LEFT");
 }
 
 TEST(FontCommand, FontWithoutFaceIsRefusedAndTheDialogStaysOpen) {

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <memory>
+#include <set>
 #include <new>
 
 #include "app/CChildFrame.h"
@@ -31,6 +32,7 @@
 #include "app/CPropertiesBar.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
+#include "model/CProjectFile.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
@@ -107,6 +109,7 @@ private slots:
     void closingAsksAndAFailedSaveKeepsTheWindow();
     void openingFilesAndTheRecentList();
     void failuresAreReportedAndTheProgramGoesOn();
+    void everyDialogCommandCancelledChangesNothing();
     void statusBarPanes();
     void splitterMovesByKeyboard();
     void screenshots();
@@ -582,6 +585,51 @@ void MainFrameWebTest::failuresAreReportedAndTheProgramGoesOn() {
     QVERIFY(h.ui.Messages()[0].text.find("disk on fire") != std::string::npos);
     QCOMPARE(h.frame->ChildFrames().size(), 1);
     QVERIFY(h.frame->isVisible());
+}
+
+// Every entry of the project menus that opens a dialog, run with its dialog cancelled (and
+// every question answered No), leaves the project as it was; none of them brings the
+// program down.
+void MainFrameWebTest::everyDialogCommandCancelledChangesNothing() {
+    Harness h;
+    QVERIFY(h.frame->OpenDocumentFile(h.Copy("v4_14.qvrp", "sweep.qvrp")));
+    CQVDoc* doc = h.frame->ActiveDocument();
+    QVERIFY(doc);
+    // Entries that leave the project window, or open something outside the program.
+    const std::set<unsigned> leave = {ID_FILE_NEW,        ID_FILE_OPEN,     ID_FILE_CLOSE,   ID_APP_EXIT,
+                                      ID_WINDOW_NEW,      ID_HELP_CONTENTS, ID_HELP_WEB,     ID_APP_ABOUT,
+                                      ID_WINDOW_CASCADE,  ID_WINDOW_TILE_HORZ, ID_WINDOW_ARRANGE, ID_WINDOW_SPLIT};
+    int withDialog = 0;
+    for (QAction* top : h.frame->menuBar()->actions()) {
+        QList<QAction*> entries = top->menu()->actions();
+        for (int i = 0; i < entries.size(); ++i) {
+            QAction* a = entries[i];
+            if (a->menu()) {
+                entries += a->menu()->actions();
+                continue;
+            }
+            const unsigned id = a->data().toUInt();
+            if (a->isSeparator() || !a->isVisible() || leave.count(id) ||
+                (id >= ID_FILE_MRU_FIRST && id <= ID_FILE_MRU_LAST))
+                continue;
+            h.frame->RefreshCommandStates();
+            if (!a->isEnabled()) continue;
+            const std::vector<uint8_t> before = CProjectFile::ToBytes(doc->CurrentMenu);
+            const std::string undo = doc->UndoLabel;
+            const bool modified = doc->IsModified();
+            h.ui.Clear();
+            a->trigger();
+            QCOMPARE(h.frame->ActiveDocument(), doc);
+            if (h.ui.Dialogs().empty()) continue;
+            ++withDialog;
+            QVERIFY2(doc->IsModified() == modified, qPrintable(QString::number(id) + " " + a->text()));
+            QVERIFY2(doc->UndoLabel == undo, qPrintable(QString::number(id) + " " + a->text() + ": " +
+                                                         QString::fromStdString(doc->UndoLabel)));
+            QVERIFY2(CProjectFile::ToBytes(doc->CurrentMenu) == before, qPrintable(QString::number(id) + " " + a->text()));
+        }
+    }
+    // Most of the project menus are dialogs: the sweep must have met them.
+    QVERIFY2(withDialog >= 30, qPrintable(QString::number(withDialog)));
 }
 
 void MainFrameWebTest::statusBarPanes() {
