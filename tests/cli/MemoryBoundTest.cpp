@@ -6,15 +6,13 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "generators/CPreviewPage.h"
-#include "generators/CScriptGenerator.h"
-#include "generators/CScriptSink.h"
 #include "support/CQvrnTestRun.h"
 
 namespace fs = std::filesystem;
@@ -52,6 +50,17 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
+    // The number of bytes qvrn writes to its standard output, without a memory limit.
+    static size_t UnlimitedSize(const std::string& args) {
+        FILE* pipe = ::popen(("exec '" QV_QVRN "' " + args + " 2>/dev/null").c_str(), "r");
+        if (!pipe) return 0;
+        size_t total = 0;
+        char buffer[1 << 16];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) total += n;
+        ::pclose(pipe);
+        return total;
+    }
+
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -60,24 +69,20 @@ protected:
     }
 };
 
-struct Count : CScriptSink {
-    size_t size = 0;
-    void Write(std::string_view text) override { size += text.size(); }
-};
-
 TEST_F(MemoryBound, AScriptOrPageFarLargerThanTheMemoryGoesWholeToItsFile) {
     CMenuDef m;
     const std::string project = BigFixedMenu(250, m);
-    Count script, page;
-    CScriptGenerator::Generate(m, 1, script);
-    CPreviewPage::WritePreviewPage(m, false, true, page);
-    ASSERT_GT(script.size, size_t{200} << 20);
+    // The reference is qvrn's own output without a limit: submenu ids carry numbers of the
+    // process that reads the project, so a generation in this process may differ in length.
+    const size_t script = UnlimitedSize("script '" + project + "'");
+    const size_t page = UnlimitedSize("page '" + project + "'");
+    ASSERT_GT(script, size_t{200} << 20);
 
     std::string err;
     EXPECT_EQ(Limited(100 * 1024, "script '" + project + "' -o '" + Path("menu.js") + "'", err), 0) << err;
-    EXPECT_EQ(fs::file_size(Path("menu.js")), script.size);
+    EXPECT_EQ(fs::file_size(Path("menu.js")), script);
     EXPECT_EQ(Limited(100 * 1024, "page '" + project + "' -o '" + Path("menu.htm") + "'", err), 0) << err;
-    EXPECT_EQ(fs::file_size(Path("menu.htm")), page.size);
+    EXPECT_EQ(fs::file_size(Path("menu.htm")), page);
 }
 
 TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
