@@ -1,6 +1,7 @@
 // What the browser tests share: build a preview page with qvrn, open it in
 // headless Chromium, collect page errors, and poll the page until a condition holds.
 import { spawnSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { accessSync, constants, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -113,9 +114,20 @@ export function sharedPage(pageName, names, placeScript = (tag) => tag) {
     return { page, projects };
 }
 
+// The test's packages: in the build folder where CTest installed them (QV_NODE_MODULES),
+// else beside these files (an "npm ci" run here by hand).
+function packageRequire() {
+    const base = process.env.QV_NODE_MODULES ? dirname(process.env.QV_NODE_MODULES) : here;
+    return createRequire(join(base, 'package.json'));
+}
+
+export function resolvePackage(name) {
+    return packageRequire().resolve(name);
+}
+
 export async function launchBrowser() {
     const executablePath = findChromium();
-    const { chromium } = await import('playwright-core');
+    const { chromium } = packageRequire()('playwright-core');
     return chromium.launch({
         executablePath,
         headless: true,

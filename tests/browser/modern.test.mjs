@@ -6,17 +6,16 @@ import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { createRequire } from 'node:module';
 import { dirname, extname, join, relative } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { findQvrn, launchBrowser, outputDir } from './harness.mjs';
+import { findQvrn, launchBrowser, outputDir, resolvePackage } from './harness.mjs';
 import { bigMenu } from './modernTree.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const examples = join(here, '..', '..', 'res', 'examples');
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+const axePath = resolvePackage('axe-core/axe.min.js');
 
 function qvrn(args) {
     const r = spawnSync(findQvrn(), args, { encoding: 'utf8' });

@@ -1,6 +1,6 @@
-# Checks the tools of the browser tests and installs playwright-core and axe-core when
-# one is missing.
-# Run as: cmake -DBROWSER_DIR=... -DNODE=... -DNPM=... -DCHROMIUM=... -P setup.cmake
+# Checks the tools of the browser tests and installs playwright-core and axe-core into
+# NODE_DIR (in the build folder) when one is missing or the lock file changed.
+# Run as: cmake -DBROWSER_DIR=... -DNODE_DIR=... -DNODE=... -DNPM=... -DCHROMIUM=... -P setup.cmake
 foreach(tool NODE NPM CHROMIUM)
     if(NOT ${tool} OR ${tool} MATCHES "-NOTFOUND$")
         string(TOLOWER ${tool} name)
@@ -9,16 +9,24 @@ foreach(tool NODE NPM CHROMIUM)
     endif()
 endforeach()
 
-if(EXISTS ${BROWSER_DIR}/node_modules/playwright-core/package.json AND
-   EXISTS ${BROWSER_DIR}/node_modules/axe-core/package.json)
-    message(STATUS "playwright-core and axe-core are installed")
+file(MAKE_DIRECTORY ${NODE_DIR})
+file(SHA256 ${BROWSER_DIR}/package-lock.json wanted_lock)
+set(installed_lock "")
+if(EXISTS ${NODE_DIR}/package-lock.json)
+    file(SHA256 ${NODE_DIR}/package-lock.json installed_lock)
+endif()
+if(installed_lock STREQUAL wanted_lock AND
+   EXISTS ${NODE_DIR}/node_modules/playwright-core/package.json AND
+   EXISTS ${NODE_DIR}/node_modules/axe-core/package.json)
+    message(STATUS "playwright-core and axe-core are installed in ${NODE_DIR}")
     return()
 endif()
+file(COPY ${BROWSER_DIR}/package.json ${BROWSER_DIR}/package-lock.json DESTINATION ${NODE_DIR})
 
 # Playwright must never fetch a browser of its own: the tests drive the system's Chromium.
 set(ENV{PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD} 1)
 execute_process(COMMAND ${NPM} ci --no-audit --no-fund
-    WORKING_DIRECTORY ${BROWSER_DIR} RESULT_VARIABLE status)
+    WORKING_DIRECTORY ${NODE_DIR} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "npm ci in ${BROWSER_DIR} failed (${status})")
+    message(FATAL_ERROR "npm ci in ${NODE_DIR} failed (${status})")
 endif()
