@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-scripts/install-deps build gui test
+scripts/install-deps build --optional gui test
 build=${QV_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" -j"$(nproc)"
@@ -60,7 +60,10 @@ if [ "$fuzz_seconds" -gt 0 ] && command -v clang++ >/dev/null 2>&1; then
         fi
     done
     [ "$failed" -eq 0 ] || exit 1
+elif [ "$fuzz_seconds" -gt 0 ]; then
+    echo "fuzzing skipped: it needs clang (scripts/install-deps test)"
 fi
+
 
 # The test summary stays the last word of the run.
 grep -E '^[0-9]+% tests passed' "$build/ctest.log" | tail -n 1
