@@ -31,7 +31,9 @@ const Entity kEntities[] = {
 };
 }  // namespace
 
-std::string CModernText::Html(std::string_view text) {
+namespace {
+// The markup characters of text as entities; quotes too where the text stands in an attribute.
+std::string EscapeMarkup(std::string_view text, bool quotes) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -39,27 +41,18 @@ std::string CModernText::Html(std::string_view text) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        case '"': out += quotes ? "&quot;" : "\""; break;
+        case '\'': out += quotes ? "&#39;" : "'"; break;
         default: out += c;
         }
     }
     return out;
 }
+}  // namespace
 
-std::string CModernText::Attribute(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string CModernText::Html(std::string_view text) { return EscapeMarkup(text, false); }
+
+std::string CModernText::Attribute(std::string_view text) { return EscapeMarkup(text, true); }
 
 std::string CModernText::Url(std::string_view address) {
     std::string encoded;
