@@ -154,32 +154,24 @@ QPushButton* CPropertiesBar::Button(unsigned id, const QString& text, int x, int
     return button;
 }
 
-QComboBox* CPropertiesBar::SizeList(unsigned id, int x, int y, int w) {
+QComboBox* CPropertiesBar::List(unsigned id, const QStringList& items, bool sendsText, int x, int y, int w) {
     auto* combo = new QComboBox(this);
-    combo->addItems(SizeItems());
+    combo->addItems(items);
     combo->setGeometry(Dlu(x, y, w, kRowHeight));
-    connect(combo, &QComboBox::activated, this, [this, id](int index) {
+    connect(combo, &QComboBox::activated, this, [this, id, combo, sendsText](int index) {
         CCommandArgs args;
         args.index = index;
+        if (sendsText) args.text = CQtText::FromQt(combo->itemText(index));
         emit commandRequested(id, args);
     });
     Register(id, combo);
     return combo;
 }
 
-QComboBox* CPropertiesBar::StyleList(unsigned id, int x, int y, int w) {
-    auto* combo = new QComboBox(this);
-    combo->addItems(StyleItems());
-    combo->setGeometry(Dlu(x, y, w, kRowHeight));
-    connect(combo, &QComboBox::activated, this, [this, id, combo](int index) {
-        CCommandArgs args;
-        args.index = index;
-        args.text = CQtText::FromQt(combo->itemText(index));
-        emit commandRequested(id, args);
-    });
-    Register(id, combo);
-    return combo;
-}
+QComboBox* CPropertiesBar::SizeList(unsigned id, int x, int y, int w) { return List(id, SizeItems(), false, x, y, w); }
+
+// A style list sends its text too: the command stores the style by name.
+QComboBox* CPropertiesBar::StyleList(unsigned id, int x, int y, int w) { return List(id, StyleItems(), true, x, y, w); }
 
 QCheckBox* CPropertiesBar::CheckBox(unsigned id, const QString& text, int x, int y, int w) {
     auto* check = new QCheckBox(text, this);

@@ -57,6 +57,8 @@ private:
     void Group(const QString& text, int x, int y, int w, int h);
     void Label(const QString& text, int x, int y, int w);
     QPushButton* Button(unsigned id, const QString& text, int x, int y, int w);
+    // A drop-down list that sends its index (and its text, for sendsText).
+    QComboBox* List(unsigned id, const QStringList& items, bool sendsText, int x, int y, int w);
     QComboBox* SizeList(unsigned id, int x, int y, int w);
     QComboBox* StyleList(unsigned id, int x, int y, int w);
     QCheckBox* CheckBox(unsigned id, const QString& text, int x, int y, int w);
