@@ -3,7 +3,6 @@
 #include <string>
 
 #include "dialogs/CQtText.h"
-#include "platform/CCodePage.h"
 
 // The program's own texts (messages, captions, filters) and the system's file names
 // are UTF-8, unlike project texts, which are in the project's code page. A message
@@ -11,7 +10,7 @@
 class CProgramText {
 public:
     static QString ToQt(const std::string& text) {
-        return CCodePage::IsValidUtf8(text) ? QString::fromStdString(text) : CQtText::ToQt(text);
+        return CQtText::ProgramToQt(text);
     }
     static std::string FileName(const QString& path) { return path.toStdString(); }
 };

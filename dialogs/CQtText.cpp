@@ -16,6 +16,10 @@ QString CQtText::ToQt(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString CQtText::ProgramToQt(const std::string& text) {
+    return CCodePage::IsValidUtf8(text) ? QString::fromStdString(text) : ToQt(text);
+}
+
 std::string CQtText::FromQt(const QString& text) {
     const std::string utf8 = text.toStdString();
     if (std::optional<std::string> bytes = CCodePage::TryFromUtf8(utf8, CodePage())) return *bytes;

@@ -18,6 +18,9 @@ public:
     // A widget text as bytes of the code page; where a character does not fit, the text
     // goes as UTF-8 (Fits tells first, so that nothing is stored that way unasked).
     static std::string FromQt(const QString& text);
+    // A text of the program's own (a caption, a message) as a widget text: UTF-8, unless
+    // it quotes a project text in the project's code page, which then makes it no UTF-8.
+    static QString ProgramToQt(const std::string& text);
     // Whether every character of text can be written in the code page.
     static bool Fits(const QString& text);
     // The message for a text that does not fit; empty when it fits.

@@ -14,7 +14,6 @@
 #include <QRegularExpressionValidator>
 
 #include "dialogs/CQtText.h"
-#include "platform/CCodePage.h"
 #include "platform/CDialogModel.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
@@ -300,10 +299,7 @@ void CTemplateDialog::Load(const CControlValues& values) {
 }
 
 void CTemplateDialog::Open() {
-    // A caption is the program's own text (UTF-8), unless it quotes a project text in the
-    // project's code page, which is then no UTF-8.
-    const std::string caption = m_model.Caption();
-    setWindowTitle(CCodePage::IsValidUtf8(caption) ? QString::fromStdString(caption) : CQtText::ToQt(caption));
+    setWindowTitle(CQtText::ProgramToQt(m_model.Caption()));
     Load(m_model.GetControls());
     ApplyRules();
 }
