@@ -18,30 +18,6 @@ constexpr int kMaxLevels = 3;
     throw CProjectJson::Error(where + ": " + what);
 }
 
-bool IsUtf8(const std::string& s) {
-    size_t i = 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
-    while (i < n) {
-        unsigned c = p[i];
-        size_t len;
-        unsigned min;
-        if (c < 0x80) { ++i; continue; }
-        if (c >= 0xC2 && c <= 0xDF) { len = 2; min = 0x80; c &= 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { len = 3; min = 0x800; c &= 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; c &= 0x07; }
-        else return false;
-        if (i + len > n) return false;
-        for (size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            c = (c << 6) | (p[i + k] & 0x3F);
-        }
-        if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 std::string ToHex(const void* data, size_t size) {
     static const char digits[] = "0123456789abcdef";
     std::string s;
@@ -222,7 +198,7 @@ std::string CProjectJson::ResolveCodePage(const std::string& option, int32_t cha
 ordered_json CProjectJson::TextToJson(const std::string& bytes) {
     if (!g_codePage.empty()) {
         if (std::optional<std::string> utf8 = CCodePage::ToUtf8(bytes, g_codePage)) return *utf8;
-    } else if (IsUtf8(bytes)) {
+    } else if (CCodePage::IsValidUtf8(bytes)) {
         return bytes;
     }
     return ordered_json{{"hex", ToHex(bytes.data(), bytes.size())}};
