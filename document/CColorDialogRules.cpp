@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "document/CColorMath.h"
+#include "document/CDialogExchange.h"
 #include "res/resource.h"
 
 namespace {
@@ -29,20 +30,10 @@ constexpr int kSpins[3] = {IDC_COLOR_RED_SPIN, IDC_COLOR_GREEN_SPIN, IDC_COLOR_B
 using Rules = CColorDialogRules;
 
 long long Number(const CControlValues& v, int id, long long otherwise) {
-    auto it = v.find(Rules::Key(id));
-    if (it == v.end()) return otherwise;
-    if (const long long* n = std::get_if<long long>(&it->second)) return *n;
-    if (const bool* b = std::get_if<bool>(&it->second)) return *b ? 1 : 0;
-    return otherwise;
+    return CDialogExchange::Number(v, id).value_or(otherwise);
 }
 
-std::string Text(const CControlValues& v, int id) {
-    auto it = v.find(Rules::Key(id));
-    if (it == v.end()) return {};
-    if (const std::string* s = std::get_if<std::string>(&it->second)) return *s;
-    if (const long long* n = std::get_if<long long>(&it->second)) return std::to_string(*n);
-    return {};
-}
+std::string Text(const CControlValues& v, int id) { return CDialogExchange::TextOf(v, id); }
 
 void Set(CControlValues& v, int id, CControlValue value) { v[Rules::Key(id)] = std::move(value); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/CControlValue.h"
@@ -13,8 +14,13 @@ public:
     static std::string WrongKindMessage(int controlId);
 
     // What a check box or radio button shows (a number counts as checked when not 0);
-    // false when the control is missing or holds something else.
-    static bool Checked(const CControlValues& shown, int controlId);
-    // What an edit box shows; empty when missing or not a text.
+    // nullopt when the control is missing or holds something else.
+    static std::optional<bool> Flag(const CControlValues& shown, int controlId);
+    // Flag, false when there is none.
+    static bool Checked(const CControlValues& shown, int controlId) { return Flag(shown, controlId).value_or(false); }
+    // What a list, swatch or other number control holds (a flag counts as 0 or 1);
+    // nullopt when the control is missing or holds something else.
+    static std::optional<long long> Number(const CControlValues& shown, int controlId);
+    // What an edit box shows (a number as its digits); empty when missing or no text.
     static std::string TextOf(const CControlValues& shown, int controlId);
 };

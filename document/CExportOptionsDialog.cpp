@@ -1,24 +1,12 @@
 #include "document/CExportOptionsDialog.h"
 
+#include "document/CDialogExchange.h"
+
 namespace {
 const std::string kUrl = std::to_string(CExportOptionsDialog::IDC_URL_PREFIX);
 const std::string kImage = std::to_string(CExportOptionsDialog::IDC_IMAGE_PREFIX);
 const std::string kPreview = std::to_string(CExportOptionsDialog::IDC_FOR_PREVIEW);
 const std::string kWeb = std::to_string(CExportOptionsDialog::IDC_FOR_WEB);
-
-bool CheckedIn(const CControlValues& values, const std::string& key, bool& checked) {
-    auto it = values.find(key);
-    if (it == values.end()) return false;
-    if (const bool* b = std::get_if<bool>(&it->second)) {
-        checked = *b;
-        return true;
-    }
-    if (const long long* n = std::get_if<long long>(&it->second)) {
-        checked = *n != 0;
-        return true;
-    }
-    return false;
-}
 }  // namespace
 
 CControlValues CExportOptionsDialog::GetControls() const {
@@ -26,8 +14,7 @@ CControlValues CExportOptionsDialog::GetControls() const {
 }
 
 int CExportOptionsDialog::RadioIndex(const CControlValues& controls) {
-    bool web = false;
-    return CheckedIn(controls, kWeb, web) && web ? 1 : 0;
+    return CDialogExchange::Checked(controls, IDC_FOR_WEB) ? 1 : 0;
 }
 
 void CExportOptionsDialog::OnClickPreview(CControlValues& controls) {
@@ -48,12 +35,11 @@ bool CExportOptionsDialog::IsControlEnabled(int controlId, const CControlValues&
 }
 
 bool CExportOptionsDialog::OnControlChanged(int controlId, CControlValues& shown) const {
-    bool checked = false;
-    if (controlId == IDC_FOR_WEB && CheckedIn(shown, kWeb, checked) && checked) {
+    if (controlId == IDC_FOR_WEB && CDialogExchange::Checked(shown, IDC_FOR_WEB)) {
         OnClickWebSite(shown);
         return true;
     }
-    if (controlId == IDC_FOR_PREVIEW && CheckedIn(shown, kPreview, checked) && checked) {
+    if (controlId == IDC_FOR_PREVIEW && CDialogExchange::Checked(shown, IDC_FOR_PREVIEW)) {
         OnClickPreview(shown);
         return true;
     }
@@ -62,11 +48,12 @@ bool CExportOptionsDialog::OnControlChanged(int controlId, CControlValues& shown
 
 std::optional<std::string> CExportOptionsDialog::SetControls(const CControlValues& values) {
     CControlValues controls = GetControls();
-    bool checked = false;
+    const std::optional<bool> web = CDialogExchange::Flag(values, IDC_FOR_WEB);
+    const std::optional<bool> preview = CDialogExchange::Flag(values, IDC_FOR_PREVIEW);
     // A click on the radio that is already chosen changes nothing.
-    if (CheckedIn(values, kWeb, checked) && checked && RadioIndex(controls) != 1) OnClickWebSite(controls);
-    else if (CheckedIn(values, kPreview, checked) && checked && RadioIndex(controls) != 0) OnClickPreview(controls);
-    else if (CheckedIn(values, kWeb, checked) && !checked && RadioIndex(controls) != 0) OnClickPreview(controls);
+    if (web == true && RadioIndex(controls) != 1) OnClickWebSite(controls);
+    else if (preview == true && RadioIndex(controls) != 0) OnClickPreview(controls);
+    else if (web == false && RadioIndex(controls) != 0) OnClickPreview(controls);
 
     const int index = RadioIndex(controls);
     std::string url = std::get<std::string>(controls[kUrl]);
