@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 // The logical font record stored in project files: 60 bytes, laid out exactly
 // as the project file holds it (five 32-bit numbers, eight bytes, a 32-byte face).
@@ -28,3 +29,9 @@ inline bool operator==(const LOGFONT& a, const LOGFONT& b) {
         if (pa[i] != pb[i]) return false;
     return true;
 }
+
+// The record's face up to its first zero byte; a face filling all 32 bytes has none.
+std::string FaceNameOf(const LOGFONT& font);
+// Stores a face, zero-filled behind it and cut to the 31 bytes a terminated face
+// leaves, between two characters: a UTF-8 character is never split.
+void SetFaceName(LOGFONT& font, const std::string& face);
