@@ -11,15 +11,9 @@
 #include <random>
 
 #include "platform/CFileException.h"
+#include "platform/CPathParts.h"
 
 namespace {
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 std::string NameOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -39,11 +33,8 @@ std::string RandomSuffix() {
 void SyncFolder(const std::string& folder) {
     // Makes the rename itself durable; a folder that cannot be opened is no failure
     // of the write, which is already complete.
-    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        fsync(fd);
-        close(fd);
-    }
+    const CFd fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() >= 0) fsync(fd.Get());
 }
 }  // namespace
 
@@ -71,30 +62,26 @@ CAtomicFile::CAtomicFile(std::string path) : m_path(std::move(path)), m_target(m
         Fail(errno);
     }
 
-    const std::string folder = FolderOf(m_target);
-    const std::string base = folder == "/" ? "/" : folder + "/";
-    for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
-        std::string temp = base + "." + NameOf(m_target) + ".tmp-" + RandomSuffix();
-        m_fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (m_fd >= 0) m_temp = std::move(temp);
+    const std::string folder = CPathParts::FolderOf(m_target);
+    for (int attempt = 0; attempt < 100 && m_fd.Get() < 0; ++attempt) {
+        std::string temp = folder + "." + NameOf(m_target) + ".tmp-" + RandomSuffix();
+        m_fd.Reset(open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (m_fd.Get() >= 0) m_temp = std::move(temp);
         else if (errno != EEXIST) Fail(errno);
     }
-    if (m_fd < 0) Fail(EEXIST);
+    if (m_fd.Get() < 0) Fail(EEXIST);
 
     if (exists) {
-        if (fchmod(m_fd, st.st_mode & 07777) != 0) Fail(errno);
+        if (fchmod(m_fd.Get(), st.st_mode & 07777) != 0) Fail(errno);
         // Only a privileged writer can hand the file back to its owner; others keep theirs.
-        if (geteuid() == 0) (void)!fchown(m_fd, st.st_uid, st.st_gid);
+        if (geteuid() == 0) (void)!fchown(m_fd.Get(), st.st_uid, st.st_gid);
     }
 }
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
 void CAtomicFile::Discard() noexcept {
-    if (m_fd >= 0) {
-        close(m_fd);
-        m_fd = -1;
-    }
+    m_fd.Close();
     if (!m_temp.empty()) {
         unlink(m_temp.c_str());
         m_temp.clear();
@@ -107,10 +94,10 @@ void CAtomicFile::Fail(int err) {
 }
 
 void CAtomicFile::Write(const void* data, size_t size) {
-    if (m_fd < 0) throw CFileException(CFileException::invalidFile, EBADF, m_path);
+    if (m_fd.Get() < 0) throw CFileException(CFileException::invalidFile, EBADF, m_path);
     const auto* p = static_cast<const char*>(data);
     while (size > 0) {
-        ssize_t n = ::write(m_fd, p, size);
+        ssize_t n = ::write(m_fd.Get(), p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             Fail(errno);
@@ -122,14 +109,12 @@ void CAtomicFile::Write(const void* data, size_t size) {
 }
 
 void CAtomicFile::Commit() {
-    if (m_fd < 0) throw CFileException(CFileException::invalidFile, EBADF, m_path);
-    if (fsync(m_fd) != 0) Fail(errno);
-    int fd = m_fd;
-    m_fd = -1;
-    if (close(fd) != 0) Fail(errno);
+    if (m_fd.Get() < 0) throw CFileException(CFileException::invalidFile, EBADF, m_path);
+    if (fsync(m_fd.Get()) != 0) Fail(errno);
+    if (m_fd.Close() != 0) Fail(errno);
     if (rename(m_temp.c_str(), m_target.c_str()) != 0) Fail(errno);
     m_temp.clear();
-    SyncFolder(FolderOf(m_target));
+    SyncFolder(CPathParts::FolderOf(m_target));
 }
 
 void CAtomicFile::WriteFile(const std::string& path, const void* data, size_t size) {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/CFd.h"
+
 // Writes a whole file so that readers see either the old content or the complete new
 // one: the bytes go to a fresh temporary file in the target's folder, are flushed to
 // disk, and the temporary file is then renamed over the target. On any failure the old
@@ -48,5 +50,5 @@ private:
     std::string m_path;    // as the caller named it (used in messages)
     std::string m_target;  // the file actually replaced (a followed link's target)
     std::string m_temp;
-    int m_fd = -1;
+    CFd m_fd{-1};
 };

@@ -10,6 +10,11 @@ public:
     CFd(const CFd&) = delete;
     CFd& operator=(const CFd&) = delete;
     int Get() const { return m_fd; }
+    // Takes another descriptor, closing the one held.
+    void Reset(int fd) {
+        Close();
+        m_fd = fd;
+    }
     int Close() {
         const int rc = m_fd >= 0 ? ::close(m_fd) : 0;
         m_fd = -1;

@@ -67,6 +67,11 @@ std::string CPathParts::FileNameWithExtension(std::string_view path) {
     return Split(path).FileNameWithExtension();
 }
 
+std::string CPathParts::FolderOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string("./") : std::string(path.substr(0, slash + 1));
+}
+
 bool CPathParts::IsFileUrl(std::string_view address) {
     static constexpr std::string_view kScheme = "file:";
     if (address.size() < kScheme.size()) return false;

@@ -22,6 +22,10 @@ public:
     // Drive + folder: where the file lies, ready to have a file name appended.
     std::string DriveAndFolder() const { return Drive + Folder; }
 
+    // The folder of a path of this computer, up to and including its last "/" ("./"
+    // for a bare name): where a file beside it is created.
+    static std::string FolderOf(std::string_view path);
+
     // The last part of a path: "a.gif" of "C:\pics\a.gif" and of "/img/a.gif". Of a
     // file: URL it is the name as the URL spells it (still percent-encoded), which
     // is how a page refers to the copy of that file.

@@ -32,6 +32,10 @@ TEST(PathParts, SplitsWindowsAndPlatformPaths) {
         EXPECT_EQ(p.Extension, c.ext) << c.path;
     }
     EXPECT_EQ(CPathParts::Split("C:\\pics\\a.gif").DriveAndFolder(), "C:\\pics\\");
+    EXPECT_EQ(CPathParts::FolderOf("/home/me/a.qvrp"), "/home/me/");
+    EXPECT_EQ(CPathParts::FolderOf("/a.qvrp"), "/");
+    EXPECT_EQ(CPathParts::FolderOf("a.qvrp"), "./");
+    EXPECT_EQ(CPathParts::FolderOf("pics\\a.gif"), "./") << "a backslash is part of a name here";
     EXPECT_EQ(CPathParts::FileNameWithExtension("file:///tmp/my%20pic.gif"), "my%20pic.gif");
 }
 
