@@ -8,8 +8,8 @@
 #include <QRegularExpression>
 #include <cerrno>
 
-#include "document/CDecorationImages.h"
 #include "document/CQVDoc.h"
+#include "document/decoration/CDecorationImages.h"
 #include "platform/CFileException.h"
 #include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"

@@ -12,8 +12,8 @@
 
 #include "app/CPreviewProfile.h"
 #include "dialogs/CQtText.h"
-#include "document/CModernCommands.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CModernCommands.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/IUserInterface.h"

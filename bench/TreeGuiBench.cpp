@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/CLeftView.h"
-#include "document/CItemCommands.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "tests/support/CRecordingUI.h"

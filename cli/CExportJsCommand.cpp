@@ -5,7 +5,7 @@
 #include "cli/CExportUserInterface.h"
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
-#include "document/CExportCommands.h"
+#include "document/commands/CExportCommands.h"
 #include "platform/CFileException.h"
 
 namespace {

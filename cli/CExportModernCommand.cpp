@@ -6,7 +6,7 @@
 #include "cli/CConsoleUserInterface.h"
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
-#include "document/CModernExport.h"
+#include "document/export/CModernExport.h"
 #include "generators/CModernMenu.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "dialogs/CShellArt.h"
-#include "document/CAboutDialog.h"
+#include "document/dialogs/CAboutDialog.h"
 #include "model/CVendor.h"
 #include "platform/IUserInterface.h"
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CArrowsDialog.h"
+#include "document/dialogs/CArrowsDialog.h"
 
 CArrowsFace::CArrowsFace(CArrowsDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 200, 100, parent) {

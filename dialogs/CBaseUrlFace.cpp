@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "document/CBaseUrlDialog.h"
+#include "document/dialogs/CBaseUrlDialog.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 

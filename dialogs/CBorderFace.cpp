@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "document/CBorderDialog.h"
+#include "document/dialogs/CBorderDialog.h"
 #include "res/resource.h"
 
 CBorderFace::CBorderFace(CBorderDialog& model, IUserInterface& ui, QWidget* parent)

@@ -7,7 +7,7 @@
 
 #include "dialogs/CColorMarker.h"
 #include "dialogs/CDibImage.h"
-#include "document/CColorMath.h"
+#include "document/dialogs/CColorMath.h"
 
 CBrightnessBar::CBrightnessBar(CColorFieldStyle style, QWidget* parent) : QWidget(parent), m_style(style) {
     setAttribute(Qt::WA_OpaquePaintEvent);

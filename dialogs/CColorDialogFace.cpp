@@ -13,7 +13,7 @@
 #include "dialogs/CColorNumberField.h"
 #include "dialogs/CColorPatch.h"
 #include "dialogs/CQtText.h"
-#include "document/CColorDialogRules.h"
+#include "document/dialogs/CColorDialogRules.h"
 #include "platform/CDialogModel.h"
 #include "res/resource.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "dialogs/CQtText.h"
-#include "document/CColorPickerDialog.h"
+#include "document/dialogs/CColorPickerDialog.h"
 
 CColorPickerFace::CColorPickerFace(CColorPickerDialog& model, IUserInterface& ui, QWidget* parent)
     : CColorDialogFace(model, ui, CColorFieldStyle::Picker, true, parent), m_picker(model) {

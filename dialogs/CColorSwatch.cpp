@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "dialogs/CQtText.h"
-#include "document/CColorPickerDialog.h"
+#include "document/dialogs/CColorPickerDialog.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "document/CExportOptionsDialog.h"
+#include "document/dialogs/CExportOptionsDialog.h"
 
 CExportOptionsFace::CExportOptionsFace(CExportOptionsDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 187, 199, parent) {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CExtraHtmlDialog.h"
+#include "document/dialogs/CExtraHtmlDialog.h"
 
 CExtraHtmlFace::CExtraHtmlFace(CExtraHtmlDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 248, 108, parent) {

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CFindAndReplaceDialog.h"
+#include "document/dialogs/CFindAndReplaceDialog.h"
 
 CFindAndReplaceFace::CFindAndReplaceFace(CFindAndReplaceDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 226, 78, parent) {

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "document/CFixedOptionsDialog.h"
+#include "document/dialogs/CFixedOptionsDialog.h"
 #include "res/resource.h"
 
 CFixedOptionsFace::CFixedOptionsFace(CFixedOptionsDialog& model, IUserInterface& ui, QWidget* parent)

@@ -12,8 +12,8 @@
 #include <cstdlib>
 
 #include "dialogs/CQtText.h"
-#include "document/CDialogExchange.h"
-#include "document/CFontDialog.h"
+#include "document/dialogs/CDialogExchange.h"
+#include "document/dialogs/CFontDialog.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 

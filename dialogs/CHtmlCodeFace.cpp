@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "dialogs/CQtText.h"
-#include "document/CHtmlCodeDialog.h"
+#include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/IUserInterface.h"
 
 CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget* parent)

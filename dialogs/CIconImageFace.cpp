@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "document/CIconImageDialog.h"
+#include "document/dialogs/CIconImageDialog.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 

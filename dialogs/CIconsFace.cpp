@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "document/CIconsDialog.h"
+#include "document/dialogs/CIconsDialog.h"
 #include "res/resource.h"
 
 CIconsFace::CIconsFace(CIconsDialog& model, IUserInterface& ui, QWidget* parent)

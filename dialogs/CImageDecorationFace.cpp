@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "document/CImageDecorationDialog.h"
+#include "document/dialogs/CImageDecorationDialog.h"
 #include "res/resource.h"
 
 CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, IUserInterface& ui, QWidget* parent)

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "document/CItemPropertiesDialog.h"
+#include "document/dialogs/CItemPropertiesDialog.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 

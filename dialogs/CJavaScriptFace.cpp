@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "document/CJavaScriptDialog.h"
+#include "document/dialogs/CJavaScriptDialog.h"
 
 CJavaScriptFace::CJavaScriptFace(CJavaScriptDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 250, 120, parent) {

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "document/CLanguageDialog.h"
+#include "document/dialogs/CLanguageDialog.h"
 #include "res/resource.h"
 
 CLanguageFace::CLanguageFace(CLanguageDialog& model, IUserInterface& ui, QWidget* parent)

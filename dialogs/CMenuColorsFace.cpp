@@ -1,6 +1,6 @@
 #include "dialogs/CMenuColorsFace.h"
 
-#include "document/CMenuColorsDialog.h"
+#include "document/dialogs/CMenuColorsDialog.h"
 #include "res/resource.h"
 
 CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, IUserInterface& ui, QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "document/CMenuIdDialog.h"
+#include "document/dialogs/CMenuIdDialog.h"
 #include "res/resource.h"
 
 CMenuIdFace::CMenuIdFace(CMenuIdDialog& model, IUserInterface& ui, QWidget* parent)

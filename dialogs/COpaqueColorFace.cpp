@@ -1,6 +1,6 @@
 #include "dialogs/COpaqueColorFace.h"
 
-#include "document/COpaqueColorDialog.h"
+#include "document/dialogs/COpaqueColorDialog.h"
 
 COpaqueColorFace::COpaqueColorFace(COpaqueColorDialog& model, IUserInterface& ui, QWidget* parent)
     : CColorDialogFace(model, ui, CColorFieldStyle::Opaque, false, parent), m_opaque(model) {

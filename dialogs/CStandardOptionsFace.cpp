@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "document/CStandardOptionsDialog.h"
+#include "document/dialogs/CStandardOptionsDialog.h"
 #include "res/resource.h"
 
 CStandardOptionsFace::CStandardOptionsFace(CStandardOptionsDialog& model, IUserInterface& ui, QWidget* parent)

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CSubmenuOptionsDialog.h"
+#include "document/dialogs/CSubmenuOptionsDialog.h"
 
 CSubmenuOptionsFace::CSubmenuOptionsFace(CSubmenuOptionsDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 202, 143, parent) {

@@ -8,7 +8,7 @@
 
 #include "dialogs/CQtText.h"
 #include "dialogs/CSymbolGrid.h"
-#include "document/CSymbolDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 

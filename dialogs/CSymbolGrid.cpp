@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "dialogs/CQtText.h"
-#include "document/CSymbolDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
 
 namespace {
 constexpr int kFirst = CSymbolDialog::FIRST_CODE;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CTextValueDialog.h"
+#include "document/dialogs/CTextValueDialog.h"
 
 CTextValueFace::CTextValueFace(CTextValueDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 229, 47, parent) {

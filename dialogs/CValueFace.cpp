@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "document/CValueDialog.h"
+#include "document/dialogs/CValueDialog.h"
 
 CValueFace::CValueFace(CValueDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 172, 50, parent) {

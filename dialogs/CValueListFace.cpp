@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "document/CValueListDialog.h"
+#include "document/dialogs/CValueListDialog.h"
 
 CValueListFace::CValueListFace(CValueListDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 124, 68, parent) {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "dialogs/CShellArt.h"
-#include "document/CWelcomeDialog.h"
+#include "document/dialogs/CWelcomeDialog.h"
 #include "res/resource.h"
 
 CWelcomeFace::CWelcomeFace(CWelcomeDialog& model, IUserInterface& ui, QWidget* parent)

@@ -3,8 +3,8 @@
 #include "dialogs/CColorPickerFace.h"
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/COpaqueColorFace.h"
-#include "document/CColorPickerDialog.h"
-#include "document/COpaqueColorDialog.h"
+#include "document/dialogs/CColorPickerDialog.h"
+#include "document/dialogs/COpaqueColorDialog.h"
 #include "res/resource.h"
 
 void RegisterColorFaces(CDialogFactory& factory) {

@@ -3,8 +3,8 @@
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/CFontFace.h"
 #include "dialogs/CSymbolFace.h"
-#include "document/CFontDialog.h"
-#include "document/CSymbolDialog.h"
+#include "document/dialogs/CFontDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
 #include "res/resource.h"
 
 void RegisterFontFaces(CDialogFactory& factory) {

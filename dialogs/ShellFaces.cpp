@@ -3,8 +3,8 @@
 #include "dialogs/CAboutFace.h"
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/CWelcomeFace.h"
-#include "document/CAboutDialog.h"
-#include "document/CWelcomeDialog.h"
+#include "document/dialogs/CAboutDialog.h"
+#include "document/dialogs/CWelcomeDialog.h"
 #include "res/resource.h"
 
 void RegisterShellFaces(CDialogFactory& factory) {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <new>
 
-#include "document/CDecorationImages.h"
-#include "document/CExportCommands.h"
-#include "document/CModernCommands.h"
-#include "document/CItemCommands.h"
 #include "document/CMenuDefaults.h"
-#include "document/CMenuOptionCommands.h"
-#include "document/CStyleCommands.h"
+#include "document/commands/CExportCommands.h"
+#include "document/commands/CItemCommands.h"
+#include "document/commands/CMenuOptionCommands.h"
+#include "document/commands/CModernCommands.h"
+#include "document/commands/CStyleCommands.h"
+#include "document/decoration/CDecorationImages.h"
 #include "model/CProjectFile.h"
 #include "model/CVendor.h"
 #include "platform/CArchive.h"

@@ -4,7 +4,7 @@
 
 #include "cli/CRunCommand.h"
 #include "cli/CScriptedUserInterface.h"
-#include "document/CSubmenuOptionsDialog.h"
+#include "document/dialogs/CSubmenuOptionsDialog.h"
 
 namespace {
 nlohmann::json Json(const std::string& text) { return CRunCommand::ParseScript(text); }

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "document/CItemCommands.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"

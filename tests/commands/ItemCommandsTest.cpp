@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "document/CItemPropertiesDialog.h"
-#include "document/CValueDialog.h"
+#include "document/dialogs/CItemPropertiesDialog.h"
+#include "document/dialogs/CValueDialog.h"
 
 namespace {
 CControlValues ItemAnswer(const std::string& name, const std::string& target = "_self") {

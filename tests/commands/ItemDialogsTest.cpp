@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "document/CDialogExchange.h"
-#include "document/CFindAndReplaceDialog.h"
-#include "document/CIconImageDialog.h"
-#include "document/CItemPropertiesDialog.h"
-#include "document/CSubmenuOptionsDialog.h"
-#include "document/CSymbolDialog.h"
-#include "document/CTextValueDialog.h"
-#include "document/CValueDialog.h"
-#include "document/CValueListDialog.h"
+#include "document/dialogs/CDialogExchange.h"
+#include "document/dialogs/CFindAndReplaceDialog.h"
+#include "document/dialogs/CIconImageDialog.h"
+#include "document/dialogs/CItemPropertiesDialog.h"
+#include "document/dialogs/CSubmenuOptionsDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
+#include "document/dialogs/CTextValueDialog.h"
+#include "document/dialogs/CValueDialog.h"
+#include "document/dialogs/CValueListDialog.h"
 #include "platform/CFileDialogModel.h"
 
 namespace {

@@ -2,16 +2,16 @@
 
 #include <clocale>
 
-#include "document/CBorderDialog.h"
-#include "document/CColorPickerDialog.h"
-#include "document/CFixedOptionsDialog.h"
-#include "document/CIconsDialog.h"
-#include "document/CImageDecorationDialog.h"
-#include "document/CLanguageDialog.h"
-#include "document/CMenuColorsDialog.h"
-#include "document/CMenuIdDialog.h"
-#include "document/COpaqueColorDialog.h"
-#include "document/CStandardOptionsDialog.h"
+#include "document/dialogs/CBorderDialog.h"
+#include "document/dialogs/CColorPickerDialog.h"
+#include "document/dialogs/CFixedOptionsDialog.h"
+#include "document/dialogs/CIconsDialog.h"
+#include "document/dialogs/CImageDecorationDialog.h"
+#include "document/dialogs/CLanguageDialog.h"
+#include "document/dialogs/CMenuColorsDialog.h"
+#include "document/dialogs/CMenuIdDialog.h"
+#include "document/dialogs/COpaqueColorDialog.h"
+#include "document/dialogs/CStandardOptionsDialog.h"
 #include "support/CRecordingUI.h"
 
 namespace {

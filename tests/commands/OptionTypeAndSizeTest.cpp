@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CMenuOptionCommands.h"
+#include "document/commands/CMenuOptionCommands.h"
 #include "support/CStyleTestDoc.h"
 
 namespace {

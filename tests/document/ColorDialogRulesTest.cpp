@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "document/CColorPickerDialog.h"
-#include "document/COpaqueColorDialog.h"
+#include "document/dialogs/CColorPickerDialog.h"
+#include "document/dialogs/COpaqueColorDialog.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "document/CColorMath.h"
+#include "document/dialogs/CColorMath.h"
 
 namespace {
 

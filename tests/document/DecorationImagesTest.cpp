@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "document/CDecorationImages.h"
+#include "document/decoration/CDecorationImages.h"
 #include "model/CMenuDef.h"
 #include "platform/CFileException.h"
 #include "support/CRecordingUI.h"

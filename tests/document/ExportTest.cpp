@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include "DocTestFixture.h"
-#include "document/CExportCommands.h"
-#include "document/CExportOptionsDialog.h"
-#include "document/CExportPage.h"
-#include "document/CHtmlCodeDialog.h"
+#include "document/commands/CExportCommands.h"
+#include "document/dialogs/CExportOptionsDialog.h"
+#include "document/dialogs/CHtmlCodeDialog.h"
+#include "document/export/CExportPage.h"
 #include "generators/CMarkup.h"
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"

@@ -2,7 +2,7 @@
 // keeps those names valid.
 #include <gtest/gtest.h>
 
-#include "document/CMenuIdDialog.h"
+#include "document/dialogs/CMenuIdDialog.h"
 #include "res/resource.h"
 
 namespace {

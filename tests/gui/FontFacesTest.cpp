@@ -14,8 +14,8 @@
 #include "dialogs/CQtText.h"
 #include "dialogs/CSymbolFace.h"
 #include "dialogs/CSymbolGrid.h"
-#include "document/CFontDialog.h"
-#include "document/CSymbolDialog.h"
+#include "document/dialogs/CFontDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
 #include "support/CRecordingUI.h"
 
 namespace {

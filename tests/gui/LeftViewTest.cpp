@@ -13,8 +13,8 @@
 
 #include "app/CLeftView.h"
 #include "app/CTreeImages.h"
-#include "document/CItemCommands.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"

@@ -11,8 +11,8 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVView.h"
-#include "document/CModernCommands.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CModernCommands.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"

@@ -1,5 +1,5 @@
 #include "document/DocTestFixture.h"
-#include "document/CModernCommands.h"
+#include "document/commands/CModernCommands.h"
 #include "platform/CFileException.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 #include "document/DocTestFixture.h"
-#include "document/CModernExport.h"
+#include "document/export/CModernExport.h"
 #include "generators/CScriptGenerator.h"
 #include "platform/CFileException.h"
 

@@ -1,6 +1,0 @@
-#include "document/CArrowsDialog.h"
-
-void CArrowsDialog::DoDataExchange(CDataExchange& dx) {
-    dx.Text(IDC_BACK, BackArrow);
-    dx.Text(IDC_FORWARD, ForwardArrow);
-}

@@ -1,3 +1,0 @@
-#include "document/CExtraHtmlDialog.h"
-
-void CExtraHtmlDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Html); }

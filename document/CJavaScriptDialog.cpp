@@ -1,3 +1,0 @@
-#include "document/CJavaScriptDialog.h"
-
-void CJavaScriptDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Script); }

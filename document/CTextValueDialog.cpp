@@ -1,3 +1,0 @@
-#include "document/CTextValueDialog.h"
-
-void CTextValueDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Value); }

@@ -1,9 +1,0 @@
-#include "document/CValueDialog.h"
-
-#include "document/CDialogExchange.h"
-
-void CValueDialog::DoDataExchange(CDataExchange& dx) { dx.Int(IDC_VALUE, Value); }
-
-CControlValues CValueDialog::GetControls() const {
-    return {{CDialogExchange::Key(IDC_VALUE), static_cast<long long>(Value)}};
-}

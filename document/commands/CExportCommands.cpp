@@ -1,0 +1,183 @@
+#include "document/commands/CExportCommands.h"
+
+#include <set>
+
+#include "document/CCommandTable.h"
+#include "document/CQVDoc.h"
+#include "document/decoration/CDecorationImages.h"
+#include "document/dialogs/CExportOptionsDialog.h"
+#include "document/dialogs/CHtmlCodeDialog.h"
+#include "document/export/CExportPage.h"
+#include "generators/CMarkup.h"
+#include "generators/CPreviewPage.h"
+#include "generators/CScriptGenerator.h"
+#include "model/CVendor.h"
+#include "platform/CAtomicFile.h"
+#include "platform/CFileDialogModel.h"
+#include "platform/CFileException.h"
+#include "platform/CNoReplaceCopy.h"
+#include "platform/CPathParts.h"
+#include "platform/IUserInterface.h"
+
+namespace {
+constexpr unsigned ID_FILE_EXPORT_JS = 32781;
+constexpr unsigned ID_MENU_VIEW_HTML = 32792;
+constexpr unsigned ID_FILE_EXPORT_MENU = 32802;
+
+constexpr const char* kReportHeading = "The following files were exported:\r\n";
+
+// Export writes report the cause only, as the platform does for a file it names none of;
+// the path stays with the exception for an interface that names it.
+void WriteExportFile(const std::string& path, const std::string& text) {
+    try {
+        CAtomicFile::WriteFile(path, text);
+    } catch (const CFileException& e) {
+        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
+    }
+}
+
+bool HasExtension(const std::string& path) { return !CPathParts::Split(path).Extension.empty(); }
+}  // namespace
+
+CExportCommands::CExportCommands(CQVDoc& doc) : m_doc(doc) {}
+
+void CExportCommands::Register(CCommandTable& table) {
+    table.Add(ID_FILE_EXPORT_JS, [this](const CCommandArgs&) { OnExportScript(); });
+    table.Add(ID_MENU_VIEW_HTML, [this](const CCommandArgs&) { OnViewHtmlCode(); });
+    table.Add(ID_FILE_EXPORT_MENU, [this](const CCommandArgs&) { OnExportHtmlPage(); });
+}
+
+void CExportCommands::WriteScriptFile(const std::string& path) {
+    WriteExportFile(path, CScriptGenerator::Generate(m_doc.CurrentMenu, 1));
+}
+
+void CExportCommands::WritePreviewPage(const std::string& path) {
+    std::string page = CPreviewPage::BuildPreviewPage(m_doc.CurrentMenu, m_doc.ShowRulers != 0);
+    page += CPreviewPage::ClosingTags();
+    WriteExportFile(path, page);
+    if (m_doc.ShowRulers) {
+        try {
+            CDecorationImages::CopyFileReplacing(m_doc.Environment().stylesDir + "rulers.gif",
+                                                 m_doc.GetTempPath() + "rulers.gif");
+        } catch (const CFileException&) {
+            // No safe temporary folder: the preview shows without its rulers.
+        }
+    }
+}
+
+void CExportCommands::CopyIconImages(const std::string& folder) {
+    // A picture shared by many items is copied, or reported, once.
+    std::set<std::string> tried;
+    auto copyOne = [&](const CMenuItem* item) {
+        const std::string& image = item->IconImage;
+        if (image.size() < 2 || !CPathParts::IsLocalPicture(image)) return;
+        const std::string name = CPathParts::FileNameWithExtension(image);
+        if (name.empty() || name == "." || name == "..") return;
+        const std::string source = CPathParts::LocalFilePath(image);
+        if (!tried.insert(source).second) return;
+        try {
+            CNoReplaceCopy::Copy(source, folder + name);
+        } catch (const CFileException& e) {
+            // A picture the page will miss is said, naming it; the export goes on.
+            m_doc.ReportFileError(e);
+        }
+    };
+    for (const CMenuItem* top = m_doc.CurrentMenu.FirstItem; top; top = top->Next) {
+        copyOne(top);
+        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) {
+            copyOne(sub);
+            for (const CMenuItem* subsub = sub->FirstChild; subsub; subsub = subsub->Next) copyOne(subsub);
+        }
+    }
+}
+
+bool CExportCommands::OnExportScript() {
+    IUserInterface& ui = m_doc.UI();
+    const std::string initial = m_doc.ExportPath.empty() ? m_doc.GetFileTitle() : m_doc.ExportPath;
+    CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Java Script JS (*.js)|*.js||",
+                         "Export Script As");
+    if (!ui.DoModal(dlg)) return false;
+    std::string path = dlg.GetPathName();
+    if (!HasExtension(path)) path += ".js";
+
+    WriteScriptFile(path);
+    m_doc.ExportPath = path;
+    std::string report = kReportHeading + path + "\r\n";
+    m_strLastReport = report;
+    CMenuDef& menu = m_doc.CurrentMenu;
+    if (CDecorationImages::IsDecorationInUse(menu)) {
+        report += m_doc.CopyDecorationImages(CPathParts::Split(path).DriveAndFolder(), menu.MenuColor, menu.SubmenuColor);
+        m_strLastReport = report;
+        ui.MessageBox(report, "JavaScript Export", MB_OK | MB_ICONINFORMATION);
+    }
+    OnViewHtmlCode();
+    return true;
+}
+
+void CExportCommands::OnViewHtmlCode() {
+    IUserInterface& ui = m_doc.UI();
+    if (m_doc.ExportPath.empty()) {
+        if (ui.MessageBox("To view HTML code you have to export the menu to JavaScript file first. "
+                          "Do you want to export it now?",
+                          CVendor::Caption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+            OnExportScript();
+        return;
+    }
+    CHtmlCodeDialog dlg(ui);
+    dlg.UseAbsolutePath = m_doc.AbsoluteScriptPath != 0;
+    dlg.SafeBrowser = false;
+    dlg.ScriptPath = m_doc.ExportPath;
+    dlg.ScriptName = CPathParts::FileNameWithExtension(m_doc.ExportPath);
+    dlg.Fallback = CMarkup::GetNoScriptHtml(m_doc.CurrentMenu);
+    dlg.BuildCode();
+    ui.DoModal(dlg);
+    m_doc.AbsoluteScriptPath = dlg.UseAbsolutePath ? 1 : 0;
+}
+
+bool CExportCommands::OnExportHtmlPage() {
+    IUserInterface& ui = m_doc.UI();
+    CMenuDef& menu = m_doc.CurrentMenu;
+    CFileDialogModel dlg(false, "html", m_doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                         "HTML Page (*.html;*.htm)|*.html;*htm||", "Export HTML Page As");
+    if (!ui.DoModal(dlg)) return false;
+
+    std::string pagePath = dlg.GetPathName();
+    if (!HasExtension(pagePath)) pagePath += ".html";
+    const CPathParts parts = CPathParts::Split(pagePath);
+    const std::string folder = parts.DriveAndFolder();
+    const std::string scriptName = parts.FileName + ".js";
+    const std::string scriptPath = folder + scriptName;
+    // A page named like its script would overwrite the script it loads.
+    if (scriptPath == pagePath) {
+        ui.MessageBox("The HTML page cannot have the name of its script file " + scriptName + ".",
+                      CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+
+    const bool decoration = CDecorationImages::IsDecorationInUse(menu);
+    if (decoration) {
+        CExportOptionsDialog options;
+        options.UrlPrefix = menu.UrlPrefix;
+        options.ImagePrefix = menu.ImagePrefix;
+        options.ExportForWeb = menu.ExportForWeb ? 1 : 0;
+        if (!ui.DoModal(options)) return false;
+        // Export settings, not an edit: no undo step and no modified mark.
+        menu.UrlPrefix = options.UrlPrefix;
+        menu.ImagePrefix = options.ImagePrefix;
+        menu.ExportForWeb = static_cast<uint32_t>(options.ExportForWeb);
+    }
+
+    std::string report = kReportHeading + pagePath + "\r\n";
+    WriteScriptFile(scriptPath);
+    report += scriptPath + "\r\n";
+    m_strLastReport = report;
+    if (decoration) {
+        report += m_doc.CopyDecorationImages(folder, menu.MenuColor, menu.SubmenuColor);
+        m_strLastReport = report;
+    }
+    CopyIconImages(folder);
+    WriteExportFile(pagePath, CExportPage::Build(menu, scriptName, report, decoration));
+    ui.MessageBox(report, "HTML Export", MB_OK | MB_ICONINFORMATION);
+    ui.OpenExternal(pagePath);
+    return true;
+}

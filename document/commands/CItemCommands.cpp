@@ -1,0 +1,346 @@
+#include "document/commands/CItemCommands.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "document/CQVDoc.h"
+#include "document/dialogs/CColorPickerDialog.h"
+#include "document/dialogs/CFindAndReplaceDialog.h"
+#include "document/dialogs/CIconImageDialog.h"
+#include "document/dialogs/CItemPropertiesDialog.h"
+#include "document/dialogs/CSymbolDialog.h"
+#include "document/dialogs/CTextValueDialog.h"
+#include "document/dialogs/CValueDialog.h"
+#include "platform/IUserInterface.h"
+#include "res/resource.h"
+
+namespace {
+constexpr const char* kAppTitle = "Quorvane";
+// String 134 of the string table, with its trailing blank.
+constexpr const char* kSwitchToFixedQuestion = "Фиксированное меню изменено для добавления под-подпунтов. ";
+
+void ClearTreeHandles(CMenuItem* first) {
+    for (CMenuItem* i = first; i; i = i->Next) {
+        i->TreeHandle = nullptr;
+        ClearTreeHandles(i->FirstChild);
+    }
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+}  // namespace
+
+CItemCommands::CItemCommands(CQVDoc& doc) : m_doc(doc) {}
+
+void CItemCommands::Register(CCommandTable& table) {
+    auto add = [&](unsigned id, void (CItemCommands::*handler)(),
+                   void (CItemCommands::*updater)(CCommandState&) const) {
+        CCommandTable::Updater update;
+        if (updater) update = [this, updater](CCommandState& s) { (this->*updater)(s); };
+        table.Add(id, [this, handler](const CCommandArgs&) { (this->*handler)(); }, update);
+    };
+    add(ID_EDIT_INSERT_ITEM, &CItemCommands::OnEditInsertItem, &CItemCommands::OnUpdateEditInsertItem);
+    add(ID_EDIT_INSERT_SUBITEM, &CItemCommands::OnEditInsertSubItem, &CItemCommands::OnUpdateEditInsertSubItem);
+    add(ID_EDIT_DELETE_ITEM, &CItemCommands::OnEditDeleteItem, &CItemCommands::OnUpdateEditDeleteItem);
+    add(ID_EDIT_ITEM_PROPERTIES, &CItemCommands::OnEditItemProperties, &CItemCommands::OnUpdateEditItemProperties);
+    add(ID_EDIT_FIND_REPLACE, &CItemCommands::OnEditFindReplace, nullptr);
+    add(ID_EDIT_TOP_ITEM_WIDTH, &CItemCommands::OnEditItemWidth, &CItemCommands::OnUpdateEditItemWidth);
+    add(ID_EDIT_ITEM_ICON, &CItemCommands::OnEditItemIcon, &CItemCommands::OnUpdateEditItemIcon);
+    add(ID_EDIT_ICON_IMAGE, &CItemCommands::OnEditIconImage, &CItemCommands::OnUpdateEditIconImage);
+    add(ID_EDIT_ITEM_COLOR, &CItemCommands::OnEditItemColor, nullptr);
+    add(ID_EDIT_ITEM_ONCLICK, &CItemCommands::OnEditOnClick, &CItemCommands::OnUpdateEditOnClick);
+}
+
+// ---- rules shared by handlers and update handlers ----
+
+bool CItemCommands::IsRelative() const { return m_doc.CurrentMenu.MenuType == MENU_RELATIVE; }
+
+bool CItemCommands::CanInsertSubItem() const {
+    const CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item) return false;
+    const int level = m_doc.CurrentMenu.LevelOf(item);
+    return level == 0 || level == 1;
+}
+
+bool CItemCommands::CanSetItemWidth() const {
+    const CMenuDef& menu = m_doc.CurrentMenu;
+    return menu.CurrentItem && menu.IsTopItem(menu.CurrentItem) && menu.MenuType != MENU_RELATIVE &&
+           menu.MenuStyle == STYLE_HORIZONTAL;
+}
+
+void CItemCommands::OnUpdateEditInsertItem(CCommandState& state) const {
+    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
+}
+void CItemCommands::OnUpdateEditInsertSubItem(CCommandState& state) const { state.enabled = CanInsertSubItem(); }
+void CItemCommands::OnUpdateEditDeleteItem(CCommandState& state) const {
+    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
+}
+void CItemCommands::OnUpdateEditItemProperties(CCommandState& state) const {
+    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
+}
+void CItemCommands::OnUpdateEditItemWidth(CCommandState& state) const { state.enabled = CanSetItemWidth(); }
+void CItemCommands::OnUpdateEditItemIcon(CCommandState& state) const { state.enabled = !IsRelative(); }
+void CItemCommands::OnUpdateEditIconImage(CCommandState& state) const { state.enabled = !IsRelative(); }
+void CItemCommands::OnUpdateEditOnClick(CCommandState& state) const { state.enabled = !IsRelative(); }
+
+// ---- the item dialog ----
+
+bool CItemCommands::RunItemDialog(CItemPropertiesDialog& dialog) { return m_doc.UI().DoModal(dialog); }
+
+void CItemCommands::Apply(const CItemPropertiesDialog& d, CMenuItem& item) {
+    item.Text = d.Name;
+    item.Url = d.Link;
+    item.Tooltip = d.Tooltip;
+    item.Target = d.Target;
+    item.IsHtml = d.IsHtml ? 1 : 0;
+    item.Html = d.Html;
+}
+
+void CItemCommands::SwitchIconsOn(const CMenuItem& item) {
+    m_doc.CurrentMenu.IconMode |= m_doc.CurrentMenu.IsTopItem(&item) ? 1u : 2u;
+}
+
+// ---- commands ----
+
+void CItemCommands::OnEditInsertItem() {
+    if (!m_doc.CurrentMenu.CurrentItem) return;
+    InsertNewItem(m_doc.CurrentMenu.CurrentItem);
+}
+
+CMenuItem* CItemCommands::InsertNewItem(CMenuItem* after) {
+    CItemPropertiesDialog dialog;
+    dialog.Target = m_doc.LastTarget;
+    if (!RunItemDialog(dialog)) return nullptr;
+    m_doc.SaveUndo("Insert Item");
+    CMenuItem* item = m_doc.CurrentMenu.InsertItemAfter(after);
+    Apply(dialog, *item);
+    m_doc.SetCurrentItem(item);
+    m_doc.UpdateAllViews(nullptr, HINT_ITEMS_ADDED);
+    m_doc.SetModifiedFlag(true);
+    m_doc.LastTarget = dialog.Target;
+    return item;
+}
+
+void CItemCommands::OnEditInsertSubItem() {
+    if (!CanInsertSubItem()) return;
+    CMenuDef& menu = m_doc.CurrentMenu;
+    if (menu.LevelOf(menu.CurrentItem) == 1 && menu.MenuType != MENU_FIXED) {
+        if (m_doc.UI().MessageBox(kSwitchToFixedQuestion, kAppTitle, MB_YESNO) != IDYES) return;
+        if (!m_doc.OnCommand(ID_MENU_TYPE_FIXED)) {
+            m_doc.SaveUndo("Fixed Menu");
+            menu.MenuType = MENU_FIXED;
+            m_doc.UpdateAllViews(nullptr, HINT_LOOK);
+            m_doc.SetModifiedFlag(true);
+        }
+        // Only a Fixed menu has room for a third level.
+        if (menu.MenuType != MENU_FIXED) return;
+    }
+    CItemPropertiesDialog dialog;
+    dialog.Target = m_doc.LastTarget;
+    if (!RunItemDialog(dialog)) return;
+    m_doc.SaveUndo("Insert Sub Item");
+    CMenuItem* item = menu.AppendSubItem(menu.CurrentItem);
+    if (!item) return;
+    Apply(dialog, *item);
+    m_doc.SetCurrentItem(item);
+    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
+    m_doc.SetModifiedFlag(true);
+    m_doc.LastTarget = dialog.Target;
+}
+
+void CItemCommands::OnEditDeleteItem() {
+    CMenuDef& menu = m_doc.CurrentMenu;
+    CMenuItem* item = menu.CurrentItem;
+    if (!item) return;
+    if (item->FirstChild &&
+        m_doc.UI().MessageBox("Do you want to delete this item and its submenu?", "Orvanta Quorvane", MB_YESNO) !=
+            IDYES)
+        return;
+    m_doc.SaveUndo("Delete Item");
+    m_doc.SetCurrentItem(menu.Unlink(item));
+    // The tree drops the node while the item still exists.
+    m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
+    delete item;
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditItemProperties() {
+    CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item) return;
+    CItemPropertiesDialog d;
+    d.Name = item->Text;
+    d.Link = item->Url;
+    d.Tooltip = item->Tooltip;
+    d.Target = item->Target;
+    d.IsHtml = item->IsHtml != 0;
+    d.Html = item->Html;
+    if (!RunItemDialog(d)) return;
+    m_doc.SaveUndo("Item Properties");
+    Apply(d, *item);
+    m_doc.UpdateAllViews(nullptr, HINT_ITEM_CHANGED, item);
+    m_doc.SetModifiedFlag(true);
+    m_doc.LastTarget = d.Target;
+}
+
+bool CItemCommands::MoveDraggedItem(CMenuItem* item, CMenuItem* before) {
+    // The move is checked as it is made.
+    m_doc.SaveUndoTentatively("Move Item");
+    if (!m_doc.CurrentMenu.MoveItem(item, before)) {
+        m_doc.TakeBackUndo();
+        return false;
+    }
+    m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
+    item->TreeHandle = nullptr;
+    ClearTreeHandles(item->FirstChild);
+    m_doc.UpdateAllViews(nullptr, HINT_ITEMS_ADDED);
+    m_doc.SetModifiedFlag(true);
+    return true;
+}
+
+int CItemCommands::ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
+    // An empty find text would match between every two bytes forever.
+    if (find.empty() || find == replacement) return 0;
+    int count = 0;
+    size_t pos = 0;
+    while ((pos = text.find(find, pos)) != std::string::npos) {
+        ++count;
+        text.replace(pos, find.size(), replacement);
+        pos += replacement.size();
+    }
+    return count;
+}
+
+namespace {
+struct FindReplaceRun {
+    const CFindAndReplaceDialog& d;
+    int total = 0;
+    void Visit(CMenuItem* first) {
+        for (CMenuItem* i = first; i; i = i->Next) {
+            if (d.InLabels) total += CItemCommands::ReplaceAll(i->Text, d.FindText, d.ReplaceText);
+            if (d.InTooltips) total += CItemCommands::ReplaceAll(i->Tooltip, d.FindText, d.ReplaceText);
+            if (d.InUrls) total += CItemCommands::ReplaceAll(i->Url, d.FindText, d.ReplaceText);
+            if (d.InTargets) total += CItemCommands::ReplaceAll(i->Target, d.FindText, d.ReplaceText);
+            Visit(i->FirstChild);
+        }
+    }
+};
+}  // namespace
+
+void CItemCommands::OnEditFindReplace() {
+    CFindAndReplaceDialog dialog;
+    if (!m_doc.UI().DoModal(dialog)) return;
+    m_doc.SaveUndo("Find && Replace");
+    FindReplaceRun run{dialog};
+    run.Visit(m_doc.CurrentMenu.FirstItem);
+    m_doc.UI().MessageBox(std::to_string(run.total) + " replacements made.", "Find & Replace", MB_OK);
+    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditItemWidth() {
+    if (!CanSetItemWidth()) return;
+    CMenuDef& menu = m_doc.CurrentMenu;
+    CMenuItem* item = menu.CurrentItem;
+    CValueDialog dialog;
+    dialog.CaptionText = Quoted(item->Text) + " Width";
+    dialog.Value = item->Width;
+    if (!m_doc.UI().DoModal(dialog)) return;
+    m_doc.SaveUndo("Top Item Width");
+    const int32_t value = dialog.Value;
+    if (menu.MenuType == MENU_STANDARD) {
+        item->Width = value;
+    } else if (menu.MenuType == MENU_FIXED) {
+        if (menu.MenuWidth <= 0 || menu.MenuWidth >= value) {
+            item->Width = value;
+        } else if (m_doc.UI().MessageBox(
+                       "Item width is greater than top bar width. Increase top bar width automatically?", kAppTitle,
+                       MB_ICONQUESTION | MB_YESNO) == IDYES) {
+            // The bar grows by the item's width; kept within the field's range.
+            const int64_t grown = static_cast<int64_t>(menu.MenuWidth) + value;
+            menu.MenuWidth = grown > INT32_MAX ? INT32_MAX : static_cast<int32_t>(grown);
+            item->Width = value;
+        }
+    }
+    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditItemIcon() {
+    CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item || IsRelative()) return;
+    CSymbolDialog dialog;
+    if (item->IconChar != 0) dialog.InitialFont = item->IconFont;
+    dialog.InitialCode = item->IconChar;
+    if (!m_doc.UI().DoModal(dialog)) return;
+    m_doc.SaveUndo("Item Icon");
+    item->IconFont = dialog.FontName();
+    // Code 256, the blank last cell, keeps no symbol like "Без значков".
+    item->IconChar = static_cast<unsigned char>(dialog.Code() & 0xFF);
+    if (item->IconChar != 0) SwitchIconsOn(*item);
+    m_doc.UpdateAllViews(nullptr, HINT_ITEM_CHANGED, item);
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditIconImage() {
+    CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item || IsRelative()) return;
+    CIconImageDialog dialog;
+    dialog.Location = item->IconImage;
+    if (!m_doc.UI().DoModal(dialog)) return;
+    m_doc.SaveUndo("Icon Image");
+    item->IconImage = dialog.Location;
+    if (!item->IconImage.empty()) SwitchIconsOn(*item);
+    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditItemColor() {
+    CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item) return;
+    COLORREF color = item->TextColor;
+    if (!CColorPickerDialog::PickColor(m_doc.UI(), color, "Select Text Color", true)) return;
+    m_doc.SaveUndo("Item Color");
+    item->TextColor = color;
+    m_doc.UpdateAllViews(nullptr, HINT_LOOK);
+    m_doc.SetModifiedFlag(true);
+}
+
+void CItemCommands::OnEditOnClick() {
+    CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
+    if (!item || IsRelative()) return;
+    CTextValueDialog dialog;
+    dialog.CaptionText = "OnClick for " + Quoted(item->Text);
+    dialog.Value = item->OnClick;
+    if (!m_doc.UI().DoModal(dialog)) return;
+    m_doc.SaveUndo("JavaScript");
+    item->OnClick = dialog.Value;
+    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
+    m_doc.SetModifiedFlag(true);
+}
+
+// ---- the tree view's label editing ----
+
+void CItemCommands::RenameItem(CMenuItem* item, const std::string& text, IDocumentView* sender) {
+    if (!item) return;
+    m_doc.SaveUndo("Edit Item");
+    m_doc.SetModifiedFlag(true);
+    m_doc.SetCurrentItem(item);
+    item->Text = text;
+    m_doc.UpdateAllViews(sender, HINT_LOOK);
+}
+
+CMenuItem* CItemCommands::CreateItemFromPlaceholder(CMenuItem* parent, const std::string& text,
+                                                    IDocumentView* sender) {
+    m_doc.SaveUndoTentatively("Edit Item");
+    CMenuDef& menu = m_doc.CurrentMenu;
+    CMenuItem* item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(nullptr);
+    // Without a new item the typed text belongs to nothing; the current item keeps its own.
+    if (!item) {
+        m_doc.TakeBackUndo();
+        return nullptr;
+    }
+    m_doc.SetCurrentItem(item);
+    m_doc.SetModifiedFlag(true);
+    item->Text = text;
+    m_doc.UpdateAllViews(sender, HINT_LOOK);
+    return item;
+}

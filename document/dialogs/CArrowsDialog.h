@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// The custom arrows dialog (template 169): the HTML of the back and forward arrows.
+class CArrowsDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_BACK = 1001, IDC_FORWARD = 1002 };
+
+    std::string BackArrow;
+    std::string ForwardArrow;
+
+    int TemplateId() const override { return 169; }
+    std::string Caption() const override { return "Выбор стрелки"; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+class CFileDialogModel;
+
+// The base URL dialog (template 140): put before every link and picture path of the menu.
+class CBaseUrlDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string BaseUrl;
+
+    int TemplateId() const override { return 140; }
+    std::string Caption() const override { return "Выбор базового адреса (URL)"; }
+
+    // "Найти файл...": the chosen page's full path becomes the base URL.
+    static CFileDialogModel BrowseDialog();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

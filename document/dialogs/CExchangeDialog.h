@@ -1,0 +1,16 @@
+#pragma once
+#include "document/dialogs/CDataExchange.h"
+#include "platform/CDialogModel.h"
+
+// A dialog model whose controls are described once, in DoDataExchange, for both
+// directions: opening shows the members, OK checks every control and, only when all
+// of them pass, stores them.
+class CExchangeDialog : public CDialogModel {
+public:
+    CControlValues GetControls() const override;
+    std::optional<std::string> SetControls(const CControlValues& values) override;
+
+protected:
+    // Exchanges every control in order; called with Load, Check and Save.
+    virtual void DoDataExchange(CDataExchange& dx) = 0;
+};

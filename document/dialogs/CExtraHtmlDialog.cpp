@@ -1,0 +1,3 @@
+#include "document/dialogs/CExtraHtmlDialog.h"
+
+void CExtraHtmlDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Html); }

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// The extra HTML dialog (template 144): HTML put into a cell of its own after the items.
+class CExtraHtmlDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string Html;
+
+    int TemplateId() const override { return 144; }
+    std::string Caption() const override { return "Дополнительный HTML код"; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+class CFileDialogModel;
+
+// The icon picture dialog (template 168): the address or local path of an item's icon picture.
+class CIconImageDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string Location;
+
+    int TemplateId() const override { return 168; }
+    std::string Caption() const override { return "Значок изображения"; }
+
+    // "Обзор...": the chosen picture's full path goes into the location.
+    static CFileDialogModel BrowseDialog();
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// The custom JavaScript dialog (template 170): the menu's own script functions.
+class CJavaScriptDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string Script;
+
+    int TemplateId() const override { return 170; }
+    std::string Caption() const override { return "JavaScript"; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <cstdint>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// "Язык Меню": the character set and the DOCTYPE of the generated pages.
+class CLanguageDialog : public CExchangeDialog {
+public:
+    int TemplateId() const override;
+    std::string Caption() const override { return "Язык Меню"; }
+
+    static constexpr int kCharsetCount = 8;
+    static const char* const kCharsets[kCharsetCount];
+    static constexpr int kDocTypeCount = 2;
+    static const char* const kDocTypes[kDocTypeCount];
+
+    int32_t m_nCharset = 0;
+    int32_t m_nDocType = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

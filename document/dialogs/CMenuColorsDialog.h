@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+#include "document/dialogs/CExchangeDialog.h"
+#include "platform/Colors.h"
+
+// "Цвета меню": every colour of the top menu and the submenus in one place, and the
+// two flags that give submenus colours and a font of their own.
+class CMenuColorsDialog : public CExchangeDialog {
+public:
+    int TemplateId() const override;
+    std::string Caption() const override { return "Цвета меню"; }
+
+    COLORREF m_clrMenuColor = 0;
+    COLORREF m_clrBorderColor = 0;
+    COLORREF m_clrFontColor = 0;
+    COLORREF m_clrFontHighlight = 0;
+    COLORREF m_clrSpaceColor = 0;
+    uint32_t m_bEditColors = 0;
+    COLORREF m_clrSubmenuColor = 0;
+    COLORREF m_clrSubmenuBorderColor = 0;
+    uint32_t m_bEditFont = 0;
+    COLORREF m_clrSubmenuFontColor = 0;
+    COLORREF m_clrSubmenuFontHighlight = 0;
+    COLORREF m_clrSubmenuHighlight = 0;
+    COLORREF m_clrItemBorderColor = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

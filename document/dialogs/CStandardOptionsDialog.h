@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// "Параметры Стандартного меню": sizes and the submenu shift of a Standard menu.
+class CStandardOptionsDialog : public CExchangeDialog {
+public:
+    int TemplateId() const override;
+    std::string Caption() const override { return "Параметры Стандартного меню"; }
+
+    int32_t m_nSubmenuOffsetY = 0;
+    int32_t m_nTopItemWidth = 0;
+    int32_t m_nSubmenuWidth = 0;
+    int32_t m_nSubmenuItemHeight = 0;
+    int32_t m_nTopItemHeight = 0;
+    int32_t m_nSubmenuShift = 0;
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};

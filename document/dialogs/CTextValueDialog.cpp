@@ -1,0 +1,3 @@
+#include "document/dialogs/CTextValueDialog.h"
+
+void CTextValueDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, Value); }

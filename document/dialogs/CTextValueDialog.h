@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "document/dialogs/CExchangeDialog.h"
+
+// A one-line text asked for under a caption of the command's (template 171).
+class CTextValueDialog : public CExchangeDialog {
+public:
+    enum : int { IDC_VALUE = 1001 };
+
+    std::string CaptionText;
+    std::string Value;
+
+    int TemplateId() const override { return 171; }
+    std::string Caption() const override { return CaptionText; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+};
