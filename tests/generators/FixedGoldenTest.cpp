@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"gen-fixed-horizontal-widths", BuildHorizontalWidths, 0},
                       GoldenCase{"gen-fixed-empty",
                                  [](CMenuDef& m) { Reset(m, MENU_FIXED, STYLE_HORIZONTAL); }, 0}),
-    [](const auto& info) {
-        std::string name = info.param.dir + 4;
+    [](const auto& testCase) {
+        std::string name = testCase.param.dir + 4;
         for (char& c : name)
             if (c == '-') c = '_';
         return name;

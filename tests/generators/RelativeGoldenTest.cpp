@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](CMenuDef& m) { Reset(m, MENU_RELATIVE, STYLE_VERTICAL); }},
                       GoldenCase{"gen-relative-horizontal-empty",
                                  [](CMenuDef& m) { Reset(m, MENU_RELATIVE, STYLE_HORIZONTAL); }}),
-    [](const auto& info) {
-        std::string name = info.param.dir + 4;
+    [](const auto& testCase) {
+        std::string name = testCase.param.dir + 4;
         for (char& c : name)
             if (c == '-') c = '_';
         return name;
