@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // The custom arrows dialog (template 169): the HTML of the back and forward arrows.
-class CArrowsDialog : public CExchangeDialog {
+class CArrowsDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_BACK = 1001, IDC_FORWARD = 1002 };
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 class CFileDialogModel;
 
 // The base URL dialog (template 140): put before every link and picture path of the menu.
-class CBaseUrlDialog : public CExchangeDialog {
+class CBaseUrlDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 #include "platform/Colors.h"
 
 // "Рамка/Окантовка Меню": the frame around the top bar and the lines between its
 // cells, each a colour and a width ("нет", "1" ... "16": the index is the width).
 // Which menu fields the two pairs stand for is the command's choice.
-class CBorderDialog : public CExchangeDialog {
+class CBorderDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Рамка/Окантовка Меню"; }

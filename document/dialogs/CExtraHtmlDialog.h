@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // The extra HTML dialog (template 144): HTML put into a cell of its own after the items.
-class CExtraHtmlDialog : public CExchangeDialog {
+class CExtraHtmlDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

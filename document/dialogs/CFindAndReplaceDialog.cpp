@@ -26,7 +26,7 @@ std::optional<std::string> CFindAndReplaceDialog::SetControls(const CControlValu
             return std::string();
         }
     }
-    return CExchangeDialog::SetControls(values);
+    return CDataExchangeModel::SetControls(values);
 }
 
 bool CFindAndReplaceDialog::IsOkEnabled(const CControlValues& shown) const {

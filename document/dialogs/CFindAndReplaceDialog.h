@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // The find and replace dialog (template 167): what to find, what to put in its place,
 // and which item fields to search.
-class CFindAndReplaceDialog : public CExchangeDialog {
+class CFindAndReplaceDialog : public CDataExchangeModel {
 public:
     enum : int {
         IDC_FIND = 1001,

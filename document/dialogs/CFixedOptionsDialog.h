@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // "Свойтсва фиксированного меню": position, sizes, auto-hide and submenu shifts of a
 // Fixed menu.
-class CFixedOptionsDialog : public CExchangeDialog {
+class CFixedOptionsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Свойтсва фиксированного меню"; }

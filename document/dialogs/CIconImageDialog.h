@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 class CFileDialogModel;
 
 // The icon picture dialog (template 168): the address or local path of an item's icon picture.
-class CIconImageDialog : public CExchangeDialog {
+class CIconImageDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 #include "platform/Colors.h"
 
 // "Значки": where menus show an icon column, its width and its colours.
-class CIconsDialog : public CExchangeDialog {
+class CIconsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Значки"; }

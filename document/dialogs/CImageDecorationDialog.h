@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // "Оформление изображением": the decoration image sets of the top menu and the
 // submenus, and which items get arrows.
-class CImageDecorationDialog : public CExchangeDialog {
+class CImageDecorationDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Оформление изображением"; }

@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 class CFileDialogModel;
 
 // The item properties dialog (template 131, "Пункт меню"): the six values of one item.
-class CItemPropertiesDialog : public CExchangeDialog {
+class CItemPropertiesDialog : public CDataExchangeModel {
 public:
     enum : int {
         IDC_NAME = 1001,

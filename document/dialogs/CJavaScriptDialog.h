@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // The custom JavaScript dialog (template 170): the menu's own script functions.
-class CJavaScriptDialog : public CExchangeDialog {
+class CJavaScriptDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // "Язык Меню": the character set and the DOCTYPE of the generated pages.
-class CLanguageDialog : public CExchangeDialog {
+class CLanguageDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Язык Меню"; }

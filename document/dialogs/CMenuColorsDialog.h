@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 #include "platform/Colors.h"
 
 // "Цвета меню": every colour of the top menu and the submenus in one place, and the
 // two flags that give submenus colours and a font of their own.
-class CMenuColorsDialog : public CExchangeDialog {
+class CMenuColorsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Цвета меню"; }

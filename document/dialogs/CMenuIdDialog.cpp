@@ -30,5 +30,5 @@ std::optional<std::string> CMenuIdDialog::SetControls(const CControlValues& valu
             return std::string(kBadIdMessage);
         }
     }
-    return CExchangeDialog::SetControls(values);
+    return CDataExchangeModel::SetControls(values);
 }

@@ -2,13 +2,13 @@
 #include <optional>
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // "ID (номер) Меню": the suffix that keeps the identifiers of several menus on one
 // page apart. Empty is taken; anything but ASCII letters, digits and "_" is refused,
 // as the ID ends every function, variable and element name of the script. IDs read
 // from project files never pass through here and are kept as they are.
-class CMenuIdDialog : public CExchangeDialog {
+class CMenuIdDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "ID (номер) Меню"; }

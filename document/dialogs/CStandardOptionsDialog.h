@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // "Параметры Стандартного меню": sizes and the submenu shift of a Standard menu.
-class CStandardOptionsDialog : public CExchangeDialog {
+class CStandardOptionsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Параметры Стандартного меню"; }

@@ -2,10 +2,10 @@
 #include <cstdint>
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // The submenu options dialog (template 161): shift and width of one item's submenu.
-class CSubmenuOptionsDialog : public CExchangeDialog {
+class CSubmenuOptionsDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_SHIFT_X = 1001, IDC_SHIFT_Y = 1002, IDC_WIDTH = 1003, IDC_NO_ICONS = 1033 };
     enum : int { MIN_WIDTH = 0, MAX_WIDTH = 1200 };

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // A one-line text asked for under a caption of the command's (template 171).
-class CTextValueDialog : public CExchangeDialog {
+class CTextValueDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

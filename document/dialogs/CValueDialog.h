@@ -3,11 +3,11 @@
 
 #include <cstdint>
 
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
 // A whole number asked for under a caption of the command's (template 163). Any
 // sign and size is accepted; only text that is no number is refused.
-class CValueDialog : public CExchangeDialog {
+class CValueDialog : public CDataExchangeModel {
 public:
     enum : int { IDC_VALUE = 1001 };
 

@@ -1,14 +1,14 @@
-#include "document/dialogs/CExchangeDialog.h"
+#include "document/dialogs/CDataExchangeModel.h"
 
-CControlValues CExchangeDialog::GetControls() const {
+CControlValues CDataExchangeModel::GetControls() const {
     CControlValues controls;
     CDataExchange dx(CDataExchange::Load, controls);
     // Loading only reads the members.
-    const_cast<CExchangeDialog*>(this)->DoDataExchange(dx);
+    const_cast<CDataExchangeModel*>(this)->DoDataExchange(dx);
     return controls;
 }
 
-std::optional<std::string> CExchangeDialog::SetControls(const CControlValues& values) {
+std::optional<std::string> CDataExchangeModel::SetControls(const CControlValues& values) {
     // Controls the user left alone keep what they showed.
     CControlValues controls = GetControls();
     for (const auto& [key, value] : values) controls[key] = value;
