@@ -61,7 +61,6 @@ CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(
 CLeftView::~CLeftView() {
     m_doc.RemoveView(this);
     AllViews().removeAll(this);
-    ClearOwnTreeHandles(m_doc.CurrentMenu.FirstItem);
 }
 
 void CLeftView::OnInitialUpdate() {
@@ -118,7 +117,6 @@ QTreeWidgetItem* CLeftView::MakeNode(CMenuItem* item) {
     node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     RefreshImage(node, *item);
-    item->TreeHandle = node;
     m_nodes.insert(item, node);
     return node;
 }
@@ -217,18 +215,8 @@ void CLeftView::RemoveNode(CMenuItem* item) {
 
 void CLeftView::Forget(QTreeWidgetItem* node) {
     m_drag.Forget(node);
-    if (CMenuItem* item = ItemOf(node)) {
-        m_nodes.remove(item);
-        if (item->TreeHandle == node) item->TreeHandle = nullptr;
-    }
+    if (CMenuItem* item = ItemOf(node)) m_nodes.remove(item);
     for (int i = 0; i < node->childCount(); ++i) Forget(node->child(i));
-}
-
-void CLeftView::ClearOwnTreeHandles(CMenuItem* first) {
-    for (CMenuItem* item = first; item; item = item->Next) {
-        if (item->TreeHandle && item->TreeHandle == m_nodes.value(item)) item->TreeHandle = nullptr;
-        ClearOwnTreeHandles(item->FirstChild);
-    }
 }
 
 QTreeWidgetItem* CLeftView::NodeAt(const QPoint& pos) const {
@@ -310,7 +298,6 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
     node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
     node->setText(0, text);
     RefreshImage(node, *item);
-    item->TreeHandle = node;
     m_nodes.insert(item, node);
     if (parentNode) {
         parentNode->addChild(MakePlaceholder());

@@ -68,7 +68,6 @@ private:
     void RefreshImage(QTreeWidgetItem* node, const CMenuItem& item) const;
     void SelectCurrentItem();
     QTreeWidgetItem* NodeAt(const QPoint& pos) const;
-    void ClearOwnTreeHandles(CMenuItem* first);
 
     // ---- editing, keys, mouse ----
     void EndLabelEdit(QTreeWidgetItem* node, const QString& text);
@@ -80,6 +79,7 @@ private:
     QList<CLeftView*> SiblingViews() const;
 
     CQVDoc& m_doc;
+    // The node of each item in this tree; the items themselves know nothing of it.
     QHash<const CMenuItem*, QTreeWidgetItem*> m_nodes;
     bool m_programSelects = false;
     bool m_userInput = false;  // a mouse or key event is being handled

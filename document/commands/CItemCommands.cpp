@@ -19,13 +19,6 @@ constexpr const char* kAppTitle = "Quorvane";
 // String 134 of the string table, with its trailing blank.
 constexpr const char* kSwitchToFixedQuestion = "Фиксированное меню изменено для добавления под-подпунтов. ";
 
-void ClearTreeHandles(CMenuItem* first) {
-    for (CMenuItem* i = first; i; i = i->Next) {
-        i->TreeHandle = nullptr;
-        ClearTreeHandles(i->FirstChild);
-    }
-}
-
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
@@ -188,9 +181,8 @@ bool CItemCommands::MoveDraggedItem(CMenuItem* item, CMenuItem* before) {
         m_doc.TakeBackUndo();
         return false;
     }
+    // A tree drops the nodes of the moved subtree and makes new ones where it now stands.
     m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
-    item->TreeHandle = nullptr;
-    ClearTreeHandles(item->FirstChild);
     m_doc.UpdateAllViews(nullptr, HINT_ITEMS_ADDED);
     m_doc.SetModifiedFlag(true);
     return true;

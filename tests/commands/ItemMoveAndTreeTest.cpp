@@ -3,15 +3,11 @@
 #include <vector>
 
 TEST_F(ItemCommandsTest, MoveDraggedItemPutsTheItemWithItsSubItemsBeforeTheTarget) {
-    item1->TreeHandle = subA->TreeHandle = subB->TreeHandle = home->TreeHandle = reinterpret_cast<void*>(1);
     ASSERT_TRUE(Items().MoveDraggedItem(item1, home));
     EXPECT_EQ(doc.CurrentMenu.FirstItem, item1);
     EXPECT_EQ(item1->Next, home);
     EXPECT_EQ(item1->FirstChild, subA);
-    EXPECT_EQ(item1->TreeHandle, nullptr);
-    EXPECT_EQ(subA->TreeHandle, nullptr);
-    EXPECT_EQ(subB->TreeHandle, nullptr);
-    EXPECT_NE(home->TreeHandle, nullptr);  // only the moved subtree gets new nodes
+    // The views drop the moved subtree's nodes and make new ones where it now stands.
     ASSERT_EQ(view.Updates().size(), 2u);
     EXPECT_EQ(view.Updates()[0].hint, HINT_ITEM_REMOVED);
     EXPECT_EQ(view.Updates()[0].item, item1);

@@ -170,10 +170,8 @@ void LeftViewTest::rebuildShowsEveryLevelWithPlaceholders() {
     QCOMPARE(f.Node(f.home)->childCount(), 0);
     QCOMPARE(f.Node(f.deep)->childCount(), 0);
     // Each finds the other; placeholders carry no item.
-    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2}) {
-        QCOMPARE(item->TreeHandle, static_cast<void*>(f.Node(item)));
+    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2})
         QCOMPARE(CLeftView::ItemOf(f.Node(item)), item);
-    }
     QCOMPARE(CLeftView::ItemOf(f.view->topLevelItem(3)), nullptr);
     QCOMPARE(f.view->currentItem(), f.Node(f.home));
     QCOMPARE(f.view->palette().color(QPalette::Base), QColor(255, 255, 192));
@@ -224,12 +222,11 @@ void LeftViewTest::hintsPatchTheTree() {
     QCOMPARE(f.Node(f.home)->text(0), QString("Start"));
     QCOMPARE(f.Node(f.home)->data(0, Qt::UserRole + 1).toInt(), int(CTreeImages::HTML_ITEM));
 
-    // 4: the node goes with everything below it, and the items forget it.
+    // 4: the node goes with everything below it, and the tree forgets them.
     f.doc.SetCurrentItem(f.subA);
     f.view->OnUpdate(nullptr, HINT_ITEM_REMOVED, f.subB);
     QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "<new>"}));
-    QCOMPARE(f.subB->TreeHandle, nullptr);
-    QCOMPARE(f.deep->TreeHandle, nullptr);
+    QCOMPARE(f.Node(f.subB), nullptr);
     QCOMPARE(f.Node(f.deep), nullptr);
     QCOMPARE(f.view->currentItem(), f.Node(f.subA));
 
@@ -257,17 +254,27 @@ void LeftViewTest::rebuildKeepsCollapsedSubmenus() {
     CMenuItem* item1 = f.doc.CurrentMenu.FirstItem->Next;
     QVERIFY(f.view->NodeOf(item1)->isExpanded());
     QVERIFY(!f.view->NodeOf(item1->FirstChild->Next)->isExpanded());
-    QCOMPARE(item1->TreeHandle, static_cast<void*>(f.view->NodeOf(item1)));
+    QCOMPARE(CLeftView::ItemOf(f.view->NodeOf(item1)), item1);
 }
 
 void LeftViewTest::movedSubtreeComesBackWithoutPlaceholders() {
     Fixture f;
+    QTreeWidgetItem* const homeNode = f.Node(f.home);
+    QTreeWidgetItem* const item1Node = f.Node(f.item1);
+    QTreeWidgetItem* const subANode = f.Node(f.subA);
     // Sub B with Deep moves to the top level before Item 2: hint 4, then hint 2.
     QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.subB, f.item2));
     QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_ITEM_REMOVED, HINT_ITEMS_ADDED}));
     QCOMPARE(f.TopLabels(), QStringList({"Home", "Item 1", "Sub B", "Item 2", "<new>"}));
     QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep"}));
     QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "<new>"}));
+    // The moved items have new nodes where they now stand; the others keep theirs.
+    QCOMPARE(f.Node(f.subB), f.view->topLevelItem(2));
+    QCOMPARE(f.Node(f.deep), f.Node(f.subB)->child(0));
+    QCOMPARE(CLeftView::ItemOf(f.Node(f.deep)), f.deep);
+    QCOMPARE(f.Node(f.home), homeNode);
+    QCOMPARE(f.Node(f.item1), item1Node);
+    QCOMPARE(f.Node(f.subA), subANode);
 
     // Sub A was the last sub item of Item 1: moving it away leaves Item 1 a plain item.
     QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.subA, f.home));
@@ -381,7 +388,7 @@ void LeftViewTest::typingOverPlaceholderCreatesItems() {
     QCOMPARE(doc.CurrentMenu.CurrentItem, first);
     QCOMPARE(view.topLevelItemCount(), 2);
     QCOMPARE(view.NodeOf(first), view.topLevelItem(0));
-    QCOMPARE(first->TreeHandle, static_cast<void*>(view.topLevelItem(0)));
+    QCOMPARE(CLeftView::ItemOf(view.topLevelItem(0)), first);
     QCOMPARE(view.topLevelItem(1)->text(0), QString("<new>"));
     QCOMPARE(CLeftView::ItemOf(view.topLevelItem(1)), nullptr);
     QCOMPARE(doc.QueryCommand(ID_EDIT_UNDO).value().text.value_or(""), std::string("Undo Edit Item\tCtrl+Z"));
@@ -517,6 +524,8 @@ void LeftViewTest::dragRefusedMoves() {
     Fixture f;
     const QList<CMenuItem*> items = {f.home, f.item1, f.subA, f.subB, f.deep, f.item2};
     auto node = [&](int i) { return i < 0 ? f.view->topLevelItem(3) : f.Node(items[i]); };
+    QList<QTreeWidgetItem*> nodesBefore;
+    for (CMenuItem* item : items) nodesBefore << f.Node(item);
     f.doc.SaveUndo("Earlier");
     if (from == -2) {
         const QRect label = f.view->visualItemRect(f.Node(f.item1));
@@ -529,7 +538,7 @@ void LeftViewTest::dragRefusedMoves() {
     QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep", "<new>"}));
     QVERIFY(f.recorder.Hints().empty());
     QVERIFY(!f.doc.IsModified());
-    for (CMenuItem* item : items) QCOMPARE(item->TreeHandle, static_cast<void*>(f.Node(item)));
+    for (int i = 0; i < items.size(); ++i) QCOMPARE(f.Node(items[i]), nodesBefore[i]);
     QCOMPARE(f.view->viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -689,12 +698,8 @@ void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
     QCOMPARE(f.TopLabels(), Fixture::Labels(second->invisibleRootItem()));
     QVERIFY(second->NodeOf(f.item2) != f.Node(f.item2));
 
-    // A tree that closes leaves no item holding one of its nodes.
-    QList<void*> closing;
-    for (QTreeWidgetItemIterator it(second.get()); *it; ++it) closing << *it;
+    // A tree that closes leaves the other one working.
     second.reset();
-    for (CMenuItem* item : {f.home, f.item1, f.subA, f.subB, f.deep, f.item2})
-        QVERIFY(!closing.contains(item->TreeHandle));
     f.Click(f.Node(f.deep));
     QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.deep);
 }
