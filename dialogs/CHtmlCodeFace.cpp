@@ -43,9 +43,9 @@ CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget
 
     // A click stores the box's state at once, so that the state is kept however the
     // dialog is closed.
-    for (auto [box, id] : {std::pair{absolute, int(D::IDC_ABSOLUTE)}, std::pair{safe, int(D::IDC_SAFE)}})
+    for (const auto& [box, boxId] : {std::pair{absolute, int(D::IDC_ABSOLUTE)}, std::pair{safe, int(D::IDC_SAFE)}})
         connect(box, &QCheckBox::clicked, this,
-                [this, id](bool checked) { m_code.OnClickCheck(id, checked); });
+                [this, id = boxId](bool checked) { m_code.OnClickCheck(id, checked); });
     m_code.BuildCode();
     Open();
     setWindowTitle(tr("HTML код меню "));

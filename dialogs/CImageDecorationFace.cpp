@@ -12,7 +12,7 @@ CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, IUserI
     : CTemplateDialog(model, ui, 226, 106, parent),
       m_stylesDir(QString::fromStdString(model.m_strStylesDir)) {
     using D = CImageDecorationDialog;
-    auto entries = [this](const char* const* names, int count) {
+    auto entries = [](const char* const* names, int count) {
         QStringList list;
         for (int i = 0; i < count; ++i) list << tr(names[i]);
         return list;

@@ -80,7 +80,7 @@ TEST(ColorMath, PickerWheelPixelsPicksAndMarkers) {
     const CWheelPick outside = CColorMath::WheelPick(100, -40, r);
     EXPECT_EQ(outside.hue, 90);
     EXPECT_EQ(outside.saturation, 100);
-    EXPECT_EQ(CMarker(outside.x, outside.y), CColorMath::WheelMarker(90, 100, r));
+    EXPECT_EQ((CMarker{outside.x, outside.y}), CColorMath::WheelMarker(90, 100, r));
     EXPECT_EQ(CColorMath::WheelMarker(90, 100, r), (CMarker{100, 0}));
     // The short pi leaves sin(180) a hair above 0, and truncation takes the row above.
     EXPECT_EQ(CColorMath::WheelMarker(180, 50, r), (CMarker{50, 99}));
