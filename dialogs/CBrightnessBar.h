@@ -20,7 +20,6 @@ public:
     void SetHueSat(int hue, int saturation);
     void PickAt(int y);
     QPoint Marker() const { return m_marker; }
-    const CDibSurface& Surface() const { return m_surface; }
 
     QSize sizeHint() const override;
 

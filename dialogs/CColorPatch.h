@@ -11,7 +11,6 @@ public:
     CColorPatch(bool crossNone, QWidget* parent);
 
     void SetOriginal(COLORREF color);
-    COLORREF Original() const { return m_original; }
     void SetNewColor(COLORREF color);
     COLORREF NewColor() const { return m_new; }
 

@@ -22,7 +22,6 @@ public:
     void SetHueSat(int hue, int saturation);
     // Picks at a point of the wheel, as a click there does.
     void PickAt(QPoint point);
-    const CDibSurface& Surface() const { return m_surface; }
 
     QSize sizeHint() const override;
 

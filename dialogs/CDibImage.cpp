@@ -1,7 +1,6 @@
 #include "dialogs/CDibImage.h"
 
 #include <QPainter>
-#include <vector>
 
 #include "platform/CDibSurface.h"
 
@@ -26,16 +25,4 @@ void CDibImage::Draw(QPainter& painter, const CDibSurface& surface, int scale, i
     painter.drawImage(QPoint(scale * x, scale * y),
                       image.scaled(image.width() * scale, image.height() * scale, Qt::IgnoreAspectRatio,
                                    Qt::FastTransformation));
-}
-
-void CDibImage::FromImage(CDibSurface& surface, const QImage& image) {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-    std::vector<uint32_t> pixels(static_cast<size_t>(rgb.width()) * static_cast<size_t>(rgb.height()));
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            pixels[static_cast<size_t>(y) * static_cast<size_t>(rgb.width()) + static_cast<size_t>(x)] =
-                line[x] & 0x00FFFFFFu;
-    }
-    surface.CopyFrom(rgb.width(), rgb.height(), pixels.data());
 }

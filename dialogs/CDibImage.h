@@ -12,5 +12,4 @@ public:
     // Scale 1 copies the pixels to (x, y); another scale stretches them by that factor
     // to (scale * x, scale * y), each pixel a square.
     static void Draw(QPainter& painter, const CDibSurface& surface, int scale, int x, int y);
-    static void FromImage(CDibSurface& surface, const QImage& image);
 };

@@ -31,7 +31,6 @@ public:
     QLineEdit* SizeEdit() const { return m_sizeEdit; }
     QListWidget* SizeList() const { return m_sizes; }
     QCheckBox* Underline() const { return m_underline; }
-    QLabel* Sample() const { return m_sample; }
 
     void accept() override;
 
@@ -45,7 +44,6 @@ private:
         bool operator==(const Style&) const = default;
     };
     static QString StyleName(const Style& style);
-    void ShowFace(const QString& face);
     void FillStyles(const QString& family, const Style& keep);
     Style ShownStyle() const;
     void ShowSize(const QString& text);

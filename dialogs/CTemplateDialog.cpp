@@ -174,29 +174,6 @@ QCheckBox* CTemplateDialog::AddCheck(int controlId, const QString& text, int x, 
     return check;
 }
 
-QRadioButton* CTemplateDialog::AddRadio(int controlId, const QString& text, int x, int y, int w, int h,
-                                        bool firstOfGroup) {
-    auto* radio = new QRadioButton(text, this);
-    auto* group = firstOfGroup || !m_lastRadio ? new QButtonGroup(this) : m_lastRadio->group();
-    if (!group) group = new QButtonGroup(this);
-    group->addButton(radio);
-    m_lastRadio = radio;
-    Place(radio, x, y, w, h);
-    Add(controlId, radio, [radio] { return CControlValue(radio->isChecked()); },
-        [radio](const CControlValue& v) {
-            if (AsBool(v)) radio->setChecked(true);
-            else if (radio->isChecked()) {
-                // Unchecking the checked radio of an exclusive group needs the group let go.
-                QButtonGroup* g = radio->group();
-                g->setExclusive(false);
-                radio->setChecked(false);
-                g->setExclusive(true);
-            }
-        });
-    connect(radio, &QRadioButton::clicked, this, [this, controlId] { ControlChanged(controlId); });
-    return radio;
-}
-
 QRadioButton* CTemplateDialog::AddRadioIndex(int controlId, int index, const QString& text, int x, int y, int w,
                                              int h) {
     auto& radios = m_radioIndexes[controlId];

@@ -65,9 +65,6 @@ protected:
     QPlainTextEdit* AddMultiLineEdit(int controlId, int x, int y, int w, int h, bool wantReturn = false,
                                      int flags = Plain);
     QCheckBox* AddCheck(int controlId, const QString& text, int x, int y, int w, int h);
-    // A radio button holding its own checked state; radios added one after the other
-    // form one group (a new group starts with firstOfGroup).
-    QRadioButton* AddRadio(int controlId, const QString& text, int x, int y, int w, int h, bool firstOfGroup = false);
     // Radio buttons exchanged as one index under controlId (the index of the checked one).
     QRadioButton* AddRadioIndex(int controlId, int index, const QString& text, int x, int y, int w, int h);
     // A drop-down list holding the selected index (-1 none).
@@ -115,5 +112,4 @@ private:
     std::map<int, Binding> m_bindings;    // control values
     std::map<int, QWidget*> m_buttons;    // other buttons, enabled by the model too
     std::map<int, std::vector<QRadioButton*>> m_radioIndexes;
-    QRadioButton* m_lastRadio = nullptr;
 };

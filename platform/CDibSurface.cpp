@@ -36,15 +36,6 @@ uint32_t CDibSurface::Pixel(int x, int y) const {
     return m_bits[Index(x, y)];
 }
 
-void CDibSurface::CopyFrom(int width, int height, const uint32_t* topDownPixels) {
-    Free();
-    Resize(width, height);
-    if (m_bits.empty() || !topDownPixels) return;
-    for (int y = 0; y < m_height; ++y)
-        std::copy_n(topDownPixels + static_cast<size_t>(y) * static_cast<size_t>(m_width), m_width,
-                    m_bits.begin() + static_cast<std::ptrdiff_t>(Index(0, y)));
-}
-
 void CDibSurface::Free() {
     m_bits.clear();
     m_bits.shrink_to_fit();

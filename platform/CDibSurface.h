@@ -31,13 +31,10 @@ public:
     void Fill(uint32_t pixel, std::optional<CPixelRect> rect = std::nullopt);
     uint32_t* Lock();
     void Unlock() { m_locked = false; }
-    bool IsLocked() const { return m_locked; }
     // Row y counts from the top; ignored outside the surface or while unlocked.
     void SetPixel(int x, int y, uint32_t pixel);
     // 0 outside the surface.
     uint32_t Pixel(int x, int y) const;
-    // Takes a picture given top row first (width * height pixels).
-    void CopyFrom(int width, int height, const uint32_t* topDownPixels);
     void Free();
 
     // The rows as stored, bottom row first.

@@ -38,19 +38,13 @@ TEST(DibSurface, RowsAreStoredBottomUpAndPixelsOutsideAreIgnored) {
     EXPECT_EQ(set, 1);
 }
 
-TEST(DibSurface, FillIsClippedAndCopyTakesTopRowFirst) {
+TEST(DibSurface, FillIsClippedAndFreeEmpties) {
     CDibSurface s;
     s.Resize(4, 4);
     s.Fill(7, CPixelRect{2, 2, 10, 10});
     EXPECT_EQ(s.Pixel(1, 1), 0u);
     EXPECT_EQ(s.Pixel(3, 3), 7u);
     EXPECT_EQ(s.Pixel(2, 2), 7u);
-    const uint32_t picture[] = {1, 2, 3, 4, 5, 6};
-    s.CopyFrom(3, 2, picture);
-    EXPECT_EQ(s.Width(), 3);
-    EXPECT_EQ(s.Pixel(0, 0), 1u);
-    EXPECT_EQ(s.Pixel(2, 1), 6u);
-    EXPECT_EQ(s.Bits()[0], 4u);
     s.Free();
     EXPECT_TRUE(s.IsEmpty());
 }
