@@ -6,6 +6,8 @@
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
 #include "document/commands/CExportCommands.h"
+#include "document/dialogs/CDialogExchange.h"
+#include "document/dialogs/CExportOptionsDialog.h"
 #include "platform/CFileException.h"
 
 namespace {
@@ -35,6 +37,7 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
     }
     std::vector<std::string> files;
     std::string styles;
+    using Options = CExportOptionsDialog;
     CControlValues options;
     bool open = false;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -42,12 +45,12 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
         const bool takesValue = a == "--url-prefix" || a == "--image-prefix" || a == "--for-web" || a == "--styles";
         if (takesValue && i + 1 >= args.size())
             return CToolIo::UsageError("export-html", a + " needs a value", Usage(), err);
-        if (a == "--url-prefix") options["1001"] = args[++i];
-        else if (a == "--image-prefix") options["1002"] = args[++i];
+        if (a == "--url-prefix") options[CDialogExchange::Key(Options::IDC_URL_PREFIX)] = args[++i];
+        else if (a == "--image-prefix") options[CDialogExchange::Key(Options::IDC_IMAGE_PREFIX)] = args[++i];
         else if (a == "--for-web") {
             const std::string& v = args[++i];
             if (v != "0" && v != "1") return CToolIo::UsageError("export-html", "--for-web takes 0 or 1", Usage(), err);
-            options[v == "1" ? "1039" : "1038"] = true;
+            options[CDialogExchange::Key(v == "1" ? Options::IDC_FOR_WEB : Options::IDC_FOR_PREVIEW)] = true;
         } else if (a == "--styles") {
             if (args[i + 1].empty()) return CToolIo::UsageError("export-html", "--styles needs a folder", Usage(), err);
             styles = args[++i];
@@ -81,7 +84,8 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
     const int status = ui.FileErrorsShown() ? 1 : 0;
     if (!options.empty() && !ui.OptionsShown())
         err << "qvrn export-html: the export options apply only while decoration is in use; they were not used\n";
-    else if ((options.count("1001") || options.count("1002")) && menu.ExportForWeb == 0)
+    else if ((options.count(CDialogExchange::Key(Options::IDC_URL_PREFIX)) ||
+              options.count(CDialogExchange::Key(Options::IDC_IMAGE_PREFIX))) && menu.ExportForWeb == 0)
         err << "qvrn export-html: the prefixes apply only to an export for a web site (--for-web 1); they were not used\n";
     return CToolIo::FinishOutput(out, err) | status;
 }

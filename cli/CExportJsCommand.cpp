@@ -6,6 +6,8 @@
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
 #include "document/commands/CExportCommands.h"
+#include "document/dialogs/CDialogExchange.h"
+#include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/CFileException.h"
 
 namespace {
@@ -50,7 +52,8 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
 
     CExportUserInterface ui(out, err, "export-js");
     ui.FilePath = files[1];
-    ui.HtmlCodeValues = {{"1033", absolute}, {"1034", safe}};
+    ui.HtmlCodeValues = {{CDialogExchange::Key(CHtmlCodeDialog::IDC_ABSOLUTE), absolute},
+                         {CDialogExchange::Key(CHtmlCodeDialog::IDC_SAFE), safe}};
     CToolDocument tool(ui, styles);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnOpenDocument(files[0])) return 1;

@@ -2,6 +2,8 @@
 
 #include <ostream>
 
+#include "document/dialogs/CDialogExchange.h"
+#include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/CDialogModel.h"
 
 namespace {
@@ -35,7 +37,7 @@ bool CExportUserInterface::DoModal(CDialogModel& model) {
         case kHtmlCodeDialog: {
             if (!Answer(model, HtmlCodeValues)) return false;
             const CControlValues shown = model.GetControls();
-            auto it = shown.find("1001");
+            auto it = shown.find(CDialogExchange::Key(CHtmlCodeDialog::IDC_CODE));
             if (it != shown.end())
                 if (const std::string* code = std::get_if<std::string>(&it->second)) m_out << *code;
             return true;

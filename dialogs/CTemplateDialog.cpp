@@ -14,13 +14,12 @@
 #include <QRegularExpressionValidator>
 
 #include "dialogs/CQtText.h"
+#include "document/dialogs/CDialogExchange.h"
 #include "platform/CDialogModel.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 
 namespace {
-
-std::string Key(int controlId) { return std::to_string(controlId); }
 
 // A text control shows numbers as their digits.
 QString AsText(const CControlValue& value) {
@@ -261,7 +260,7 @@ QWidget* CTemplateDialog::Control(int controlId) const {
 
 CControlValues CTemplateDialog::Shown() const {
     CControlValues values;
-    for (int id : m_order) values[Key(id)] = m_bindings.at(id).get();
+    for (int id : m_order) values[CDialogExchange::Key(id)] = m_bindings.at(id).get();
     return values;
 }
 
@@ -269,7 +268,7 @@ void CTemplateDialog::Load(const CControlValues& values) {
     const bool wasLoading = m_loading;
     m_loading = true;
     for (int id : m_order) {
-        auto it = values.find(Key(id));
+        auto it = values.find(CDialogExchange::Key(id));
         if (it != values.end()) m_bindings.at(id).set(it->second);
     }
     m_loading = wasLoading;
