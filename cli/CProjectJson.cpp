@@ -250,8 +250,7 @@ ordered_json CProjectJson::FontToJson(const LOGFONT& lf) {
     }
     // The name ends at its zero: what older writers left behind it in the 32 bytes is
     // kept by the model (resave), not shown.
-    const size_t len = strnlen(lf.lfFaceName, sizeof lf.lfFaceName);
-    j["FaceName"] = TextToJson(std::string(lf.lfFaceName, len));
+    j["FaceName"] = TextToJson(FaceNameOf(lf));
     return j;
 }
 
