@@ -110,6 +110,10 @@ const Shape kStandard{MENU_STANDARD, STYLE_HORIZONTAL, 0, 20, 0};
 const Shape kRelative{MENU_RELATIVE, STYLE_HORIZONTAL, 0, 20, 0};
 const Shape kFixed{MENU_FIXED, STYLE_HORIZONTAL, 0, 20, 0};
 const Shape kFixedDeep{MENU_FIXED, STYLE_HORIZONTAL, 200, 10, 5};
+// 20 top items of 60 sub items each: a menu of 1,220 items.
+const Shape kStandard1220{MENU_STANDARD, STYLE_HORIZONTAL, 20, 60, 0};
+const Shape kRelative1220{MENU_RELATIVE, STYLE_HORIZONTAL, 20, 60, 0};
+const Shape kFixed1220{MENU_FIXED, STYLE_HORIZONTAL, 20, 60, 0};
 
 }  // namespace
 
@@ -125,3 +129,6 @@ BENCHMARK_CAPTURE(BaselineReserved, Fixed, kFixed)->Arg(100)->Arg(1000)->Unit(be
 BENCHMARK_CAPTURE(Generate, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Baseline, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BaselineReserved, FixedThreeLevels, kFixedDeep)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, Standard1220Items, kStandard1220)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, Relative1220Items, kRelative1220)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Generate, Fixed1220Items, kFixed1220)->Unit(benchmark::kMillisecond);

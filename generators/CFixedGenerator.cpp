@@ -1,379 +1,381 @@
 #include "generators/CFixedGenerator.h"
 
-#include <cstring>
-
 #include "generators/CFixedHideScript.h"
 #include "generators/CFixedLayer.h"
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
-#include "generators/CScriptSink.h"
-#include "generators/CTextBuilder.h"
+#include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
 namespace {
 // Sizes come from project files unchecked, so the layout sums in 64 bits and
 // positions wrap into 32 bits instead of overflowing.
-int64_t Percent(int64_t value, int64_t percent) {
-    return value * percent / 100;
-}
+int64_t Percent(int64_t value, int64_t percent) { return value * percent / 100; }
 
-int32_t Wrap(int64_t value) {
-    return static_cast<int32_t>(value);
-}
+int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
     return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
 }
 
+void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideScript& hide, const CMenuItem& list,
+                       const CMenuItem* parentList) {
+    const CScriptWriter::Fields f = {{"id", menu.MenuId}, {"layer", list.GetSubmenuId(menu.MenuId)}};
+    w.Write("function open${layer}()\r\n{\r\n", f);
+    w.Write("showmenu${id}('${layer}');\r\n", f);
+    w.Write("if(hidetimer${id}) clearTimeout(hidetimer${id});\r\n", f);
+    w.Append(hide.Except(&list, parentList));
+    w.Append("}\r\n");
+}
+
+class CFixedWriter {
+public:
+    CFixedWriter(CGenerationContext& context, CScriptWriter& writer)
+        : c(context), m(context.Menu), w(writer), id(m.MenuId), horizontal(m.MenuStyle == STYLE_HORIZONTAL),
+          arrowMode(CMarkup::ArrowMode(m)), barWidth(m.GetTopBarWidth()), delayMs(CMarkup::HideDelayMs(m)) {}
+
+    void Write() {
+        Prepare();
+        Layout();
+        WriteFunctions();
+        w.Append("document.open();\r\n");
+        WriteStyles();
+        WriteTopBar();
+        for (const CMenuItem* top = m.FirstItem; top; top = top->Next) {
+            if (!top->FirstChild) continue;
+            CFixedLayer::Write(c, *top->FirstChild, *top, w);
+            for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
+                if (sub->FirstChild) CFixedLayer::Write(c, *sub->FirstChild, *sub, w);
+            w.Spill();
+        }
+        const CScriptWriter::Fields f = {{"id", id}, {"highlight", c.HighlightText}};
+        w.Write("if(thisbrowser${id}=='IE' && typeof(currentpage${id})!='undefined') "
+                "document.all[currentpage${id}].style.backgroundColor = '${highlight}';\r\n",
+                f);
+        w.Write("if(thisbrowser${id}=='NN6' && typeof(currentpage${id})!='undefined') "
+                "document.getElementById(currentpage${id}).style.backgroundColor = '${highlight}';\r\n",
+                f);
+        w.Append("document.close();\r\n");
+    }
+
+private:
+    // n, the number of top items; ownWidth, whether some top item has a width of its
+    // own; aw, the automatic width of the others.
+    void Prepare() {
+        c.ImagePath = c.ExportMode == 1 ? m.ImagePrefix : std::string();
+        int64_t ownWidths = 0;
+        int32_t automatic = 0;
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
+            ++n;
+            if (item->Width > 0) {
+                ownWidth = true;
+                ownWidths += item->Width;
+            } else {
+                // Widths below zero mean the default too, so they share the rest.
+                ++automatic;
+            }
+        }
+        const int64_t rest = barWidth - ownWidths;
+        aw = static_cast<int32_t>(automatic > 0 ? rest / automatic : rest);
+    }
+
+    void Layout() {
+        int64_t x = m.PositionX;
+        int64_t y = m.PositionY;
+        const int64_t back = 100 - int64_t{m.SubmenuShift};
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
+            c.SetPosition(*item, Wrap(x), Wrap(y));
+            const int32_t sw = ListWidth(m, *item);
+            if (horizontal) {
+                if (item->FirstChild)
+                    c.LayoutFixedPositions(item->FirstChild, Wrap(x + m.SubmenuOffsetX + item->SubmenuOffsetX),
+                                           Wrap(Percent(m.TopItemHeight, back) + y + m.BorderSize + m.TopPadding +
+                                                m.SubmenuOffsetY + item->SubmenuOffsetY),
+                                           sw);
+                x += item->Width >= 1 ? item->Width : aw;
+            } else {
+                if (item->FirstChild)
+                    c.LayoutFixedPositions(item->FirstChild,
+                                           Wrap(Percent(barWidth, back) + x + m.BorderSize + m.SubmenuOffsetX +
+                                                item->SubmenuOffsetX),
+                                           Wrap(y + m.SubmenuOffsetY + item->SubmenuOffsetY), sw);
+                y += int64_t{m.TopItemHeight} + m.BorderSize + m.TopPadding;
+            }
+        }
+    }
+
+    void WriteFunctions() {
+        const CScriptWriter::Fields f = {{"id", id},
+                                         {"delay", delayMs},
+                                         {"highlight", c.HighlightText},
+                                         {"background", c.SubmenuColorText}};
+        const char* const clearTimer = "if(hidetimer${id}) clearTimeout(hidetimer${id});";
+        const char* const startTimer = "hidetimer${id} = setTimeout(\"hideall${id}();\",${delay});";
+
+        CMarkup::WriteBrowserCheck(w, id);
+        w.Append("}\r\n");
+
+        w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", f);
+        w.Append("}\r\n");
+
+        // The NN6 lines keep their blank after "style.": browsers accept it.
+        w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
+        w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+                "'${highlight}';\r\n",
+                f);
+        if (m.AutoHide) w.Write(clearTimer, f);
+        w.Append("}\r\n");
+
+        w.Write("function unhilite${id}(menuitem) \r\n{\r\n", f);
+        w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+                "'${background}';\r\n",
+                f);
+        if (m.AutoHide) w.Write(clearTimer, f).Write(startTimer, f);
+        w.Append("}\r\n");
+
+        const CFixedHideScript hide(m, m.FirstItem);
+        w.Write("function hideall${id}()\r\n{\r\n", f).Append(hide.Text()).Append("}\r\n");
+
+        if (m.AutoHide) {
+            w.Write("function time${id}()\r\n{\r\n", f);
+            w.Write(clearTimer, f).Write(startTimer, f).Append("\r\n}\r\n");
+        }
+
+        // Every open function repeats nearly all hide lines, so they go to the sink as
+        // they are written.
+        for (const CMenuItem* top = m.FirstItem; top; top = top->Next) {
+            if (!top->FirstChild) continue;
+            WriteOpenFunction(w, m, hide, *top->FirstChild, nullptr);
+            w.Spill();
+            for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) {
+                if (!sub->FirstChild) continue;
+                WriteOpenFunction(w, m, hide, *sub->FirstChild, top->FirstChild);
+                w.Spill();
+            }
+        }
+    }
+
+    void WriteStyles() {
+        const std::string face = CMarkup::FaceText(m.Font);
+        const std::string subFace = CMarkup::FaceText(m.SubmenuFont);
+        const int64_t layerHeight =
+            horizontal ? int64_t{m.TopItemHeight} + 10 : int64_t{m.TopItemHeight} * n + 10;
+
+        w.Write("document.write('<STYLE TYPE=\"text/css\">#layerbg${id} {POSITION:absolute; z-index:-1; "
+                "LEFT:${left}px; TOP:${top}px; width:${width}px; height:${height}px; }</STYLE>');\r\n",
+                {{"id", id},
+                 {"left", int64_t{m.PositionX} - 5},
+                 {"top", int64_t{m.PositionY} - 5},
+                 {"width", int64_t{m.MenuWidth} + 10},
+                 {"height", layerHeight}});
+        w.Write("document.write('<div id=layerbg${id} onMouseOver=\"hideall${id}();\"><table cellspacing=0 "
+                "cellpadding=0 width=\"100%\" height=\"100%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
+                {{"id", id}});
+        w.Write("document.write('<STYLE TYPE=\"text/css\">#DIV${id} {POSITION:absolute; LEFT:${left}px; "
+                "TOP:${top}px;}</STYLE>');\r\n",
+                {{"id", id}, {"left", m.PositionX}, {"top", m.PositionY}});
+
+        const CScriptWriter::Fields top = {{"id", id},
+                                           {"color", c.FontColorText},
+                                           {"hover", c.FontHighlightText},
+                                           {"weight", c.FontWeightText},
+                                           {"face", face},
+                                           {"size", c.FontSize},
+                                           {"style", c.FontStyleText}};
+        const CScriptWriter::Fields sub = {{"id", id},
+                                           {"color", c.SubmenuFontColorText},
+                                           {"hover", c.SubmenuFontHighlightText},
+                                           {"weight", c.SubmenuFontWeightText},
+                                           {"face", subFace},
+                                           {"size", c.SubmenuFontSize},
+                                           {"style", c.SubmenuFontStyleText}};
+        // The first three rules end in an empty declaration: "; ;" before the brace.
+        w.Write("document.write('<STYLE TYPE=\"text/css\">a.MNA${id} {text-decoration:none; color:${color}; "
+                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} "
+                "</STYLE>');\r\n",
+                top);
+        w.Write("document.write('<STYLE TYPE=\"text/css\">P.MN${id} {margin:0px; color:${color}; font-weight: "
+                "${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} </STYLE>');\r\n",
+                top);
+        w.Write("document.write('<STYLE TYPE=\"text/css\">a.MNA${id}:hover {text-decoration:none; color:${hover}; "
+                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ; "
+                "}</STYLE>');\r\n",
+                top);
+        w.Write("document.write('<STYLE TYPE=\"text/css\">a.SMNA${id} {text-decoration:none; color:${color}; "
+                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style};} "
+                "</STYLE>');\r\n",
+                sub);
+        w.Write("document.write('<STYLE TYPE=\"text/css\">a.SMNA${id}:hover {text-decoration:none; "
+                "color:${hover}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
+                "font-style:${style}; }</STYLE>');\r\n",
+                sub);
+        w.Write("document.write('<STYLE TYPE=\"text/css\">P.SMN${id} {margin:0px; text-decoration:none; "
+                "color:${color}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
+                "font-style:${style};} </STYLE>');\r\n",
+                sub);
+
+        // This rule opens a style element that the .MSI rule closes.
+        w.Write("document.write('<STYLE TYPE=\"text/css\">table.SMT${id} {background:${space}; border:${size}px "
+                "${style} ${color}; }');\r\n",
+                {{"id", id},
+                 {"space", c.SpaceColorText},
+                 {"size", c.SubmenuBorderWidth},
+                 {"style", c.SubmenuBorderStyleText},
+                 {"color", c.SubmenuBorderColorText}});
+        const std::string cellBackground =
+            m.SubmenuImage != 0
+                ? CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
+                                      {{"path", CMarkup::EscapeScriptText(c.ImagePath)}, {"image", m.SubmenuImage}})
+                : "background:" + c.SubmenuColorText;
+        w.Write("document.write('td.MTD${id} {padding-left:4px; padding-right:4px; ${background}; border:${size}px "
+                "${style} ${color}; }');\r\n",
+                {{"id", id},
+                 {"background", cellBackground},
+                 {"size", m.ItemBorderSize},
+                 {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+                 {"color", c.ItemBorderColorText}});
+        w.Write("document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
+                "font-size: ${size}px; font-style:${style};}');\r\n",
+                top);
+        w.Write("document.write('.MSI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
+                "font-size: ${size}px; font-style:${style};}</STYLE>');\r\n",
+                sub);
+    }
+
+    void WriteTopBar() {
+        w.Write("document.write('<div id=DIV${id}><table border=0 cellspacing=0 cellpadding=0 ${width} "
+                "STYLE=\"border:${cellBorder}px solid ${cellBorderColor}\"><TR><TD ${background}><table border=0 "
+                "cellspacing=${spacing} cellpadding=${padding} class=\"MT${id}\" ${background} "
+                "width=\"100%\">');\r\n",
+                {{"id", id},
+                 {"width", ownWidth ? std::string() : "width=" + std::to_string(barWidth)},
+                 {"cellBorder", m.CellBorderSize},
+                 {"cellBorderColor", c.CellBorderColorText},
+                 {"background", c.BorderBgAttr},
+                 {"spacing", m.BorderSize},
+                 {"padding", m.TopPadding}});
+        if (horizontal) w.Append("document.write('<tr>');\r\n");
+
+        c.DecorSeparatorCell.clear();
+        if (m.TopImage > 0) {
+            // The prefix is typed by the user and lands inside single-quoted strings.
+            const std::string path = CMarkup::EscapeScriptText(c.ImagePath);
+            const auto cell = [&](const char* part) {
+                return CScriptWriter::Fill("document.write('<td align=\"center\" "
+                                           "background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
+                                           {{"path", path}, {"part", part}, {"image", m.TopImage}});
+            };
+            c.MenuBgAttr =
+                CScriptWriter::Fill("background=\"${path}b${image}.gif\"", {{"path", path}, {"image", m.TopImage}});
+            c.DecorSeparatorCell = cell("s");
+            left = cell("l");
+            right = cell("r");
+        }
+        if (horizontal) w.Append(left);
+
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
+            WriteTopItem(*item);
+            if (horizontal && item->Next) w.Append(c.DecorSeparatorCell);
+        }
+
+        if (!m.ExtraHtml.empty()) {
+            if (!horizontal) w.Append("document.write('<tr>');\r\n");
+            w.Write("document.write('<td align=\"${align}\" ${background} colspan=${columns}>');",
+                    {{"align", CMarkup::EscapeScriptText(m.Align)},
+                     {"background", c.MenuBgAttr},
+                     {"columns", !horizontal && m.TopImage > 0 ? 3 : 1}});
+            w.Write("document.write('<p class=\"MN${id}\">${html}</p></TD>');\n",
+                    {{"id", id}, {"html", CMarkup::EscapeScriptText(m.ExtraHtml)}});
+            if (!horizontal) w.Append("document.write('</tr>');\r\n");
+        }
+        if (horizontal) w.Append(right).Append("document.write('</tr>');\r\n");
+        w.Append("document.write('</table></TD></TR></table></div><p>');\r\n\r\n");
+    }
+
+    void WriteTopItem(const CMenuItem& item) {
+        std::string handlers = CScriptWriter::Fill(
+            "onMouseOver=\"${over}\" onMouseOut=\"${out}\"",
+            {{"over", item.FirstChild ? "open" + item.FirstChild->GetSubmenuId(id) + "();" : "hideall" + id + "();"},
+             {"out", m.AutoHide ? "time" + id + "();" : std::string()}});
+        CMarkup::AppendOnClick(item, handlers);
+
+        if (!horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
+        std::string width;
+        if (!horizontal)
+            width = "100%";
+        else if (item.Width > 0)
+            width = std::to_string(item.Width);
+        else if (ownWidth)
+            width = std::to_string(aw);
+        else
+            width = std::to_string(100 / n) + "%";
+        w.Write("document.write('<td align=\"${align}\" width=\"${width}\" height=${height} ${background}>');",
+                {{"align", c.EffectiveAlign}, {"width", width}, {"height", m.TopItemHeight}, {"background", c.MenuBgAttr}});
+        if (arrowMode == 2) w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
+
+        const std::string icon = CMarkup::GetTopIconHtml(c, item);
+        if (item.IsHtml)
+            w.Write("document.write('${icon}<p class=\"MN${id}\" ${handlers}>${html}</p></td>');\r\n",
+                    {{"icon", icon}, {"id", id}, {"handlers", handlers}, {"html", CMarkup::GetHtmlText(item)}});
+        else
+            w.Write("document.write('${icon}<a id=\"${item}\" class=\"MNA${id}\" ${handlers} href=\"${link}\" "
+                    "target=\"${target}\" title=\"${tooltip}\">${label}</a></td>');\r\n",
+                    {{"icon", icon},
+                     {"item", item.GetItemId(id)},
+                     {"id", id},
+                     {"handlers", handlers},
+                     {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
+                     {"target", CMarkup::GetTargetText(item)},
+                     {"tooltip", CMarkup::GetTooltipText(item)},
+                     {"label", CMarkup::GetLabelText(item)}});
+        if (arrowMode == 2)
+            w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
+                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, item)}});
+        if (!horizontal) w.Append(right).Append("document.write('</tr>');\r\n");
+    }
+
+    CGenerationContext& c;
+    const CMenuDef& m;
+    CScriptWriter& w;
+    const std::string id;
+    const bool horizontal;
+    const uint32_t arrowMode;
+    const int32_t barWidth;  // GetTopBarWidth, computed once
+    const int32_t delayMs;
+    int32_t n = 0;          // number of top items
+    bool ownWidth = false;  // some top item has a width of its own
+    int32_t aw = 0;         // automatic width of the other top items
+    std::string left;       // decoration cells at the two ends of the top bar
+    std::string right;
+};
 }  // namespace
 
-// Working values of one run.
-struct CFixedGenerator::Run {
-    int32_t n = 0;         // number of top items
-    bool f = false;        // some top item has a width of its own
-    int32_t aw = 0;        // automatic width of the other top items
-    int32_t barWidth = 0;  // GetTopBarWidth, computed once
-    int32_t delayMs = 0;
-    uint32_t arrowMode = 0;
-    std::string l, r;  // decoration cells at the two ends of the top bar
-};
+void CFixedGenerator::Generate(CGenerationContext& context, CScriptWriter& w) { CFixedWriter(context, w).Write(); }
 
-void CFixedGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
-    menu.ImagePath = menu.ExportMode == 1 ? menu.ImagePrefix : std::string();
-
-    Run run;
-    run.barWidth = menu.GetTopBarWidth();
-    run.delayMs = CMarkup::HideDelayMs(menu);
-    run.arrowMode = CMarkup::ArrowMode(menu);
-    int64_t ownWidths = 0;
-    int32_t automatic = 0;
-    for (const CMenuItem* item = menu.FirstItem; item; item = item->Next) {
-        ++run.n;
-        if (item->Width > 0) {
-            run.f = true;
-            ownWidths += item->Width;
-        } else {
-            // Widths below zero mean the default too, so they share the rest.
-            ++automatic;
-        }
-    }
-    const int64_t rest = run.barWidth - ownWidths;
-    run.aw = static_cast<int32_t>(automatic > 0 ? rest / automatic : rest);
-
-    Layout(menu, run);
-    AppendFunctions(menu, run, out, sink);
-    out.append("document.open();\r\n");
-    AppendStyles(menu, run, out);
-    AppendTopBar(menu, run, out);
-
-    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
-        if (!top->FirstChild) continue;
-        CFixedLayer::Append(menu, *top->FirstChild, *top, out);
-        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
-            if (sub->FirstChild) CFixedLayer::Append(menu, *sub->FirstChild, *sub, out);
-        CScriptSink::Spill(out, sink);
-    }
-
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    add("if(thisbrowser%s=='IE' && typeof(currentpage%s)!='undefined') "
-        "document.all[currentpage%s].style.backgroundColor = '%s';\r\n",
-        id, id, id, menu.HighlightText);
-    add("if(thisbrowser%s=='NN6' && typeof(currentpage%s)!='undefined') "
-        "document.getElementById(currentpage%s).style.backgroundColor = '%s';\r\n",
-        id, id, id, menu.HighlightText);
-    out.append("document.close();\r\n");
-}
-
-void CFixedGenerator::Layout(CMenuDef& menu, const Run& run) {
-    int64_t x = menu.PositionX;
-    int64_t y = menu.PositionY;
-    const int64_t back = 100 - int64_t{menu.SubmenuShift};
-    for (CMenuItem* item = menu.FirstItem; item; item = item->Next) {
-        item->PosX = Wrap(x);
-        item->PosY = Wrap(y);
-        const int32_t sw = ListWidth(menu, *item);
-        if (menu.MenuStyle == STYLE_HORIZONTAL) {
-            if (item->FirstChild)
-                menu.LayoutFixedPositions(item->FirstChild,
-                                          Wrap(x + menu.SubmenuOffsetX + item->SubmenuOffsetX),
-                                          Wrap(Percent(menu.TopItemHeight, back) + y + menu.BorderSize +
-                                               menu.TopPadding + menu.SubmenuOffsetY + item->SubmenuOffsetY),
-                                          sw);
-            x += item->Width >= 1 ? item->Width : run.aw;
-        } else {
-            if (item->FirstChild)
-                menu.LayoutFixedPositions(item->FirstChild,
-                                          Wrap(Percent(run.barWidth, back) + x + menu.BorderSize +
-                                               menu.SubmenuOffsetX + item->SubmenuOffsetX),
-                                          Wrap(y + menu.SubmenuOffsetY + item->SubmenuOffsetY), sw);
-            y += int64_t{menu.TopItemHeight} + menu.BorderSize + menu.TopPadding;
-        }
-    }
-}
-
-void CFixedGenerator::AppendFunctions(const CMenuDef& menu, const Run& run, std::string& out, CScriptSink* sink) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const std::string& hl = menu.HighlightText;
-    const std::string& sc = menu.SubmenuColorText;
-
-    CMarkup::AppendBrowserCheck(id, add);
-    out.append("}\r\n");
-
-    add("function hidemenu%s(menuname)\r\n{\r\n", id);
-    add("if(thisbrowser%s=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", id);
-    add("if(thisbrowser%s=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", id);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", id);
-    out.append("}\r\n");
-
-    // The NN6 lines keep their blank after "style.": browsers accept it.
-    add("function hilite%s(menuitem) \r\n{\r\n", id);
-    add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
-    add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id, hl);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id,
-        hl);
-    if (menu.AutoHide) add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-    out.append("}\r\n");
-
-    add("function unhilite%s(menuitem) \r\n{\r\n", id);
-    add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
-    add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id, sc);
-    add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id,
-        sc);
-    if (menu.AutoHide) {
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add("hidetimer%s = setTimeout(\"hideall%s();\",%d);", id, id, run.delayMs);
-    }
-    out.append("}\r\n");
-
-    const CFixedHideScript hide(menu, menu.FirstItem);
-    add("function hideall%s()\r\n{\r\n", id);
-    out.append(hide.Text());
-    out.append("}\r\n");
-
-    if (menu.AutoHide) {
-        add("function time%s()\r\n{\r\n", id);
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add("hidetimer%s = setTimeout(\"hideall%s();\",%d);", id, id, run.delayMs);
-        out.append("\r\n}\r\n");
-    }
-
-    // Every open function repeats nearly all hide lines; held whole, room for them is
-    // made once on top of the first guess (which holds the layers still to come), else
-    // they go to the sink as they are written.
-    if (!sink) out.reserve(out.capacity() + hide.Count() * (hide.Text().size() + 128));
-    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
-        if (!top->FirstChild) continue;
-        AppendOpenFunction(menu, hide, top->FirstChild, nullptr, out);
-        CScriptSink::Spill(out, sink);
-        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) {
-            if (!sub->FirstChild) continue;
-            AppendOpenFunction(menu, hide, sub->FirstChild, top->FirstChild, out);
-            CScriptSink::Spill(out, sink);
-        }
-    }
-}
-
-void CFixedGenerator::AppendOpenFunction(const CMenuDef& menu, const CFixedHideScript& hide,
-                                         const CMenuItem* list, const CMenuItem* parentList,
-                                         std::string& out) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const std::string sid = list->GetSubmenuId(id);
-    add("function open%s()\r\n{\r\n", sid);
-    add("showmenu%s('%s');\r\n", id, sid);
-    add("if(hidetimer%s) clearTimeout(hidetimer%s);\r\n", id, id);
-    hide.AppendExcept(out, hide.IndexOf(list), hide.IndexOf(parentList));
-    out.append("}\r\n");
-}
-
-void CFixedGenerator::AppendStyles(const CMenuDef& menu, const Run& run, std::string& out) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const std::string face = CMarkup::FaceText(menu.Font);
-    const std::string subFace = CMarkup::FaceText(menu.SubmenuFont);
-    const int64_t layerHeight = menu.MenuStyle == STYLE_HORIZONTAL ? int64_t{menu.TopItemHeight} + 10
-                                                                   : int64_t{menu.TopItemHeight} * run.n + 10;
-
-    add("document.write('<STYLE TYPE=\"text/css\">#layerbg%s {POSITION:absolute; z-index:-1; LEFT:%dpx; "
-        "TOP:%dpx; "
-        "width:%dpx; height:%dpx; }</STYLE>');\r\n",
-        id, int64_t{menu.PositionX} - 5, int64_t{menu.PositionY} - 5, int64_t{menu.MenuWidth} + 10,
-        layerHeight);
-    add("document.write('<div id=layerbg%s onMouseOver=\"hideall%s();\"><table cellspacing=0 cellpadding=0 "
-        "width=\"100%%\" height=\"100%%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
-        id, id);
-    add("document.write('<STYLE TYPE=\"text/css\">#DIV%s {POSITION:absolute; LEFT:%dpx; "
-        "TOP:%dpx;}</STYLE>');\r\n",
-        id, menu.PositionX, menu.PositionY);
-
-    // The first three rules end in an empty declaration: "; ;" before the brace.
-    const std::string none;
-    add("document.write('<STYLE TYPE=\"text/css\">a.MNA%s {text-decoration:none; color:%s; font-weight: %s; "
-        "font-family: %s; font-size:%dpx; font-style:%s; %s;} </STYLE>');\r\n",
-        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
-    add("document.write('<STYLE TYPE=\"text/css\">P.MN%s {margin:0px; color:%s; font-weight: %s; "
-        "font-family: %s; "
-        "font-size:%dpx; font-style:%s; %s;} </STYLE>');\r\n",
-        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
-    add("document.write('<STYLE TYPE=\"text/css\">a.MNA%s:hover {text-decoration:none; color:%s; "
-        "font-weight: %s; "
-        "font-family: %s; font-size:%dpx; font-style:%s; %s; }</STYLE>');\r\n",
-        id, menu.FontHighlightText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText, none);
-    add("document.write('<STYLE TYPE=\"text/css\">a.SMNA%s {text-decoration:none; color:%s; font-weight: %s; "
-        "font-family: %s; font-size:%dpx; font-style:%s;} </STYLE>');\r\n",
-        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-    add("document.write('<STYLE TYPE=\"text/css\">a.SMNA%s:hover {text-decoration:none; color:%s; "
-        "font-weight: %s; "
-        "font-family: %s; font-size:%dpx; font-style:%s; }</STYLE>');\r\n",
-        id, menu.SubmenuFontHighlightText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-    add("document.write('<STYLE TYPE=\"text/css\">P.SMN%s {margin:0px; text-decoration:none; color:%s; "
-        "font-weight: %s; "
-        "font-family: %s; font-size:%dpx; font-style:%s;} </STYLE>');\r\n",
-        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-
-    // This rule opens a style element that the .MSI rule closes.
-    add("document.write('<STYLE TYPE=\"text/css\">table.SMT%s {background:%s; border:%dpx %s %s; }');\r\n",
-        id, menu.SpaceColorText, menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText,
-        menu.SubmenuBorderColorText);
-    const std::string cellBackground =
-        menu.SubmenuImage != 0
-            ? CTextBuilder::Format("background-image: url(%ssm%d.gif)",
-                                   CMarkup::EscapeScriptText(menu.ImagePath), menu.SubmenuImage)
-            : CTextBuilder::Format("background:%s", menu.SubmenuColorText);
-    add("document.write('td.MTD%s {padding-left:4px; padding-right:4px; %s; border:%dpx %s %s; }');\r\n", id,
-        cellBackground, menu.ItemBorderSize, CMarkup::EscapeScriptText(menu.ItemBorderStyle),
-        menu.ItemBorderColorText);
-    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
-        "font-style:%s;}');\r\n",
-        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
-        "font-style:%s;}</STYLE>');\r\n",
-        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-}
-
-void CFixedGenerator::AppendTopBar(CMenuDef& menu, Run& run, std::string& out) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const bool horizontal = menu.MenuStyle == STYLE_HORIZONTAL;
-
-    const std::string widthAttr = run.f ? std::string() : CTextBuilder::Format("width=%d", run.barWidth);
-    add("document.write('<div id=DIV%s><table border=0 cellspacing=0 cellpadding=0 %s STYLE=\"border:%dpx "
-        "solid %s\">"
-        "<TR><TD %s><table border=0 cellspacing=%d cellpadding=%d class=\"MT%s\" %s width=\"100%%\">');\r\n",
-        id, widthAttr, menu.CellBorderSize, menu.CellBorderColorText, menu.BorderBgAttr, menu.BorderSize,
-        menu.TopPadding, id, menu.BorderBgAttr);
-    if (horizontal) out.append("document.write('<tr>');\r\n");
-
-    menu.DecorSeparatorCell.clear();
-    if (menu.TopImage > 0) {
-        // The prefix is typed by the user and lands inside single-quoted strings.
-        const std::string path = CMarkup::EscapeScriptText(menu.ImagePath);
-        menu.MenuBgAttr = CTextBuilder::Format("background=\"%sb%d.gif\"", path, menu.TopImage);
-        menu.DecorSeparatorCell = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%ss%d.gif\">&nbsp;</td>');\r\n", path,
-            menu.TopImage);
-        run.l = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%sl%d.gif\">&nbsp;</td>');\r\n", path,
-            menu.TopImage);
-        run.r = CTextBuilder::Format(
-            "document.write('<td align=\"center\" background=\"%sr%d.gif\">&nbsp;</td>');\r\n", path,
-            menu.TopImage);
-    }
-    if (horizontal) out.append(run.l);
-
-    for (const CMenuItem* item = menu.FirstItem; item; item = item->Next) {
-        AppendTopItem(menu, run, *item, out);
-        if (horizontal && item->Next) out.append(menu.DecorSeparatorCell);
-    }
-
-    if (!menu.ExtraHtml.empty()) {
-        if (!horizontal) out.append("document.write('<tr>');\r\n");
-        add("document.write('<td align=\"%s\" %s colspan=%d>');", CMarkup::EscapeScriptText(menu.Align),
-            menu.MenuBgAttr,
-            !horizontal && menu.TopImage > 0 ? 3 : 1);
-        add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id,
-            CMarkup::EscapeScriptText(menu.ExtraHtml));
-        if (!horizontal) out.append("document.write('</tr>');\r\n");
-    }
-    if (horizontal) {
-        out.append(run.r);
-        out.append("document.write('</tr>');\r\n");
-    }
-    out.append("document.write('</table></TD></TR></table></div><p>');\r\n\r\n");
-}
-
-void CFixedGenerator::AppendTopItem(const CMenuDef& menu, const Run& run, const CMenuItem& item,
-                                    std::string& out) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const bool horizontal = menu.MenuStyle == STYLE_HORIZONTAL;
-
-    const std::string over = item.FirstChild
-                                 ? CTextBuilder::Format("open%s();", item.FirstChild->GetSubmenuId(id))
-                                 : CTextBuilder::Format("hideall%s();", id);
-    const std::string outAction = menu.AutoHide ? CTextBuilder::Format("time%s();", id) : std::string();
-    std::string handlers = CTextBuilder::Format("onMouseOver=\"%s\" onMouseOut=\"%s\"", over, outAction);
-    CMarkup::AppendOnClick(item, handlers);
-
-    if (!horizontal) {
-        out.append("document.write('<tr>');\r\n");
-        out.append(run.l);
-    }
-    std::string width;
-    if (!horizontal)
-        width = "100%";
-    else if (item.Width > 0)
-        width = std::to_string(item.Width);
-    else if (run.f)
-        width = std::to_string(run.aw);
-    else
-        width = CTextBuilder::Format("%d%%", 100 / run.n);
-    add("document.write('<td align=\"%s\" width=\"%s\" height=%d %s>');", menu.EffectiveAlign, width,
-        menu.TopItemHeight, menu.MenuBgAttr);
-    if (run.arrowMode == 2)
-        out.append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
-
-    const std::string icon = CMarkup::GetTopIconHtml(menu, item);
-    if (item.IsHtml)
-        add("document.write('%s<p class=\"MN%s\" %s>%s</p></td>');\r\n", icon, id, handlers,
-            CMarkup::GetHtmlText(item));
-    else
-        add("document.write('%s<a id=\"%s\" class=\"MNA%s\" %s href=\"%s\" target=\"%s\" "
-            "title=\"%s\">%s</a></td>');"
-            "\r\n",
-            icon, item.GetItemId(id), id, handlers, CMarkup::GetLinkUrl(item, menu.UrlPrefix),
-            CMarkup::GetTargetText(item), CMarkup::GetTooltipText(item), CMarkup::GetLabelText(item));
-    if (run.arrowMode == 2)
-        add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id,
-            CMarkup::GetArrowHtml(menu, item));
-    if (!horizontal) {
-        out.append(run.r);
-        out.append("document.write('</tr>');\r\n");
-    }
-}
-
-std::string CFixedGenerator::GetHideOthersScript(const CMenuDef& menu, const CMenuItem* chain,
-                                                 const CMenuItem* keep1, const CMenuItem* keep2) {
-    std::string out;
-    CFixedHideScript(menu, chain).AppendExcept(out, keep1, keep2);
-    return out;
+std::string CFixedGenerator::GetHideOthersScript(const CMenuDef& menu, const CMenuItem* chain, const CMenuItem* keep1,
+                                                 const CMenuItem* keep2) {
+    return CFixedHideScript(menu, chain).Except(keep1, keep2);
 }
 
 std::string CFixedGenerator::GetOpenFunction(const CMenuDef& menu, const CMenuItem* list,
                                              const CMenuItem* parentList) {
     std::string out;
-    if (list) AppendOpenFunction(menu, CFixedHideScript(menu, menu.FirstItem), list, parentList, out);
+    CScriptWriter w(out);
+    if (list) WriteOpenFunction(w, menu, CFixedHideScript(menu, menu.FirstItem), *list, parentList);
     return out;
 }
 
-std::string CFixedGenerator::GetFixedSubmenuHtml(const CMenuDef& menu, const CMenuItem* first,
+std::string CFixedGenerator::GetFixedSubmenuHtml(const CGenerationContext& context, const CMenuItem* first,
                                                  const CMenuItem* parent) {
     std::string out;
-    if (first && parent) CFixedLayer::Append(menu, *first, *parent, out);
+    CScriptWriter w(out);
+    if (first && parent) CFixedLayer::Write(context, *first, *parent, w);
     return out;
 }

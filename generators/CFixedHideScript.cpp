@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "generators/CTextBuilder.h"
+#include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
 CFixedHideScript::CFixedHideScript(const CMenuDef& menu, const CMenuItem* chain) {
@@ -11,13 +11,13 @@ CFixedHideScript::CFixedHideScript(const CMenuDef& menu, const CMenuItem* chain)
 }
 
 void CFixedHideScript::Collect(const CMenuDef& menu, const CMenuItem* chain) {
-    CTextBuilder add(m_text);
+    CScriptWriter w(m_text);
     for (const CMenuItem* item = chain; item; item = item->Next) {
         if (!item->FirstChild) continue;
-        m_index.emplace(item->FirstChild, m_lists.size());
-        m_lists.push_back(item->FirstChild);
+        m_index.emplace(item->FirstChild, m_starts.size());
         m_starts.push_back(m_text.size());
-        add("hidemenu%s('%s');\r\n", menu.MenuId, item->FirstChild->GetSubmenuId(menu.MenuId));
+        w.Write("hidemenu${id}('${layer}');\r\n",
+                {{"id", menu.MenuId}, {"layer", item->FirstChild->GetSubmenuId(menu.MenuId)}});
         Collect(menu, item->FirstChild);
     }
 }
@@ -28,18 +28,17 @@ size_t CFixedHideScript::IndexOf(const CMenuItem* first) const {
     return found == m_index.end() ? npos : found->second;
 }
 
-void CFixedHideScript::AppendExcept(std::string& out, size_t keep1, size_t keep2) const {
-    if (keep1 > keep2) std::swap(keep1, keep2);
-    if (keep1 == keep2) keep2 = npos;
+std::string CFixedHideScript::Except(const CMenuItem* keep1, const CMenuItem* keep2) const {
+    size_t skip1 = IndexOf(keep1), skip2 = IndexOf(keep2);
+    if (skip1 > skip2) std::swap(skip1, skip2);
+    if (skip1 == skip2) skip2 = npos;
+    std::string out;
     size_t from = 0;
-    for (size_t skip : {keep1, keep2}) {
-        if (skip >= m_lists.size()) continue;
+    for (const size_t skip : {skip1, skip2}) {
+        if (skip == npos) continue;
         out.append(m_text, from, m_starts[skip] - from);
         from = m_starts[skip + 1];
     }
     out.append(m_text, from, std::string::npos);
-}
-
-void CFixedHideScript::AppendExcept(std::string& out, const CMenuItem* keep1, const CMenuItem* keep2) const {
-    AppendExcept(out, IndexOf(keep1), IndexOf(keep2));
+    return out;
 }

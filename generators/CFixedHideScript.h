@@ -9,7 +9,7 @@ class CMenuItem;
 
 // The "hide this layer" lines of every list below a chain, in depth-first order,
 // built once. Every open function of a fixed menu repeats them all but one or two,
-// so they are appended as slices of one text instead of being rebuilt per layer.
+// so they are copied as slices of one text instead of being rebuilt per layer.
 class CFixedHideScript {
 public:
     static constexpr size_t npos = static_cast<size_t>(-1);
@@ -18,19 +18,15 @@ public:
 
     // Index of the list that starts with first, or npos when it is not below the chain.
     size_t IndexOf(const CMenuItem* first) const;
-    size_t Count() const { return m_lists.size(); }
     const std::string& Text() const { return m_text; }
 
-    // Appends every line except those of the lists with the two indexes (npos: none).
-    void AppendExcept(std::string& out, size_t keep1, size_t keep2) const;
-    // The same, naming the kept lists by their first items (null: none).
-    void AppendExcept(std::string& out, const CMenuItem* keep1, const CMenuItem* keep2) const;
+    // Every line except those of the lists that start with keep1 and keep2 (null: none).
+    std::string Except(const CMenuItem* keep1, const CMenuItem* keep2) const;
 
 private:
     void Collect(const CMenuDef& menu, const CMenuItem* chain);
 
     std::string m_text;
-    std::vector<const CMenuItem*> m_lists;  // first item of each list
-    std::vector<size_t> m_starts;           // line i is m_text[m_starts[i], m_starts[i + 1])
+    std::vector<size_t> m_starts;  // line i is m_text[m_starts[i], m_starts[i + 1])
     std::unordered_map<const CMenuItem*, size_t> m_index;
 };

@@ -1,7 +1,8 @@
 #include "generators/CFixedLayer.h"
 
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
-#include "generators/CTextBuilder.h"
+#include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
 namespace {
@@ -10,66 +11,83 @@ bool HasIconColumn(const CMenuDef& menu, const CMenuItem& parent) {
 }
 }  // namespace
 
-void CFixedLayer::Append(const CMenuDef& menu, const CMenuItem& first, const CMenuItem& parent,
-                         std::string& out) {
-    CTextBuilder add(out);
+void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, const CMenuItem& parent,
+                        CScriptWriter& w) {
+    const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
     const std::string layer = first.GetSubmenuId(id);
     const uint32_t arrowMode = CMarkup::ArrowMode(menu);
+    const bool arrows = arrowMode == 1 || arrowMode == 2;
     const bool icons = HasIconColumn(menu, parent);
     const std::string align = CMarkup::EscapeScriptText(menu.Align);
+    const CGenerationContext::Position place = c.PositionOf(first);
 
     // The layer takes the offsets of its own first item on top of the layout.
-    add("document.write('<STYLE TYPE=\"text/css\">#%s {POSITION:absolute; visibility:hidden; LEFT:%dpx; "
-        "TOP:%dpx; "
-        "}</STYLE>');\r\n",
-        layer, int64_t{first.PosX} + first.SubmenuOffsetX, int64_t{first.PosY} + first.SubmenuOffsetY);
-    add("document.write('<div id=%s><table border=0 cellspacing=0 cellpadding=0><TR><TD bgcolor=%s><table "
-        "class=\"SMT%s\" border=0 width=%d cellspacing=%d cellpadding=%d bgcolor=%s>');\r\n",
-        layer, menu.SpaceColorText, id, parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth,
-        menu.SpaceSize, menu.SubmenuPadding, menu.SpaceColorText);
+    w.Write("document.write('<STYLE TYPE=\"text/css\">#${layer} {POSITION:absolute; visibility:hidden; "
+            "LEFT:${x}px; TOP:${y}px; }</STYLE>');\r\n",
+            {{"layer", layer},
+             {"x", int64_t{place.PosX} + first.SubmenuOffsetX},
+             {"y", int64_t{place.PosY} + first.SubmenuOffsetY}});
+    w.Write("document.write('<div id=${layer}><table border=0 cellspacing=0 cellpadding=0><TR><TD "
+            "bgcolor=${space}><table class=\"SMT${id}\" border=0 width=${width} cellspacing=${spacing} "
+            "cellpadding=${padding} bgcolor=${space}>');\r\n",
+            {{"layer", layer},
+             {"space", c.SpaceColorText},
+             {"id", id},
+             {"width", parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth},
+             {"spacing", menu.SpaceSize},
+             {"padding", menu.SubmenuPadding}});
 
-    // Reused for every item.
-    std::string over, handlers;
     for (const CMenuItem* item = &first; item; item = item->Next) {
-        over.clear();
-        CTextBuilder{over}("open%s();", item->FirstChild ? item->FirstChild->GetSubmenuId(id) : layer);
+        // Pointing at an item opens its own list, or keeps this one open.
+        const std::string open = "open" + (item->FirstChild ? item->FirstChild->GetSubmenuId(id) : layer) + "();";
         std::string iconCell;
         if (icons) {
             // Symbols above 127 are not shown in submenu layers; a picture still is.
             const std::string icon = item->IconChar >= 128 && item->IconImage.empty()
                                          ? std::string("&nbsp")
-                                         : CMarkup::GetSubIconHtml(menu, *item);
-            iconCell = CTextBuilder::Format("<td bgcolor=%s width=%d>%s</td>", menu.IconBackText,
-                                            menu.IconColumnWidth, icon);
+                                         : CMarkup::GetSubIconHtml(c, *item);
+            iconCell = CScriptWriter::Fill("<td bgcolor=${background} width=${width}>${icon}</td>",
+                                           {{"background", c.IconBackText}, {"width", menu.IconColumnWidth}, {"icon", icon}});
         }
         const std::string itemId = item->GetItemId(id);
-        add("document.write('<tr>%s<td align=\"%s\" id=\"%s\" height=%d bgcolor=%s class=\"MTD%s\" "
-            "onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\" >');\r\n",
-            iconCell, align, itemId, menu.SubmenuItemHeight, menu.SubmenuColorText, id, id, itemId, over,
-            id, itemId);
-        if (arrowMode == 1 || arrowMode == 2)
-            add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td "
-                "width=\"90%%\" "
-                "align=\"%s\">');\r\n",
-                align);
-        if (item->IsHtml)
-            add("document.write('<p class=\"SMN%s\">%s</p>');\r\n", id, CMarkup::HtmlText(*item));
-        else {
+        std::string handlers =
+            CScriptWriter::Fill("onMouseOver=\"hilite${id}(\\'${item}\\');${open};\" "
+                                "onMouseOut=\"unhilite${id}(\\'${item}\\');\"",
+                                {{"id", id}, {"item", itemId}, {"open", open}});
+        w.Write("document.write('<tr>${icon}<td align=\"${align}\" id=\"${item}\" height=${height} "
+                "bgcolor=${background} class=\"MTD${id}\" ${handlers} >');\r\n",
+                {{"icon", iconCell},
+                 {"align", align},
+                 {"item", itemId},
+                 {"height", menu.SubmenuItemHeight},
+                 {"background", c.SubmenuColorText},
+                 {"id", id},
+                 {"handlers", handlers}});
+        if (arrows)
+            w.Write("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
+                    "width=\"90%\" align=\"${align}\">');\r\n",
+                    {{"align", align}});
+        if (item->IsHtml) {
+            w.Write("document.write('<p class=\"SMN${id}\">${html}</p>');\r\n",
+                    {{"id", id}, {"html", CMarkup::GetHtmlText(*item)}});
+        } else {
             // The link repeats the cell handlers, then takes the onClick.
-            handlers.clear();
-            CTextBuilder{handlers}("onMouseOver=\"hilite%s(\\'%s\\');%s;\" onMouseOut=\"unhilite%s(\\'%s\\');\"", id,
-                                   itemId, over, id, itemId);
             CMarkup::AppendOnClick(*item, handlers);
-            add("document.write('<a class=\"SMNA%s\" %s href=\"%s\" target=\"%s\" title=\"%s\">%s</a>');\r\n",
-                id, handlers, CMarkup::LinkUrl(*item, menu.UrlPrefix), CMarkup::TargetText(*item),
-                CMarkup::TooltipText(*item), CMarkup::LabelText(*item));
+            w.Write("document.write('<a class=\"SMNA${id}\" ${handlers} href=\"${link}\" target=\"${target}\" "
+                    "title=\"${tooltip}\">${label}</a>');\r\n",
+                    {{"id", id},
+                     {"handlers", handlers},
+                     {"link", CMarkup::GetLinkUrl(*item, menu.UrlPrefix)},
+                     {"target", CMarkup::GetTargetText(*item)},
+                     {"tooltip", CMarkup::GetTooltipText(*item)},
+                     {"label", CMarkup::GetLabelText(*item)}});
         }
-        if (arrowMode == 1 || arrowMode == 2)
-            add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id,
-                CMarkup::GetArrowHtml(menu, *item));
-        out.append("document.write('</td>');\r\n");
-        out.append("document.write('</tr>');\r\n");
+        if (arrows)
+            w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
+                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, *item)}});
+        w.Append("document.write('</td>');\r\n");
+        w.Append("document.write('</tr>');\r\n");
     }
-    out.append("document.write('</table></TD></TR></table></div><p>');\r\n\r\n");
+    w.Append("document.write('</table></TD></TR></table></div><p>');\r\n\r\n");
 }

@@ -10,9 +10,6 @@ class CMenuItem;
 // Every link is in the markup itself, so a page shows and a crawler finds them before
 // (and without) any script; the markup is kept as plain as a hand-written list, and the
 // style reaches the items through the nav's id. The script adds the disclosure buttons.
-//
-// Reads the derived style texts, so CScriptGenerator::ComputeDerivedTexts runs first
-// (CModernMenu does that).
 class CModernMarkup {
 public:
     // The element id of the menu's <nav>: "qvm-" and the menu ID made safe for ids.

@@ -1,10 +1,10 @@
 #include "generators/CModernMenu.h"
 
+#include "generators/CGenerationContext.h"
 #include "generators/CModernMarkup.h"
 #include "generators/CModernScript.h"
 #include "generators/CModernStyle.h"
 #include "generators/CModernText.h"
-#include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
 #include "model/CVendor.h"
 #include "platform/CCodePage.h"
@@ -58,11 +58,10 @@ std::string CModernMenu::Language(const CMenuDef& menu) {
     return HasNonAscii(menu.FirstItem) ? "ru" : "en";
 }
 
-CModernMenu::Parts CModernMenu::Build(CMenuDef& menu, const CModernOptions& options) {
-    CScriptGenerator::ComputeDerivedTexts(menu);
+CModernMenu::Parts CModernMenu::Build(const CMenuDef& menu, const CModernOptions& options) {
     Parts parts;
     parts.nav = CModernMarkup::Build(menu, options);
-    parts.css = CModernStyle::Build(menu, options);
+    parts.css = CModernStyle::Build(CGenerationContext(menu, options.exportMode), options);
     parts.script = CModernScript::Text();
     const std::string codePage = CCodePage::ForCharset(menu.Charset);
     if (CCodePage::IsUtf8(codePage)) return parts;
@@ -100,7 +99,7 @@ std::string CModernMenu::Page(const CMenuDef& menu, const Parts& parts, const st
     return page;
 }
 
-std::string CModernMenu::PreviewPage(CMenuDef& menu, const CModernOptions& options, bool rulers) {
+std::string CModernMenu::PreviewPage(const CMenuDef& menu, const CModernOptions& options, bool rulers) {
     const Parts parts = Build(menu, options);
     std::string page = HeadStart(menu, parts.charset);
     page += "<style>\n" + parts.css + "</style>\n</head>\n<body";

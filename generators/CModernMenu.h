@@ -23,7 +23,7 @@ public:
 
     // Recomputes the menu's derived style texts (as every generation does) and builds
     // the three parts.
-    static Parts Build(CMenuDef& menu, const CModernOptions& options);
+    static Parts Build(const CMenuDef& menu, const CModernOptions& options);
 
     // A whole page that loads cssName and scriptName beside it and shows the menu, with
     // the lines to paste into the author's own pages.
@@ -32,7 +32,7 @@ public:
     // The lines for the head of a page that shows the menu.
     static std::string HeadLines(const std::string& cssName, const std::string& scriptName);
     // One page holding all three parts inline, for the designer's preview.
-    static std::string PreviewPage(CMenuDef& menu, const CModernOptions& options, bool rulers);
+    static std::string PreviewPage(const CMenuDef& menu, const CModernOptions& options, bool rulers);
 
     // The language of the page, from the menu's Charset (and its texts, for Charset 0).
     static std::string Language(const CMenuDef& menu);

@@ -3,6 +3,7 @@
 #include "generators/CMarkup.h"
 #include "generators/CModernMarkup.h"
 #include "generators/CModernText.h"
+#include "generators/CGenerationContext.h"
 #include "model/CMenuDef.h"
 
 #include <cstring>
@@ -51,14 +52,15 @@ std::string CModernStyle::PicturePrefix(const CMenuDef& menu, const CModernOptio
     return options.exportMode == 1 ? menu.ImagePrefix : std::string();
 }
 
-std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& options) {
+std::string CModernStyle::Build(const CGenerationContext& c, const CModernOptions& options) {
+    const CMenuDef& menu = c.Menu;
     const std::string n = "#" + CModernMarkup::NavId(menu);
     const bool vertical = menu.MenuStyle == STYLE_VERTICAL;
     const bool decorated = menu.MenuType != MENU_RELATIVE;
     const int32_t topImage = decorated ? menu.TopImage : 0;
     const int32_t subImage = decorated ? menu.SubmenuImage : 0;
     const std::string prefix = PicturePrefix(menu, options);
-    const std::string& align = menu.EffectiveAlign;
+    const std::string& align = c.EffectiveAlign;
     const uint32_t arrowMode = CMarkup::ArrowMode(menu);
     const uint32_t arrowKind = menu.ArrowStyle >> 16;
     std::string css;
@@ -67,8 +69,8 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
 
     // ---- the menu as a whole ----
     std::string nav = "box-sizing:border-box;z-index:1000;line-height:1.2;" +
-                      FontRule(menu.Font, menu.FontSize, menu.FontWeightText, menu.FontStyleText) +
-                      "color:" + menu.FontColorText + ";";
+                      FontRule(menu.Font, c.FontSize, c.FontWeightText, c.FontStyleText) +
+                      "color:" + c.FontColorText + ";";
     if (menu.MenuType == MENU_FIXED) nav += "position:absolute;left:" + Px(menu.PositionX) + ";top:" + Px(menu.PositionY) + ";";
     else nav += "position:relative;display:inline-block;vertical-align:top;";
     rule(n, nav);
@@ -85,10 +87,10 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     const std::string barWidth =
         menu.MenuType == MENU_FIXED && menu.MenuWidth > 0 ? Px(menu.MenuWidth) : std::string("max-content");
     std::string bar = std::string("display:flex;flex-direction:") + (vertical ? "column" : "row") +
-                      ";width:" + barWidth + ";" + Border(menu.BorderSize, menu.BorderStyle, menu.BorderColorText);
-    const std::string menuBg = menu.MenuColorText.empty() ? std::string("transparent") : menu.MenuColorText;
+                      ";width:" + barWidth + ";" + Border(menu.BorderSize, menu.BorderStyle, c.BorderColorText);
+    const std::string menuBg = c.MenuColorText.empty() ? std::string("transparent") : c.MenuColorText;
     if (topImage > 0) bar += "background:" + menuBg + " " + Picture(prefix, "b", topImage) + " 0 0/auto 100% repeat;";
-    else if (menu.CellBorderSize > 0) bar += "background:" + menu.CellBorderColorText + ";";
+    else if (menu.CellBorderSize > 0) bar += "background:" + c.CellBorderColorText + ";";
     else bar += "background:" + menuBg + ";";
     if (menu.CellBorderSize > 0 && topImage == 0)
         bar += "gap:" + Px(menu.CellBorderSize) + ";padding:" + Px(menu.CellBorderSize) + ";";
@@ -103,9 +105,9 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     // the author's highlight of a top item may be hard to read on the bar, where a keyboard
     // has its focus outline instead.
     css += "@media (hover:hover){\n";
-    rule(n + " .qvm-bar>li:hover>a", "color:" + menu.FontHighlightText);
-    rule(n + " li li:hover", "background:" + menu.HighlightText);
-    rule(n + " li li:hover>a", "color:" + menu.SubmenuFontHighlightText);
+    rule(n + " .qvm-bar>li:hover>a", "color:" + c.FontHighlightText);
+    rule(n + " li li:hover", "background:" + c.HighlightText);
+    rule(n + " li li:hover>a", "color:" + c.SubmenuFontHighlightText);
     css += "}\n";
     if (topImage > 0) {
         if (vertical) {
@@ -126,16 +128,16 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     }
     if (menu.MenuType == MENU_RELATIVE && !vertical && !menu.Separator.empty()) {
         rule(n + " .qvm-bar>li+li::before", "content:" + CModernText::CssContent(menu.Separator) +
-                                                ";padding-inline-end:4px;color:" + menu.SeparatorColorText);
+                                                ";padding-inline-end:4px;color:" + c.SeparatorColorText);
     }
 
     // ---- submenus ----
     std::string sub = "display:none;position:absolute;z-index:1;flex-direction:column;width:" + Px(menu.SubmenuWidth) +
-                      ";" + Border(menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText) +
-                      "background:" + menu.SpaceColorText + ";" +
-                      FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, menu.SubmenuFontSize,
-                               menu.SubmenuFontWeightText, menu.SubmenuFontStyleText) +
-                      "color:" + menu.SubmenuFontColorText + ";text-align:" + TextAlign(menu.Align) + ";";
+                      ";" + Border(c.SubmenuBorderWidth, c.SubmenuBorderStyleText, c.SubmenuBorderColorText) +
+                      "background:" + c.SpaceColorText + ";" +
+                      FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, c.SubmenuFontSize,
+                               c.SubmenuFontWeightText, c.SubmenuFontStyleText) +
+                      "color:" + c.SubmenuFontColorText + ";text-align:" + TextAlign(menu.Align) + ";";
     if (menu.SpaceSize > 0) sub += "gap:" + Px(menu.SpaceSize) + ";padding:" + Px(menu.SpaceSize) + ";";
     rule(n + " li ul", sub);
     rule(n + " li ul.qvm-row", "flex-direction:row;width:max-content");
@@ -149,25 +151,25 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     }
     rule(n + " li li>ul", "top:0;inset-inline-start:100%");
     std::string subItem = "min-height:" + Px(menu.SubmenuItemHeight) + ";padding:" + Px(menu.SubmenuPadding) + ";" +
-                          Border(menu.ItemBorderSize, menu.ItemBorderStyle, menu.ItemBorderColorText) +
+                          Border(menu.ItemBorderSize, menu.ItemBorderStyle, c.ItemBorderColorText) +
                           "justify-content:" + Justify(menu.Align) + ";";
-    const std::string subBg = menu.SubmenuColorText;
+    const std::string subBg = c.SubmenuColorText;
     if (subImage > 0) subItem += "background:" + subBg + " " + Picture(prefix, "sm", subImage) + " 0 0/auto 100% repeat;";
     else subItem += "background:" + subBg + ";";
     rule(n + " li li", subItem);
     rule(n + " li li>a", "justify-content:" + Justify(menu.Align));
-    rule(n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + menu.HighlightText);
+    rule(n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + c.HighlightText);
     rule(n + " li li:focus-within>a," + n + " li li.qvm-shown>a",
-         "color:" + menu.SubmenuFontHighlightText);
+         "color:" + c.SubmenuFontHighlightText);
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
          "display:flex");
 
     // ---- icons ----
     rule(n + " .qvm-icon", "flex:none;display:inline-flex;align-items:center;justify-content:center;color:" +
-                               menu.IconColorText);
+                               c.IconColorText);
     rule(n + " li li .qvm-icon", "width:" + Px(menu.IconColumnWidth) + ";align-self:stretch;background:" +
-                                     menu.IconBackText);
+                                     c.IconBackText);
 
     // ---- arrows ----
     if (arrowKind <= 1 && arrowMode > 0) {
@@ -175,12 +177,12 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
         const std::string down = triangles ? "\"\\25BE\"" : "\"\\2193\"";
         const std::string right = triangles ? "\"\\25B8\"" : "\"\\2192\"";
         const std::string left = triangles ? "\"\\25C2\"" : "\"\\2190\"";
-        const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText;
+        const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText;
         std::string topSel = n + " .qvm-bar>li.qvm-p>a::after";
         std::string subSel = n + " li li.qvm-p>a::after";
         // Down arrows follow the label of a top item, right arrows stand at the item's end.
         if (arrowMode == 2 && menu.BackArrow.empty() && !vertical)
-            rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + menu.SeparatorColorText);
+            rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + c.SeparatorColorText);
         if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) rule(topSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) {
@@ -188,7 +190,7 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
             rule("[dir=rtl]" + n + " li li.qvm-p>a::after", "content:" + left);
         }
     }
-    rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + menu.SeparatorColorText);
+    rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
 
     // ---- free HTML, extra HTML, the disclosure and menu buttons of the script ----
     rule(n + " .qvm-html", "flex:1 1 auto");
@@ -196,10 +198,10 @@ std::string CModernStyle::Build(const CMenuDef& menu, const CModernOptions& opti
     rule(n + " .qvm-open", "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
                            "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer;z-index:2");
     rule(n + " .qvm-open:focus-visible", "opacity:1");
-    rule(n + " .qvm-toggle", "display:none;align-items:center;gap:6px;font:inherit;color:" + menu.FontColorText +
+    rule(n + " .qvm-toggle", "display:none;align-items:center;gap:6px;font:inherit;color:" + c.FontColorText +
                                  ";background:" + menuBg + ";" +
                                  Border(menu.BorderSize > 0 ? menu.BorderSize : 1, menu.BorderStyle,
-                                        menu.BorderColorText) +
+                                        c.BorderColorText) +
                                  "padding:6px 10px;min-height:44px;cursor:pointer");
     rule(n + " .qvm-burger", "width:18px;height:12px;border-block:2px solid currentColor;position:relative");
     rule(n + " .qvm-burger::after", "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");

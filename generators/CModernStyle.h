@@ -3,6 +3,7 @@
 
 #include "generators/CModernOptions.h"
 
+class CGenerationContext;
 class CMenuDef;
 
 // The style sheet of the modern export, made from the menu's style: colours, fonts,
@@ -11,10 +12,10 @@ class CMenuDef;
 // several menus on one page keep their own looks. The menus open on :hover and
 // :focus-within until the script takes over (it marks the nav with "qvm-js").
 //
-// Reads the derived style texts (CScriptGenerator::ComputeDerivedTexts first).
+// Reads the derived style texts of a generation context.
 class CModernStyle {
 public:
-    static std::string Build(const CMenuDef& menu, const CModernOptions& options);
+    static std::string Build(const CGenerationContext& context, const CModernOptions& options);
     // The folder prefix the style sheet gives the decoration pictures: ImagePrefix for
     // exported files, none for the preview (the pictures lie beside the page).
     static std::string PicturePrefix(const CMenuDef& menu, const CModernOptions& options);

@@ -1,6 +1,5 @@
 #include "generators/CPageHead.h"
 
-#include "generators/CTextBuilder.h"
 #include "model/CMenuDef.h"
 
 int CPageHead::CodePage(int charset) {
@@ -11,15 +10,15 @@ int CPageHead::CodePage(int charset) {
 
 std::string CPageHead::Build(const CMenuDef& menu, const char* baseLineEnd) {
     std::string out;
-    CTextBuilder add(out);
     if (menu.DocType == 1)
-        add.Raw("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n");
-    add.Raw("<html><head>\r\n");
-    add.Raw("<title>Orvanta Quorvane</title>\r\n");
+        out += "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
+    out += "<html><head>\r\n";
+    out += "<title>Orvanta Quorvane</title>\r\n";
     // The default "/" writes no base line.
-    if (menu.BaseHref.size() > 1) add("<base href=\"%s\">", menu.BaseHref).Raw(baseLineEnd);
+    if (menu.BaseHref.size() > 1) out += "<base href=\"" + menu.BaseHref + "\">" + baseLineEnd;
     if (const int codePage = CodePage(menu.Charset))
-        add("<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-%d\">\r\n", codePage);
+        out += "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-" + std::to_string(codePage) +
+               "\">\r\n";
     return out;
 }

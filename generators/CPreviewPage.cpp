@@ -65,7 +65,7 @@ std::string CPreviewPage::EscapeScriptEnd(std::string_view script) {
     return out;
 }
 
-std::string CPreviewPage::BuildPreviewPage(CMenuDef& menu, bool rulers) {
+std::string CPreviewPage::BuildPreviewPage(const CMenuDef& menu, bool rulers) {
     struct Text : CScriptSink {
         std::string page;
         void Write(std::string_view piece) override { page.append(piece); }
@@ -74,8 +74,7 @@ std::string CPreviewPage::BuildPreviewPage(CMenuDef& menu, bool rulers) {
     return std::move(text.page);
 }
 
-void CPreviewPage::WritePreviewPage(CMenuDef& menu, bool rulers, bool closed, CScriptSink& sink) {
-    // The head reads no derived text, so it may come before the generation.
+void CPreviewPage::WritePreviewPage(const CMenuDef& menu, bool rulers, bool closed, CScriptSink& sink) {
     std::string head = CPageHead::Build(menu, "\n");
     head += "</head>\n";
     head += rulers ? "<body STYLE=\"background-image: url(rulers.gif)\">\n" : "<body>\n";

@@ -9,12 +9,11 @@ class CScriptSink;
 // and the NOSCRIPT list. The writer appends ClosingTags() before saving it.
 class CPreviewPage {
 public:
-    // The page without its closing tags; runs the generation, so it changes the
-    // derived texts of menu like every generation does.
-    static std::string BuildPreviewPage(CMenuDef& menu, bool rulers);
+    // The page without its closing tags.
+    static std::string BuildPreviewPage(const CMenuDef& menu, bool rulers);
     // The same page handed to sink piece by piece as it is generated, closing tags
     // included when closed is set; a page far larger than memory can so go to a file.
-    static void WritePreviewPage(CMenuDef& menu, bool rulers, bool closed, CScriptSink& sink);
+    static void WritePreviewPage(const CMenuDef& menu, bool rulers, bool closed, CScriptSink& sink);
 
     // What ends the page: "</body></html>", no line end.
     static const char* ClosingTags() { return "</body></html>"; }

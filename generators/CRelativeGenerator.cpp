@@ -1,344 +1,336 @@
 #include "generators/CRelativeGenerator.h"
 
-#include <cstring>
-
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
-#include "generators/CScriptSink.h"
-#include "generators/CTextBuilder.h"
+#include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
-namespace {
-char* Put(char* p, const char* s, size_t n) { return CTextBuilder::Copy(p, s, n); }
-
-char* Put(char* p, const std::string& s) {
-    return Put(p, s.data(), s.size());
-}
-
-char* WriteItemId(char* p, const void* item, const void* head) {
-    p = Put(p, *static_cast<const std::string*>(head));
-    return Put(p, static_cast<const CMenuItem*>(item)->Key);
-}
-
-// CMenuItem::GetItemId written in place, as it is written several times for every
-// item; head is the part before the key, from ItemIdHead.
-CTextBuilder::Piece ItemId(const CMenuItem& item, const std::string& head) {
-    return {head.size() + item.Key.size(), &WriteItemId, &item, &head};
-}
-
-std::string ItemIdHead(const std::string& menuId) { return "MI_" + menuId + "_"; }
-
-}  // namespace
-
-void CRelativeGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
-    AppendPrologue(menu, out);
+void CRelativeGenerator::Generate(const CGenerationContext& context, CScriptWriter& w) {
+    WritePrologue(context, w);
     // Like the other generators, every orientation but horizontal counts as vertical.
-    if (menu.MenuStyle == STYLE_HORIZONTAL)
-        GenerateRelativeHorizontal(menu, out, sink);
+    if (context.Menu.MenuStyle == STYLE_HORIZONTAL)
+        GenerateRelativeHorizontal(context, w);
     else
-        GenerateRelativeVertical(menu, out, sink);
+        GenerateRelativeVertical(context, w);
 }
 
-void CRelativeGenerator::AppendPrologue(const CMenuDef& menu, std::string& out) {
-    CTextBuilder add(out);
+void CRelativeGenerator::WritePrologue(const CGenerationContext& c, CScriptWriter& w) {
+    const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
     const std::string face = CMarkup::FaceText(menu.Font);
     const std::string subFace = CMarkup::FaceText(menu.SubmenuFont);
 
-    out.append("var bBrowserOK; bBrowserOK = 0;");
-    out.append(
-        "if(parseFloat(navigator.appVersion)>=4) if(navigator.appName == 'Microsoft Internet Explorer') "
-        "bBrowserOK = 1;");
-    out.append("document.write('<STYLE>');");
+    w.Append("var bBrowserOK; bBrowserOK = 0;");
+    w.Append("if(parseFloat(navigator.appVersion)>=4) if(navigator.appName == 'Microsoft Internet Explorer') "
+             "bBrowserOK = 1;");
+    w.Append("document.write('<STYLE>');");
 
-    add("document.write('a.MN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-        "font-size: %dpx; "
-        "font-style:%s;} ');\r\n",
-        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('a.MN%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-        "font-size: %dpx; font-style:%s;}');\r\n",
-        id, menu.FontHighlightText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('a.SMN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-        "font-size: %dpx; "
-        "font-style:%s;} ');\r\n",
-        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-    add("document.write('a.SMN%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-        "font-size: %dpx; font-style:%s;}');\r\n",
-        id, menu.SubmenuFontHighlightText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-    add("document.write('table.MT%s {background:%s; border:%dpx %s %s; }');\r\n", id, menu.SpaceColorText,
-        menu.SubmenuBorderWidth, menu.SubmenuBorderStyleText, menu.SubmenuBorderColorText);
-    add("document.write('td.MTD%s {padding-left:4px; padding-right:4px; background:%s; border:%dpx %s %s; }');\r\n",
-        id, menu.SubmenuColorText, menu.ItemBorderSize, CMarkup::EscapeScriptText(menu.ItemBorderStyle),
-        menu.ItemBorderColorText);
-    add("document.write('.MTI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
-        "font-style:%s;}');\r\n",
-        id, menu.FontColorText, menu.FontWeightText, face, menu.FontSize, menu.FontStyleText);
-    add("document.write('.MSI%s {color:%s; font-weight: %s; font-family: %s; font-size: %dpx; "
-        "font-style:%s;}');\r\n",
-        id, menu.SubmenuFontColorText, menu.SubmenuFontWeightText, subFace, menu.SubmenuFontSize,
-        menu.SubmenuFontStyleText);
-    out.append("document.write('</STYLE>');\n");
+    const CScriptWriter::Fields top = {{"id", id},
+                                       {"color", c.FontColorText},
+                                       {"hover", c.FontHighlightText},
+                                       {"weight", c.FontWeightText},
+                                       {"face", face},
+                                       {"size", c.FontSize},
+                                       {"style", c.FontStyleText}};
+    const CScriptWriter::Fields sub = {{"id", id},
+                                       {"color", c.SubmenuFontColorText},
+                                       {"hover", c.SubmenuFontHighlightText},
+                                       {"weight", c.SubmenuFontWeightText},
+                                       {"face", subFace},
+                                       {"size", c.SubmenuFontSize},
+                                       {"style", c.SubmenuFontStyleText}};
+    w.Write("document.write('a.MN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; font-family: "
+            "${face}; font-size: ${size}px; font-style:${style};} ');\r\n",
+            top);
+    w.Write("document.write('a.MN${id}:hover {text-decoration:none; color:${hover}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style};}');\r\n",
+            top);
+    w.Write("document.write('a.SMN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style};} ');\r\n",
+            sub);
+    w.Write("document.write('a.SMN${id}:hover {text-decoration:none; color:${hover}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style};}');\r\n",
+            sub);
+    w.Write("document.write('table.MT${id} {background:${space}; border:${size}px ${style} ${color}; }');\r\n",
+            {{"id", id},
+             {"space", c.SpaceColorText},
+             {"size", c.SubmenuBorderWidth},
+             {"style", c.SubmenuBorderStyleText},
+             {"color", c.SubmenuBorderColorText}});
+    w.Write("document.write('td.MTD${id} {padding-left:4px; padding-right:4px; background:${background}; "
+            "border:${size}px ${style} ${color}; }');\r\n",
+            {{"id", id},
+             {"background", c.SubmenuColorText},
+             {"size", menu.ItemBorderSize},
+             {"style", CMarkup::EscapeScriptText(menu.ItemBorderStyle)},
+             {"color", c.ItemBorderColorText}});
+    w.Write("document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; font-size: "
+            "${size}px; font-style:${style};}');\r\n",
+            top);
+    w.Write("document.write('.MSI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; font-size: "
+            "${size}px; font-style:${style};}');\r\n",
+            sub);
+    w.Append("document.write('</STYLE>');\n");
 
     // Shared by every relative menu of a page, so they carry no menu ID.
-    out.append("function OpenMenu(MenuId){\tMenuId.style.visibility = 'visible'; }\r\n");
-    out.append("function CloseMenu(MenuId){\tMenuId.style.visibility = 'hidden';}\r\n");
+    w.Append("function OpenMenu(MenuId){\tMenuId.style.visibility = 'visible'; }\r\n");
+    w.Append("function CloseMenu(MenuId){\tMenuId.style.visibility = 'hidden';}\r\n");
 
-    add("function HLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
-        menu.HighlightText, menu.SubmenuFontHighlightText);
-    add("function UHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
-        menu.SubmenuColorText, menu.SubmenuFontColorText);
-    add("function THLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n", id,
-        menu.HighlightText, menu.FontHighlightText);
-    add("function TUHLT%s(TDId,AId){\tTDId.style.background = '%s';\tif(AId) AId.style.color = '%s';}\r\n",
-        id, menu.MenuColorText, menu.FontColorText);
+    // The four colourings of a cell and its link: sub item and top item, lit and not.
+    const char* const colouring =
+        "function ${name}${id}(TDId,AId){\tTDId.style.background = '${background}';\tif(AId) AId.style.color = "
+        "'${color}';}\r\n";
+    w.Write(colouring, {{"name", "HLT"}, {"id", id}, {"background", c.HighlightText}, {"color", c.SubmenuFontHighlightText}});
+    w.Write(colouring, {{"name", "UHLT"}, {"id", id}, {"background", c.SubmenuColorText}, {"color", c.SubmenuFontColorText}});
+    w.Write(colouring, {{"name", "THLT"}, {"id", id}, {"background", c.HighlightText}, {"color", c.FontHighlightText}});
+    w.Write(colouring, {{"name", "TUHLT"}, {"id", id}, {"background", c.MenuColorText}, {"color", c.FontColorText}});
 }
 
-void CRelativeGenerator::AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
-                                            std::string& out) {
-    CTextBuilder add(out);
+void CRelativeGenerator::WriteTopCall(const CGenerationContext& c, const CMenuItem& top, const char* kind,
+                                      const char* html, bool withId, CScriptWriter& w) {
+    const std::string& id = c.Menu.MenuId;
     if (top.IsHtml) {
-        const std::string head = ItemIdHead(menu.MenuId);
-        add.Join(vertical ? "WTHFV" : "WTHFH", menu.MenuId, "('", ItemId(top, head), "','", CMarkup::HtmlText(top),
-                 "');\n");
-    } else {
-        add.Join(vertical ? "WTHV" : "WTHH", menu.MenuId, "('", CMarkup::LabelText(top), "','",
-                 CMarkup::LinkUrl(top, menu.UrlPrefix), "','", CMarkup::TooltipText(top), "','",
-                 CMarkup::TargetText(top), "');\n");
+        w.Write("${function}${id}('${item}','${html}');\n",
+                {{"function", html}, {"id", id}, {"item", top.GetItemId(id)}, {"html", CMarkup::GetHtmlText(top)}});
+        return;
     }
+    w.Write(withId ? "${function}${id}('${item}','${label}','${link}','${tooltip}','${target}');\n"
+                   : "${function}${id}('${label}','${link}','${tooltip}','${target}');\n",
+            {{"function", kind},
+             {"id", id},
+             {"item", withId ? top.GetItemId(id) : std::string()},
+             {"label", CMarkup::GetLabelText(top)},
+             {"link", CMarkup::GetLinkUrl(top, c.Menu.UrlPrefix)},
+             {"tooltip", CMarkup::GetTooltipText(top)},
+             {"target", CMarkup::GetTargetText(top)}});
 }
 
-void CRelativeGenerator::AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical,
-                                        std::string& out) {
-    CTextBuilder add(out);
-    const std::string& id = menu.MenuId;
-    const std::string head = ItemIdHead(id);
-    const std::string topId = head + top.Key;
-    // Every sub item's id is written three times, so it is put together once, in one
-    // buffer that keeps the head.
-    std::string subId = head;
+void CRelativeGenerator::WriteSubCalls(const CGenerationContext& c, const CMenuItem& top, bool vertical,
+                                       CScriptWriter& w) {
+    const std::string& id = c.Menu.MenuId;
+    const std::string topId = top.GetItemId(id);
     for (const CMenuItem* sub = top.FirstChild; sub; sub = sub->Next) {
-        subId.resize(head.size());
-        subId += sub->Key;
-        // The call and the line that colours the new item, written in one go.
+        const std::string subId = sub->GetItemId(id);
+        // The call, then the line that colours the new item.
         if (sub->IsHtml)
-            add.Join(vertical ? "WSFV" : "WSFH", id, "('", subId, "','", CMarkup::HtmlText(*sub), "');\nif(", subId,
-                     ") ", subId, ".style.color = '", menu.SubmenuFontColorText, "';");
+            w.Write("${function}${id}('${item}','${html}');\n",
+                    {{"function", vertical ? "WSFV" : "WSFH"},
+                     {"id", id},
+                     {"item", subId},
+                     {"html", CMarkup::GetHtmlText(*sub)}});
         else
-            add.Join(vertical ? "WSIV" : "WSIH", id, "('", subId, "','", CMarkup::LabelText(*sub), "','",
-                     CMarkup::LinkUrl(*sub, menu.UrlPrefix), "','", topId, "','", CMarkup::TooltipText(*sub), "','",
-                     CMarkup::TargetText(*sub), "');\nif(", subId, ") ", subId, ".style.color = '",
-                     menu.SubmenuFontColorText, "';");
+            w.Write("${function}${id}('${item}','${label}','${link}','${top}','${tooltip}','${target}');\n",
+                    {{"function", vertical ? "WSIV" : "WSIH"},
+                     {"id", id},
+                     {"item", subId},
+                     {"label", CMarkup::GetLabelText(*sub)},
+                     {"link", CMarkup::GetLinkUrl(*sub, c.Menu.UrlPrefix)},
+                     {"top", topId},
+                     {"tooltip", CMarkup::GetTooltipText(*sub)},
+                     {"target", CMarkup::GetTargetText(*sub)}});
+        w.Write("if(${item}) ${item}.style.color = '${color}';", {{"item", subId}, {"color", c.SubmenuFontColorText}});
     }
 }
 
-void CRelativeGenerator::GenerateRelativeVertical(const CMenuDef& menu, std::string& out, CScriptSink* sink) {
-    CTextBuilder add(out);
+void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, CScriptWriter& w) {
+    const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
-    const std::string align = CMarkup::EscapeScriptText(menu.Align);
-    const char* row =
-        "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + "
-        "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
-    const char* topRow =
-        "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT%s(X' "
-        "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT%s(X' + MenuID "
-        "+ ',T' + MenuID + ');\"><td ALIGN=\"%s\">";
+    const CScriptWriter::Fields f = {{"id", id},
+                                     {"align", CMarkup::EscapeScriptText(menu.Align)},
+                                     {"spacing", menu.SpaceSize},
+                                     {"padding", menu.SubmenuPadding}};
+    // The opening of a sub item's row, and of a top item's row with its handlers.
+    const char* const row =
+        "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD${id}\" onMouseOver=\"HLT${id}(X' + "
+        "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT${id}(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+    const char* const topRow =
+        "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT${id}(X' "
+        "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT${id}(X' + MenuID "
+        "+ ',T' + MenuID + ');\"><td ALIGN=\"${align}\">";
 
-    add("function WSBV%s(MenuId){\n\r", id);
-    out.append(
-        "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
-        "\">');\r\n");
-    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + "
-        "MenuId + "
-        "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
-        id, menu.SpaceSize, menu.SubmenuPadding);
+    w.Write("function WSBV${id}(MenuId){\n\r", f);
+    w.Append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+             "\">');\r\n");
+    w.Write("document.write('<table class=\"MT${id}\" cellspacing=${spacing} cellpadding=${padding} "
+            "onMouseOut=\"CloseMenu(' + MenuId + ');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
+            f);
 
-    add("function WSIV%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
-    add(row, id, id, id);
-    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
-        "class=\"SMN%s\" "
-        "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
-        id);
+    w.Write("function WSIV${id}(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", f);
+    w.Write(row, f);
+    w.Write("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
+            "class=\"SMN${id}\" target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + "
+            "'</a></span></td></tr>');}\r\n",
+            f);
 
-    add("function WSFV%s(ItemID,ItemFree){\r\n", id);
-    add(row, id, id, id);
-    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" NOWRAP>' + ItemFree + "
-        "'</span></td></tr>');}\r\n",
-        id);
+    w.Write("function WSFV${id}(ItemID,ItemFree){\r\n", f);
+    w.Write(row, f);
+    w.Write("document.write('<span id=\"' + ItemID + '\" class=\"MSI${id}\" NOWRAP>' + ItemFree + "
+            "'</span></td></tr>');}\r\n",
+            f);
 
-    out.append("function CloseSubBoxV(){document.write('</table></span>');}\n");
+    w.Append("function CloseSubBoxV(){document.write('</table></span>');}\n");
 
-    add("function WTIV%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add(topRow, id, id, align);
-    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a id=\"T' + MenuID + '\" href=\"' + MenuURL + "
-        "'\" "
-        "title=\"' + MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">' + MenuName + "
-        "'</a></span>');\r\n",
-        id, id);
-    out.append("document.write('</td><td>&nbsp;');");
-    out.append("}");
+    w.Write("function WTIV${id}(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
+    w.Write(topRow, f);
+    w.Write("<span STYLE=\"position:relative;\" class=\"MTI${id}\" ><a id=\"T' + MenuID + '\" href=\"' + MenuURL + "
+            "'\" title=\"' + MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN${id}\">' + MenuName + "
+            "'</a></span>');\r\n",
+            f);
+    w.Append("document.write('</td><td>&nbsp;');}");
 
-    add("function WTFV%s(MenuID,MenuFree){\n", id);
-    add(topRow, id, id, align);
-    add("<span id=\"T' + MenuID + '\" STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + "
-        "'</span>');\r\n",
-        id);
-    out.append("document.write('</td><td>&nbsp;');");
-    out.append("}");
+    w.Write("function WTFV${id}(MenuID,MenuFree){\n", f);
+    w.Write(topRow, f);
+    w.Write("<span id=\"T' + MenuID + '\" STYLE=\"position:relative;\" class=\"MTI${id}\">' + MenuFree + "
+            "'</span>');\r\n",
+            f);
+    w.Append("document.write('</td><td>&nbsp;');}");
 
-    out.append("function CloseTopItemV(){document.write('</td></tr>');}\n");
+    w.Append("function CloseTopItemV(){document.write('</td></tr>');}\n");
 
-    add("function WTHV%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add("document.write('<tr><td ALIGN=\"%s\">", align);
-    add("<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" target=\"' + "
-        "MenuTarget + "
-        "'\" title=\"' + MenuTitle + '\" class=\"MN%s\">' + MenuName + '</a></span>');\r\n",
-        id, id);
-    out.append("document.write('</td><td>&nbsp;</td></tr>');");
-    out.append("}");
+    w.Write("function WTHV${id}(MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
+    w.Write("document.write('<tr><td ALIGN=\"${align}\"><span STYLE=\"position:relative;\" class=\"MTI${id}\" ><a "
+            "href=\"' + MenuURL + '\" target=\"' + MenuTarget + '\" title=\"' + MenuTitle + '\" class=\"MN${id}\">' "
+            "+ MenuName + '</a></span>');\r\n",
+            f);
+    w.Append("document.write('</td><td>&nbsp;</td></tr>');}");
 
-    add("function WTHFV%s(MenuName,MenuFree){\n", id);
-    add("document.write('<tr><td ALIGN=\"%s\">", align);
-    add("<span STYLE=\"position:relative;\" class=\"MTI%s\">' + MenuFree + '</span>');\r\n", id);
-    out.append("document.write('</td><td>&nbsp;</td></tr>');");
-    out.append("}");
+    w.Write("function WTHFV${id}(MenuName,MenuFree){\n", f);
+    w.Write("document.write('<tr><td ALIGN=\"${align}\"><span STYLE=\"position:relative;\" class=\"MTI${id}\">' + "
+            "MenuFree + '</span>');\r\n",
+            f);
+    w.Append("document.write('</td><td>&nbsp;</td></tr>');}");
 
-    add("document.write('<SPAN NOWRAP STYLE=\"position:relative; vertical-align:bottom; visibility:visible; "
-        "background-color:%s; border:%dpx %s %s; font-weight: %s; font-family: %s; font-size:%dpx; "
-        "height:%dpx\">');\r\n",
-        menu.MenuColorText, menu.BorderSize, CMarkup::EscapeScriptText(menu.BorderStyle), menu.BorderColorText, menu.FontWeightText,
-        CMarkup::FaceText(menu.Font), menu.FontSize, menu.TopTextHeight);
-    add("document.write('<TABLE cellspacing=0 cellpadding=%d border=0 %s><TR><TD><TABLE cellspacing=0 "
-        "cellpadding=0 "
-        "border=0>');",
-        menu.TopPadding, menu.MenuBgAttr);
+    w.Write("document.write('<SPAN NOWRAP STYLE=\"position:relative; vertical-align:bottom; visibility:visible; "
+            "background-color:${background}; border:${size}px ${style} ${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size:${fontSize}px; height:${height}px\">');\r\n",
+            {{"background", c.MenuColorText},
+             {"size", menu.BorderSize},
+             {"style", CMarkup::EscapeScriptText(menu.BorderStyle)},
+             {"color", c.BorderColorText},
+             {"weight", c.FontWeightText},
+             {"face", CMarkup::FaceText(menu.Font)},
+             {"fontSize", c.FontSize},
+             {"height", c.TopTextHeight}});
+    w.Write("document.write('<TABLE cellspacing=0 cellpadding=${padding} border=0 ${background}><TR><TD><TABLE "
+            "cellspacing=0 cellpadding=0 border=0>');",
+            {{"padding", menu.TopPadding}, {"background", c.MenuBgAttr}});
 
-    const std::string head = ItemIdHead(id);
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
+        // Browsers that cannot open submenus get the plain call of the item instead.
         if (top->FirstChild) {
-            const CTextBuilder::Piece topId = ItemId(*top, head);
-            out.append("if(bBrowserOK==1) {\r\n");
-            if (top->IsHtml)
-                add.Join("WTFV", id, "('", topId, "','", CMarkup::HtmlText(*top), "');\n");
-            else
-                add.Join("WTIV", id, "('", topId, "','", CMarkup::LabelText(*top), "','",
-                         CMarkup::LinkUrl(*top, menu.UrlPrefix), "','", CMarkup::TooltipText(*top), "','",
-                         CMarkup::TargetText(*top), "');\n");
-            add.Join("WSBV", id, "('", topId, "');\n");
-            AppendSubCalls(menu, *top, true, out);
-            out.append("CloseSubBoxV();\n");
-            out.append("CloseTopItemV();\n");
-            out.append("}\r\n");
-            out.append("else\r\n");
+            w.Append("if(bBrowserOK==1) {\r\n");
+            WriteTopCall(c, *top, "WTIV", "WTFV", true, w);
+            w.Write("WSBV${id}('${item}');\n", {{"id", id}, {"item", top->GetItemId(id)}});
+            WriteSubCalls(c, *top, true, w);
+            w.Append("CloseSubBoxV();\nCloseTopItemV();\n}\r\nelse\r\n");
         }
-        AppendPlainTopCall(menu, *top, true, out);
-        CScriptSink::Spill(out, sink);
+        WriteTopCall(c, *top, "WTHV", "WTHFV", false, w);
+        w.Spill();
     }
 
     if (!menu.ExtraHtml.empty())
-        add("document.write('<tr><td><span STYLE=\"position:relative;\" "
-            "class=\"MTI%s\">%s</span></TD><td>&nbsp;</TD>"
-            "</tr>');\n",
-            id, CMarkup::EscapeScriptText(menu.ExtraHtml));
-    out.append("document.write('</table></td></tr>');\n");
-    out.append("document.write('</table></SPAN>');\n");
+        w.Write("document.write('<tr><td><span STYLE=\"position:relative;\" class=\"MTI${id}\">${html}</span></TD>"
+                "<td>&nbsp;</TD></tr>');\n",
+                {{"id", id}, {"html", CMarkup::EscapeScriptText(menu.ExtraHtml)}});
+    w.Append("document.write('</table></td></tr>');\n");
+    w.Append("document.write('</table></SPAN>');\n");
 }
 
-void CRelativeGenerator::GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out, CScriptSink* sink) {
-    CTextBuilder add(out);
+void CRelativeGenerator::GenerateRelativeHorizontal(const CGenerationContext& c, CScriptWriter& w) {
+    const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
-    const char* row =
-        "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD%s\" onMouseOver=\"HLT%s(X' + ItemID "
-        "+ ',' + ItemID + ');\" onMouseOut=\"UHLT%s(X' + ItemID + ',' + ItemID + ');\">');\r\n";
+    const CScriptWriter::Fields f = {{"id", id}, {"spacing", menu.SpaceSize}, {"padding", menu.SubmenuPadding}};
+    // The opening of a sub item's row.
+    const char* const row =
+        "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD${id}\" onMouseOver=\"HLT${id}(X' + ItemID "
+        "+ ',' + ItemID + ');\" onMouseOut=\"UHLT${id}(X' + ItemID + ',' + ItemID + ');\">');\r\n";
 
-    add("function WSBH%s(MenuId){\n\r", id);
-    out.append(
-        "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
-        "\">');\r\n");
-    out.append("document.write('&nbsp;<br>');\r\n");
-    add("document.write('<table class=\"MT%s\" cellspacing=%d cellpadding=%d onMouseOut=\"CloseMenu(' + "
-        "MenuId + "
-        "');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
-        id, menu.SpaceSize, menu.SubmenuPadding);
+    w.Write("function WSBH${id}(MenuId){\n\r", f);
+    w.Append("document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
+             "\">');\r\n");
+    w.Append("document.write('&nbsp;<br>');\r\n");
+    w.Write("document.write('<table class=\"MT${id}\" cellspacing=${spacing} cellpadding=${padding} "
+            "onMouseOut=\"CloseMenu(' + MenuId + ');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
+            f);
 
-    add("function WSIH%s(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", id);
-    add(row, id, id, id);
-    add("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
-        "class=\"SMN%s\" "
-        "target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + '</a></span></td></tr>');}\r\n",
-        id);
+    w.Write("function WSIH${id}(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", f);
+    w.Write(row, f);
+    w.Write("document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
+            "class=\"SMN${id}\" target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + "
+            "'</a></span></td></tr>');}\r\n",
+            f);
 
-    add("function WSFH%s(ItemID,ItemFree){\r\n", id);
-    add(row, id, id, id);
-    add("document.write('<span id=\"' + ItemID + '\" class=\"MSI%s\" >' + ItemFree + "
-        "'</span></td></tr>');}\r\n",
-        id);
+    w.Write("function WSFH${id}(ItemID,ItemFree){\r\n", f);
+    w.Write(row, f);
+    w.Write("document.write('<span id=\"' + ItemID + '\" class=\"MSI${id}\" >' + ItemFree + "
+            "'</span></td></tr>');}\r\n",
+            f);
 
-    out.append("function CloseSubBoxH(){document.write('</table></span>');}\n");
+    w.Append("function CloseSubBoxH(){document.write('</table></span>');}\n");
 
-    add("function WTIH%s(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + "
-        "MenuID + ');\" "
-        "onMouseOut=\"CloseMenu(' + MenuID + ');\"><a href=\"' + MenuURL + '\" title=\"' + MenuTitle + '\" "
-        "target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + '</a></span>');}\r\n",
-        id, id);
+    w.Write("function WTIH${id}(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
+    w.Write("document.write('<span STYLE=\"position:relative;\" class=\"MTI${id}\" onMouseOver=\"OpenMenu(' + "
+            "MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');\"><a href=\"' + MenuURL + '\" title=\"' + "
+            "MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN${id}\">&nbsp;' + MenuName + "
+            "'</a></span>');}\r\n",
+            f);
 
-    add("function WTFH%s(MenuID,MenuFree){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" onMouseOver=\"OpenMenu(' + "
-        "MenuID + ');\" "
-        "onMouseOut=\"CloseMenu(' + MenuID + ');\">&nbsp;' + MenuFree + '&nbsp;</span>');}\r\n",
-        id);
+    w.Write("function WTFH${id}(MenuID,MenuFree){\n", f);
+    w.Write("document.write('<span STYLE=\"position:relative;\" class=\"MTI${id}\" onMouseOver=\"OpenMenu(' + "
+            "MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');\">&nbsp;' + MenuFree + '&nbsp;</span>');}\r\n",
+            f);
 
-    add("function WTHH%s(MenuName,MenuURL,MenuTitle,MenuTarget){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" ><a href=\"' + MenuURL + '\" "
-        "title=\"' + "
-        "MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN%s\">&nbsp;' + MenuName + "
-        "'</a></span>');}\r\n",
-        id, id);
+    w.Write("function WTHH${id}(MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
+    w.Write("document.write('<span STYLE=\"position:relative;\" class=\"MTI${id}\" ><a href=\"' + MenuURL + '\" "
+            "title=\"' + MenuTitle + '\" target=\"' + MenuTarget + '\" class=\"MN${id}\">&nbsp;' + MenuName + "
+            "'</a></span>');}\r\n",
+            f);
 
-    add("function WTHFH%s(MenuName,MenuFree){\n", id);
-    add("document.write('<span STYLE=\"position:relative;\" class=\"MTI%s\" >&nbsp;' + MenuFree + "
-        "'</span>');}\r\n",
-        id);
+    w.Write("function WTHFH${id}(MenuName,MenuFree){\n", f);
+    w.Write("document.write('<span STYLE=\"position:relative;\" class=\"MTI${id}\" >&nbsp;' + MenuFree + "
+            "'</span>');}\r\n",
+            f);
 
-    add("document.write('<TABLE CELLSPACING=0 CELLPADDING=%d HEIGHT=\"%d\" WIDTH=\"100%%\" %s "
-        "STYLE=\"border:%dpx %s "
-        "%s; \"><TR VALIGN=MIDDLE><TD ALIGN=\"%s\">');\r\n",
-        menu.TopPadding, menu.TopItemHeight, menu.MenuBgAttr, menu.BorderSize, CMarkup::EscapeScriptText(menu.BorderStyle),
-        menu.BorderColorText, CMarkup::EscapeScriptText(menu.Align));
-    add("document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:%s; font-weight: %s; "
-        "font-family: %s; font-size:%dpx; \">');\r\n",
-        menu.MenuColorText, menu.FontWeightText, CMarkup::FaceText(menu.Font), menu.FontSize);
+    w.Write("document.write('<TABLE CELLSPACING=0 CELLPADDING=${padding} HEIGHT=\"${height}\" WIDTH=\"100%\" "
+            "${background} STYLE=\"border:${size}px ${style} ${color}; \"><TR VALIGN=MIDDLE><TD "
+            "ALIGN=\"${align}\">');\r\n",
+            {{"padding", menu.TopPadding},
+             {"height", menu.TopItemHeight},
+             {"background", c.MenuBgAttr},
+             {"size", menu.BorderSize},
+             {"style", CMarkup::EscapeScriptText(menu.BorderStyle)},
+             {"color", c.BorderColorText},
+             {"align", CMarkup::EscapeScriptText(menu.Align)}});
+    w.Write("document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:${background}; font-weight: "
+            "${weight}; font-family: ${face}; font-size:${size}px; \">');\r\n",
+            {{"background", c.MenuColorText},
+             {"weight", c.FontWeightText},
+             {"face", CMarkup::FaceText(menu.Font)},
+             {"size", c.FontSize}});
 
     // A typed separator lands inside a single-quoted string like any item text.
     const std::string separator = CMarkup::EscapeScriptText(menu.Separator);
-    const std::string head = ItemIdHead(id);
     for (const CMenuItem* top = menu.FirstItem; top; top = top->Next) {
+        // Browsers that cannot open submenus get the plain call of the item instead.
         if (top->FirstChild) {
-            const CTextBuilder::Piece topId = ItemId(*top, head);
-            out.append("if(bBrowserOK==1) {\r\n");
-            add.Join("WSBH", id, "('", topId, "');\n");
-            AppendSubCalls(menu, *top, false, out);
-            out.append("CloseSubBoxH();\n");
-            if (top->IsHtml)
-                add.Join("WTFH", id, "('", topId, "','", CMarkup::HtmlText(*top), "');\n");
-            else
-                add.Join("WTIH", id, "('", topId, "','", CMarkup::LabelText(*top), "','",
-                         CMarkup::LinkUrl(*top, menu.UrlPrefix), "','", CMarkup::TooltipText(*top), "','",
-                         CMarkup::TargetText(*top), "');\n");
-            out.append("}\r\n");
-            out.append("else\r\n");
+            w.Append("if(bBrowserOK==1) {\r\n");
+            w.Write("WSBH${id}('${item}');\n", {{"id", id}, {"item", top->GetItemId(id)}});
+            WriteSubCalls(c, *top, false, w);
+            w.Append("CloseSubBoxH();\n");
+            WriteTopCall(c, *top, "WTIH", "WTFH", true, w);
+            w.Append("}\r\nelse\r\n");
         }
-        AppendPlainTopCall(menu, *top, false, out);
+        WriteTopCall(c, *top, "WTHH", "WTHFH", false, w);
         if (top->Next)
-            add.Join("document.write('&nbsp;<font color=", menu.SeparatorColorText, ">", separator, "</font>');\n");
-        CScriptSink::Spill(out, sink);
+            w.Write("document.write('&nbsp;<font color=${color}>${separator}</font>');\n",
+                    {{"color", c.SeparatorColorText}, {"separator", separator}});
+        w.Spill();
     }
 
-    out.append("document.write('</DIV></TD>');\n");
+    w.Append("document.write('</DIV></TD>');\n");
     if (!menu.ExtraHtml.empty())
-        add("document.write('<TD ALIGN=RIGHT><span STYLE=\"position:relative;\" class=\"MTI%s\" "
-            ">%s</span></TD>');\n",
-            id, CMarkup::EscapeScriptText(menu.ExtraHtml));
-    out.append("document.write('</TR></TABLE>');\n");
+        w.Write("document.write('<TD ALIGN=RIGHT><span STYLE=\"position:relative;\" class=\"MTI${id}\" "
+                ">${html}</span></TD>');\n",
+                {{"id", id}, {"html", CMarkup::EscapeScriptText(menu.ExtraHtml)}});
+    w.Append("document.write('</TR></TABLE>');\n");
 }

@@ -1,28 +1,26 @@
 #pragma once
-#include <string>
 
-class CMenuDef;
+class CGenerationContext;
 class CMenuItem;
-class CScriptSink;
+class CScriptWriter;
 
 // The script of a relative menu: it flows with the page, defines writer functions
 // for each kind of element and writes the items by calls of them.
 class CRelativeGenerator {
 public:
-    // Appends the script of a relative menu to out; the derived texts of the menu must
-    // have been computed by CScriptGenerator::Generate. Changes nothing in the menu.
-    // With a sink, the text is handed to it as it grows (see CScriptSink::Spill) and out
-    // keeps the rest.
-    static void Generate(CMenuDef& menu, std::string& out, CScriptSink* sink = nullptr);
+    // Writes the script of the context's menu; sets nothing in the context.
+    static void Generate(const CGenerationContext& context, CScriptWriter& w);
 
-    static void GenerateRelativeVertical(const CMenuDef& menu, std::string& out, CScriptSink* sink = nullptr);
-    static void GenerateRelativeHorizontal(const CMenuDef& menu, std::string& out, CScriptSink* sink = nullptr);
+    static void GenerateRelativeVertical(const CGenerationContext& context, CScriptWriter& w);
+    static void GenerateRelativeHorizontal(const CGenerationContext& context, CScriptWriter& w);
 
 private:
-    static void AppendPrologue(const CMenuDef& menu, std::string& out);
-    // The plain call of a top item, used alone or as the fallback of other browsers.
-    static void AppendPlainTopCall(const CMenuDef& menu, const CMenuItem& top, bool vertical,
-                                   std::string& out);
+    static void WritePrologue(const CGenerationContext& context, CScriptWriter& w);
+    // The call of a top item: kind is the writer function's name without the menu ID
+    // ("WTIV"), html the function for an item of HTML; with an ID, the item's ID comes first.
+    static void WriteTopCall(const CGenerationContext& context, const CMenuItem& top, const char* kind,
+                             const char* html, bool withId, CScriptWriter& w);
     // The calls of the sub items of top, each followed by its colour line.
-    static void AppendSubCalls(const CMenuDef& menu, const CMenuItem& top, bool vertical, std::string& out);
+    static void WriteSubCalls(const CGenerationContext& context, const CMenuItem& top, bool vertical,
+                              CScriptWriter& w);
 };

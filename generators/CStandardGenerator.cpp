@@ -1,47 +1,21 @@
 #include "generators/CStandardGenerator.h"
 
 #include <cstdint>
-#include <cstring>
 
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
-#include "generators/CScriptSink.h"
-#include "generators/CTextBuilder.h"
+#include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
 namespace {
-// The lines written for every sub item, split once: the opening of the cell, with
-// the table of the arrow column when there is one, and its content with the closing.
-#define QV_SUB_CELL                                                                                  \
-    "document.write('%s<td align=\"%s\" class=\"menucell%s\" height=%d id=\"s%s_%d_%d\" "             \
-    "onMouseOver=\"hilite%s(\\'s%s_%d_%d\\')\" onMouseOut=\"unhilite%s(\\'s%s_%d_%d\\')\"%s>');\r\n"
-#define QV_ARROW_TABLE                                                                                \
-    "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td width=\"90%%\" " \
-    "align=\"%s\">');\r\n"
-#define QV_NO_ARROW "document.write('</td><td><p class=\"SMN%s\">&nbsp;</p></td></tr></table>');\r\n"
-#define QV_CELL_END "document.write('</td>');\r\n"
-#define QV_SUB_HTML "document.write('<p class=\"SMN%s\">%s</p>')\r\n;"
-#define QV_SUB_LINK "document.write('<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"subitem%s\" >%s</a>')\r\n;"
-const CTextBuilder::Template kSubCell(QV_SUB_CELL);
-const CTextBuilder::Template kSubCellArrow(QV_SUB_CELL QV_ARROW_TABLE);
-const CTextBuilder::Template kSubHtml(QV_SUB_HTML QV_CELL_END);
-const CTextBuilder::Template kSubHtmlArrow(QV_SUB_HTML QV_NO_ARROW QV_CELL_END);
-const CTextBuilder::Template kSubLink(QV_SUB_LINK QV_CELL_END);
-const CTextBuilder::Template kSubLinkArrow(QV_SUB_LINK QV_NO_ARROW QV_CELL_END);
-#undef QV_SUB_CELL
-#undef QV_ARROW_TABLE
-#undef QV_NO_ARROW
-#undef QV_CELL_END
-#undef QV_SUB_HTML
-#undef QV_SUB_LINK
-
 // Sums are taken in 64 bits and wrapped once, so no field value can overflow them.
 int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 
 class CStandardWriter {
 public:
-    CStandardWriter(CMenuDef& menu, std::string& out, CScriptSink* sink)
-        : m(menu), text(out), sink(sink), add(out), id(menu.MenuId), horizontal(menu.MenuStyle == STYLE_HORIZONTAL),
-          arrowMode(CMarkup::ArrowMode(menu)), align(CMarkup::EscapeScriptText(menu.Align)) {}
+    CStandardWriter(CGenerationContext& context, CScriptWriter& writer)
+        : c(context), m(context.Menu), w(writer), id(m.MenuId), horizontal(m.MenuStyle == STYLE_HORIZONTAL),
+          arrowMode(CMarkup::ArrowMode(m)), align(CMarkup::EscapeScriptText(m.Align)) {}
 
     void Write() {
         Prepare();
@@ -50,83 +24,115 @@ public:
         PrepareDecoration();
         WriteTopBar();
         WriteLayers();
-        add.Raw("document.write('</span></td></tr></table>');\r\n");
+        w.Append("document.write('</span></td></tr></table>');\r\n");
     }
 
 private:
     int32_t ItemWidth(const CMenuItem& item) const { return item.Width != 0 ? item.Width : m.TopItemWidth; }
 
+    // H, the height of a top row, and W, the width of the menu.
     void Prepare() {
-        m.ImagePath = m.ExportMode == 1 ? m.ImagePrefix : std::string();
+        c.ImagePath = c.ExportMode == 1 ? m.ImagePrefix : std::string();
         // The prefix is typed by the user and lands inside single-quoted strings.
-        path = CMarkup::EscapeScriptText(m.ImagePath);
-        int64_t h = int64_t{m.FontSize} + 2 * int64_t{m.TopPadding} + 2 * int64_t{m.BorderSize} +
+        path = CMarkup::EscapeScriptText(c.ImagePath);
+        int64_t h = int64_t{c.FontSize} + 2 * int64_t{m.TopPadding} + 2 * int64_t{m.BorderSize} +
                     2 * int64_t{m.CellBorderSize};
         if (h < m.TopItemHeight) h = m.TopItemHeight;
-        if (m.TopImage > 0 && m.FontSize < 14) h += 14 - int64_t{m.FontSize};
+        if (m.TopImage > 0 && c.FontSize < 14) h += 14 - int64_t{c.FontSize};
         H = Wrap(h);
-        m.TopTextHeight = H;
+        c.TopTextHeight = H;
         if (horizontal) {
-            int64_t w = int64_t{m.CellBorderSize} + 2 * int64_t{m.BorderSize};
-            for (const CMenuItem* i = m.FirstItem; i; i = i->Next) w += int64_t{ItemWidth(*i)} + m.CellBorderSize;
-            W = Wrap(w);
+            int64_t width = int64_t{m.CellBorderSize} + 2 * int64_t{m.BorderSize};
+            for (const CMenuItem* i = m.FirstItem; i; i = i->Next) width += int64_t{ItemWidth(*i)} + m.CellBorderSize;
+            W = Wrap(width);
         } else {
             W = m.TopItemWidth;
         }
     }
 
     std::string CellBackground() const {
-        if (m.SubmenuImage > 0) return CTextBuilder::Format("background-image: url(%ssm%d.gif)", path, m.SubmenuImage);
+        if (m.SubmenuImage > 0)
+            return CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
+                                       {{"path", path}, {"image", m.SubmenuImage}});
         if (IsNoColor(m.SubmenuColor)) return {};
-        return "background:" + m.SubmenuColorText;
+        return "background:" + c.SubmenuColorText;
     }
 
     void WriteStyles() {
         const std::string face = CMarkup::FaceText(m.Font);
         const std::string subFace = CMarkup::FaceText(m.SubmenuFont);
-        add.Raw("document.write('<STYLE type=\"text/css\">');\r\n");
-        add("document.write('#menuspan%s { position:absolute; width:%dpx; }');\r\n", id, W);
-        add("document.write('#menutable%s { border-width: %dpx; border-color: %s; border-style:%s}');\r\n", id,
-            m.BorderSize, m.BorderColorText, CMarkup::EscapeScriptText(m.BorderStyle));
-        add("document.write('td.menucell%s { padding:%dpx; padding-left:4px; padding-right:4px; %s; border:%dpx %s %s; "
-            "text-align:%s; }');\r\n",
-            id, m.SubmenuPadding, CellBackground(), m.ItemBorderSize, CMarkup::EscapeScriptText(m.ItemBorderStyle),
-            m.ItemBorderColorText, align);
-        add("document.write('#submenutable%s { background: %s; border-width: %dpx; border-color: %s; "
-            "border-style:%s}');\r\n",
-            id, m.SpaceColorText, m.SubmenuBorderWidth, m.SubmenuBorderColorText, m.SubmenuBorderStyleText);
-        add("document.write('td.topcell%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size: %dpx; font-style:%s; text-align:%s; }');\r\n",
-            id, m.FontColorText, m.FontWeightText, face, m.FontSize, m.FontStyleText, m.EffectiveAlign);
-        add("document.write('a.topitem%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size: %dpx; font-style:%s; } ');\r\n",
-            id, m.FontColorText, m.FontWeightText, face, m.FontSize, m.FontStyleText);
-        add("document.write('a.topitem%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size: %dpx; font-style:%s;}');\r\n",
-            id, m.FontHighlightText, m.FontWeightText, face, m.FontSize, m.FontStyleText);
-        add("document.write('a.subitem%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size: %dpx; font-style:%s; } ');\r\n",
-            id, m.SubmenuFontColorText, m.SubmenuFontWeightText, subFace, m.SubmenuFontSize, m.SubmenuFontStyleText);
-        add("document.write('a.subitem%s:hover {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size: %dpx; font-style:%s; }');\r\n",
-            id, m.SubmenuFontHighlightText, m.SubmenuFontWeightText, subFace, m.SubmenuFontSize,
-            m.SubmenuFontStyleText);
-        add("document.write('P.MN%s {margin:0px; color:%s; font-weight: %s; font-family: %s; font-size:%dpx; "
-            "font-style:%s;  }');\r\n",
-            id, m.FontColorText, m.FontWeightText, face, m.FontSize, m.FontStyleText);
-        add("document.write('P.SMN%s {text-decoration:none; color:%s; font-weight: %s; font-family: %s; "
-            "font-size:%dpx; font-style:%s; margin:0px; }');\r\n",
-            id, m.SubmenuFontColorText, m.SubmenuFontWeightText, subFace, m.SubmenuFontSize, m.SubmenuFontStyleText);
+        // The fonts of the top items and of the sub items.
+        const CScriptWriter::Fields top = {{"id", id},
+                                           {"color", c.FontColorText},
+                                           {"hover", c.FontHighlightText},
+                                           {"weight", c.FontWeightText},
+                                           {"face", face},
+                                           {"size", c.FontSize},
+                                           {"style", c.FontStyleText},
+                                           {"align", c.EffectiveAlign}};
+        const CScriptWriter::Fields sub = {{"id", id},
+                                           {"color", c.SubmenuFontColorText},
+                                           {"hover", c.SubmenuFontHighlightText},
+                                           {"weight", c.SubmenuFontWeightText},
+                                           {"face", subFace},
+                                           {"size", c.SubmenuFontSize},
+                                           {"style", c.SubmenuFontStyleText}};
+        w.Append("document.write('<STYLE type=\"text/css\">');\r\n");
+        w.Write("document.write('#menuspan${id} { position:absolute; width:${width}px; }');\r\n",
+                {{"id", id}, {"width", W}});
+        w.Write("document.write('#menutable${id} { border-width: ${size}px; border-color: ${color}; "
+                "border-style:${style}}');\r\n",
+                {{"id", id},
+                 {"size", m.BorderSize},
+                 {"color", c.BorderColorText},
+                 {"style", CMarkup::EscapeScriptText(m.BorderStyle)}});
+        w.Write("document.write('td.menucell${id} { padding:${padding}px; padding-left:4px; padding-right:4px; "
+                "${background}; border:${size}px ${style} ${color}; text-align:${align}; }');\r\n",
+                {{"id", id},
+                 {"padding", m.SubmenuPadding},
+                 {"background", CellBackground()},
+                 {"size", m.ItemBorderSize},
+                 {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+                 {"color", c.ItemBorderColorText},
+                 {"align", align}});
+        w.Write("document.write('#submenutable${id} { background: ${space}; border-width: ${size}px; "
+                "border-color: ${color}; border-style:${style}}');\r\n",
+                {{"id", id},
+                 {"space", c.SpaceColorText},
+                 {"size", c.SubmenuBorderWidth},
+                 {"color", c.SubmenuBorderColorText},
+                 {"style", c.SubmenuBorderStyleText}});
+        w.Write("document.write('td.topcell${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+                "font-family: ${face}; font-size: ${size}px; font-style:${style}; text-align:${align}; }');\r\n",
+                top);
+        w.Write("document.write('a.topitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+                "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
+                top);
+        w.Write("document.write('a.topitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
+                "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style};}');\r\n",
+                top);
+        w.Write("document.write('a.subitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+                "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
+                sub);
+        w.Write("document.write('a.subitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
+                "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style}; }');\r\n",
+                sub);
+        w.Write("document.write('P.MN${id} {margin:0px; color:${color}; font-weight: ${weight}; font-family: "
+                "${face}; font-size:${size}px; font-style:${style};  }');\r\n",
+                top);
+        w.Write("document.write('P.SMN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+                "font-family: ${face}; font-size:${size}px; font-style:${style}; margin:0px; }');\r\n",
+                sub);
         WriteLayerPositions();
-        add.Raw("document.write('</style>');\r\n");
+        w.Append("document.write('</style>');\r\n");
     }
 
     // The layers are placed relative to the menu span that holds them.
     void WriteLayerPositions() {
-        int k = 0;
+        int32_t layer = 0;
         int64_t before = 0;  // widths of the top items before this one, horizontal menu
-        int64_t i = 0;
-        for (const CMenuItem* item = m.FirstItem; item; item = item->Next, ++i) {
+        int64_t row = 0;
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next, ++row) {
             if (item->FirstChild) {
                 int64_t x, y;
                 if (horizontal) {
@@ -134,211 +140,231 @@ private:
                     y = int64_t{H} + m.SubmenuOffsetY;
                 } else {
                     x = int64_t{m.TopItemWidth} * (100 - int64_t{m.SubmenuShift}) / 100;
-                    y = (int64_t{H} + 2 * int64_t{m.TopPadding}) * i + m.SubmenuOffsetY + 2 * int64_t{m.BorderSize};
+                    y = (int64_t{H} + 2 * int64_t{m.TopPadding}) * row + m.SubmenuOffsetY + 2 * int64_t{m.BorderSize};
                 }
-                add("document.write('#submenu%s_%d { position:absolute; left:%dpx; top:%dpx; visibility:hidden; "
-                    "}');\r\n",
-                    id, k++, Wrap(x + item->SubmenuOffsetX), Wrap(y + item->SubmenuOffsetY));
+                w.Write("document.write('#submenu${id}_${layer} { position:absolute; left:${x}px; top:${y}px; "
+                        "visibility:hidden; }');\r\n",
+                        {{"id", id},
+                         {"layer", layer++},
+                         {"x", Wrap(x + item->SubmenuOffsetX)},
+                         {"y", Wrap(y + item->SubmenuOffsetY)}});
             }
             before += int64_t{ItemWidth(*item)} + m.CellBorderSize;
         }
     }
 
     void WriteFunctions() {
-        const int32_t t = CMarkup::HideDelayMs(m);
-        CMarkup::AppendBrowserCheck(id, add);
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add.Raw("}\r\n");
+        const CScriptWriter::Fields f = {{"id", id},
+                                         {"delay", CMarkup::HideDelayMs(m)},
+                                         {"highlight", c.HighlightText},
+                                         {"background", c.SubmenuColorText}};
+        const char* const clearTimer = "if(hidetimer${id}) clearTimeout(hidetimer${id});";
+        const char* const startTimer = "hidetimer${id} = setTimeout(\"hideall${id}();\",${delay});\r\n";
 
-        add("function timermenu%s()\r\n{\r\n", id);
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add("hidetimer%s = setTimeout(\"hideall%s();\",%d);\r\n", id, id, t);
-        add.Raw("}\r\n");
+        CMarkup::WriteBrowserCheck(w, id);
+        w.Write(clearTimer, f).Append("}\r\n");
 
-        add("function hidemenu%s(menuname)\r\n{\r\n", id);
-        add("if(thisbrowser%s=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", id);
-        add("if(thisbrowser%s=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", id);
-        add("if(thisbrowser%s=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", id);
-        add.Raw("}\r\n");
+        w.Write("function timermenu${id}()\r\n{\r\n", f);
+        w.Write(clearTimer, f).Write(startTimer, f).Append("}\r\n");
 
-        add("function hilite%s(menuitem) \r\n{\r\n", id);
-        add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
-        add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id, m.HighlightText);
-        add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style.backgroundColor = '%s';\r\n", id,
-            m.HighlightText);
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add.Raw("}\r\n");
+        w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", f);
+        w.Append("}\r\n");
 
-        add("function unhilite%s(menuitem) \r\n{\r\n", id);
-        add("if(typeof(currentpage%s)!='undefined' && menuitem==currentpage%s) return;\r\n", id, id);
-        add("if(thisbrowser%s=='IE') document.all[menuitem].style.backgroundColor = '%s';\r\n", id,
-            m.SubmenuColorText);
+        w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
+        w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n", f);
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style.backgroundColor = "
+                "'${highlight}';\r\n",
+                f);
+        w.Write(clearTimer, f).Append("}\r\n");
+
+        w.Write("function unhilite${id}(menuitem) \r\n{\r\n", f);
+        w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
+        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n", f);
         // The blank after "style." has always been there; browsers accept it.
-        add("if(thisbrowser%s=='NN6') document.getElementById(menuitem).style. backgroundColor = '%s';\r\n", id,
-            m.SubmenuColorText);
-        add("if(hidetimer%s) clearTimeout(hidetimer%s);", id, id);
-        add("hidetimer%s = setTimeout(\"hideall%s();\",%d);\r\n", id, id, t);
-        add.Raw("}\r\n");
+        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+                "'${background}';\r\n",
+                f);
+        w.Write(clearTimer, f).Write(startTimer, f).Append("}\r\n");
 
-        add("function hideall%s()\r\n{\r\n", id);
-        int k = 0;
+        w.Write("function hideall${id}()\r\n{\r\n", f);
+        int32_t layer = 0;
         for (const CMenuItem* item = m.FirstItem; item; item = item->Next)
-            if (item->FirstChild) add("hidemenu%s('submenu%s_%d');\r\n", id, id, k++);
-        add.Raw("}\r\n");
+            if (item->FirstChild) w.Write("hidemenu${id}('submenu${id}_${layer}');\r\n", {{"id", id}, {"layer", layer++}});
+        w.Append("}\r\n");
 
-        add("function openmenu%s(menuname)\r\n{\r\nshowmenu%s(menuname);\r\n", id, id);
-        k = 0;
-        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
-            if (!item->FirstChild) continue;
-            add("if(menuname!='submenu%s_%d') hidemenu%s('submenu%s_%d');\r\n", id, k, id, id, k);
-            ++k;
-        }
-        add.Raw("}\r\n");
+        w.Write("function openmenu${id}(menuname)\r\n{\r\nshowmenu${id}(menuname);\r\n", f);
+        layer = 0;
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next)
+            if (item->FirstChild)
+                w.Write("if(menuname!='submenu${id}_${layer}') hidemenu${id}('submenu${id}_${layer}');\r\n",
+                        {{"id", id}, {"layer", layer++}});
+        w.Append("}\r\n");
     }
 
+    // The cells of a top decoration: left and right end, and between two items.
     void PrepareDecoration() {
-        m.DecorSeparatorCell.clear();
+        c.DecorSeparatorCell.clear();
         if (m.TopImage <= 0) return;
-        m.MenuBgAttr = CTextBuilder::Format("background=\"%sb%d.gif\"", path, m.TopImage);
-        m.DecorSeparatorCell = CTextBuilder::Format(
-            "document.write('<td align=center background=\"%ss%d.gif\">&nbsp;</td>');\r\n", path, m.TopImage);
-        left = CTextBuilder::Format("document.write('<td align=center background=\"%sl%d.gif\">&nbsp;</td>');\r\n",
-                                    path, m.TopImage);
-        right = CTextBuilder::Format("document.write('<td align=center background=\"%sr%d.gif\">&nbsp;</td>');\r\n",
-                                     path, m.TopImage);
-        m.CellBorderBgAttr.clear();
+        const auto cell = [&](const char* part) {
+            return CScriptWriter::Fill(
+                "document.write('<td align=center background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
+                {{"path", path}, {"part", part}, {"image", m.TopImage}});
+        };
+        c.MenuBgAttr = CScriptWriter::Fill("background=\"${path}b${image}.gif\"", {{"path", path}, {"image", m.TopImage}});
+        c.DecorSeparatorCell = cell("s");
+        left = cell("l");
+        right = cell("r");
+        c.CellBorderBgAttr.clear();
     }
 
     void WriteTopBar() {
-        add("document.write('<table width=%d cellspacing=0 border=0 cellpadding=0>');\r\n", W);
-        add.Raw("document.write('<tr><td align=left valign=top>');\r\n");
-        add("document.write('<span id=\"menuspan%s\">');\r\n", id);
-        add("document.write('<table width=%d id=\"menutable%s\" cellspacing=%d cellpadding=%d %s>');\r\n", W, id,
-            m.CellBorderSize, m.TopPadding, m.CellBorderBgAttr);
-        if (horizontal) add.Raw("document.write('<tr>');\r\n").Raw(left);
-        int k = 0;
-        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) WriteTopItem(*item, k);
-        if (horizontal) add.Raw(right);
+        w.Write("document.write('<table width=${width} cellspacing=0 border=0 cellpadding=0>');\r\n", {{"width", W}});
+        w.Append("document.write('<tr><td align=left valign=top>');\r\n");
+        w.Write("document.write('<span id=\"menuspan${id}\">');\r\n", {{"id", id}});
+        w.Write("document.write('<table width=${width} id=\"menutable${id}\" cellspacing=${spacing} "
+                "cellpadding=${padding} ${background}>');\r\n",
+                {{"width", W},
+                 {"id", id},
+                 {"spacing", m.CellBorderSize},
+                 {"padding", m.TopPadding},
+                 {"background", c.CellBorderBgAttr}});
+        if (horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
+        int32_t layer = 0;
+        for (const CMenuItem* item = m.FirstItem; item; item = item->Next) WriteTopItem(*item, layer);
+        if (horizontal) w.Append(right);
         if (!m.ExtraHtml.empty()) {
-            if (!horizontal) add.Raw("document.write('<tr>');\r\n");
-            add("document.write('<td align=\"%s\" %s colspan=%d>');", align, m.MenuBgAttr,
-                !horizontal && m.TopImage > 0 ? 3 : 1);
-            add("document.write('<p class=\"MN%s\">%s</p></TD>');\n", id, CMarkup::EscapeScriptText(m.ExtraHtml));
-            if (!horizontal) add.Raw("document.write('</tr>');\r\n");
+            if (!horizontal) w.Append("document.write('<tr>');\r\n");
+            w.Write("document.write('<td align=\"${align}\" ${background} colspan=${columns}>');",
+                    {{"align", align}, {"background", c.MenuBgAttr}, {"columns", !horizontal && m.TopImage > 0 ? 3 : 1}});
+            w.Write("document.write('<p class=\"MN${id}\">${html}</p></TD>');\n",
+                    {{"id", id}, {"html", CMarkup::EscapeScriptText(m.ExtraHtml)}});
+            if (!horizontal) w.Append("document.write('</tr>');\r\n");
         }
-        if (horizontal) add.Raw("document.write('</tr>');\r\n");
-        add.Raw("document.write('</table><p>');\r\n");
+        if (horizontal) w.Append("document.write('</tr>');\r\n");
+        w.Append("document.write('</table><p>');\r\n");
     }
 
-    // The item texts of one item, in buffers that keep their memory from item to item.
-    void TakeItemTexts(const CMenuItem& item) {
-        Clear(link), Clear(target), Clear(tooltip), Clear(label), Clear(html);
-        if (item.IsHtml) return CMarkup::AppendHtmlText(item, html);
-        CMarkup::AppendLinkUrl(item, m.UrlPrefix, link);
-        CMarkup::AppendTargetText(item, target);
-        CMarkup::AppendTooltipText(item, tooltip);
-        CMarkup::AppendLabelText(item, label);
-    }
-
-    static std::string& Clear(std::string& s) {
-        s.clear();
-        return s;
-    }
-
-    void WriteTopItem(const CMenuItem& item, int& k) {
-        const std::string icon = CMarkup::GetTopIconHtml(m, item);
-        if (!horizontal) add.Raw("document.write('<tr>');\r\n").Raw(left);
-        const int32_t cellWidth = horizontal && item.Width != 0 ? item.Width : m.TopItemWidth;
-        CTextBuilder a(Clear(handlers));
-        if (item.FirstChild)
-            a("onMouseOver=\"openmenu%s(\\'submenu%s_%d\\')\" onMouseOut=\"timermenu%s();\"", id, id, k, id);
-        else
-            a("onMouseOver=\"hideall%s()\"", id);
+    void WriteTopItem(const CMenuItem& item, int32_t& layer) {
+        if (!horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
+        std::string handlers =
+            item.FirstChild
+                ? CScriptWriter::Fill("onMouseOver=\"openmenu${id}(\\'submenu${id}_${layer}\\')\" "
+                                      "onMouseOut=\"timermenu${id}();\"",
+                                      {{"id", id}, {"layer", layer}})
+                : CScriptWriter::Fill("onMouseOver=\"hideall${id}()\"", {{"id", id}});
         CMarkup::AppendOnClick(item, handlers);
-        add("document.write('<td class=\"topcell%s\" align=\"%s\" width=%d height=%d %s %s>')\r\n", id,
-            m.EffectiveAlign, cellWidth, m.TopItemHeight, m.MenuBgAttr, handlers);
+        w.Write("document.write('<td class=\"topcell${id}\" align=\"${align}\" width=${width} height=${height} "
+                "${background} ${handlers}>')\r\n",
+                {{"id", id},
+                 {"align", c.EffectiveAlign},
+                 {"width", horizontal && item.Width != 0 ? item.Width : m.TopItemWidth},
+                 {"height", m.TopItemHeight},
+                 {"background", c.MenuBgAttr},
+                 {"handlers", handlers}});
         if (arrowMode == 2) {
             if (horizontal)
-                add.Raw("document.write('<table cellspacing=0 cellpadding=0 border=0><tr><td>');\r\n");
+                w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0><tr><td>');\r\n");
             else
-                add("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%%\"><tr><td "
-                    "width=\"90%%\" align=\"%s\">');\r\n",
-                    m.EffectiveAlign);
+                w.Write("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
+                        "width=\"90%\" align=\"${align}\">');\r\n",
+                        {{"align", c.EffectiveAlign}});
         }
-        TakeItemTexts(item);
+        const std::string icon = CMarkup::GetTopIconHtml(c, item);
         if (item.IsHtml)
-            add("document.write('%s<p class=\"MN%s\">%s</p>');\r\n", icon, id, html);
+            w.Write("document.write('${icon}<p class=\"MN${id}\">${html}</p>');\r\n",
+                    {{"icon", icon}, {"id", id}, {"html", CMarkup::GetHtmlText(item)}});
         else
-            add("document.write('%s<a href=\"%s\" target=\"%s\" title=\"%s\" class=\"topitem%s\">%s</a>');\r\n", icon,
-                link, target, tooltip, id, label);
-        if (item.FirstChild) ++k;
+            w.Write("document.write('${icon}<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
+                    "class=\"topitem${id}\">${label}</a>');\r\n",
+                    {{"icon", icon},
+                     {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
+                     {"target", CMarkup::GetTargetText(item)},
+                     {"tooltip", CMarkup::GetTooltipText(item)},
+                     {"id", id},
+                     {"label", CMarkup::GetLabelText(item)}});
+        if (item.FirstChild) ++layer;
         if (arrowMode == 2)
-            add("document.write('</td><td><p class=\"SMN%s\">%s</p></td></tr></table>');\r\n", id,
-                CMarkup::GetArrowHtml(m, item));
-        add.Raw("document.write('</td>');\r\n");
-        if (horizontal && item.Next) add.Raw(m.DecorSeparatorCell);
-        if (!horizontal) add.Raw(right).Raw("document.write('</tr>');\r\n");
+            w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
+                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, item)}});
+        w.Append("document.write('</td>');\r\n");
+        if (horizontal && item.Next) w.Append(c.DecorSeparatorCell);
+        if (!horizontal) w.Append(right).Append("document.write('</tr>');\r\n");
     }
 
     void WriteLayers() {
-        int k = 0;
+        int32_t layer = 0;
         for (const CMenuItem* top = m.FirstItem; top; top = top->Next) {
             if (!top->FirstChild) continue;
             // Any value but 0 puts each sub item in a row of its own.
             const bool rows = top->SubmenuVertical != 0;
             const bool iconColumn = (m.IconMode == 2 || m.IconMode == 3) && (top->SubmenuFlags & 1) == 0;
-            add("document.write('<div id=\"submenu%s_%d\">');\r\n", id, k);
-            add("document.write('<table id=\"submenutable%s\" width=%d cellspacing=%d>');\r\n", id,
-                top->SubmenuWidth != 0 ? top->SubmenuWidth : m.SubmenuWidth, m.SpaceSize);
-            if (!rows) add.Raw("document.write('<tr>');\r\n");
-            int j = 0;
-            for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next, ++j)
-                WriteSubItem(*sub, k, j, rows, iconColumn);
-            if (!rows) add.Raw("document.write('</tr>');\r\n");
-            add.Raw("document.write('</table></div>');\r\n");
-            CScriptSink::Spill(text, sink);
-            ++k;
+            w.Write("document.write('<div id=\"submenu${id}_${layer}\">');\r\n", {{"id", id}, {"layer", layer}});
+            w.Write("document.write('<table id=\"submenutable${id}\" width=${width} cellspacing=${spacing}>');\r\n",
+                    {{"id", id},
+                     {"width", top->SubmenuWidth != 0 ? top->SubmenuWidth : m.SubmenuWidth},
+                     {"spacing", m.SpaceSize}});
+            if (!rows) w.Append("document.write('<tr>');\r\n");
+            int32_t row = 0;
+            for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next, ++row)
+                WriteSubItem(*sub, layer, row, rows, iconColumn);
+            if (!rows) w.Append("document.write('</tr>');\r\n");
+            w.Append("document.write('</table></div>');\r\n");
+            w.Spill();
+            ++layer;
         }
     }
 
-    void WriteSubItem(const CMenuItem& sub, int k, int j, bool rows, bool iconColumn) {
-        CTextBuilder icon(Clear(iconCell));
-        if (iconColumn)
-            icon("<td align=center bgcolor=%s width=%d>%s</td>", m.IconBackText, m.IconColumnWidth,
-                 CMarkup::GetSubIconHtml(m, sub));
-        if (rows) add.Raw("document.write('<tr>');\r\n");
-        // The cell id s<menu>_<layer>_<item> is written in place, three times.
-        CMarkup::AppendOnClick(sub, Clear(handlers));
+    void WriteSubItem(const CMenuItem& sub, int32_t layer, int32_t row, bool rows, bool iconColumn) {
+        const std::string iconCell =
+            iconColumn ? CScriptWriter::Fill("<td align=center bgcolor=${background} width=${width}>${icon}</td>",
+                                             {{"background", c.IconBackText},
+                                              {"width", m.IconColumnWidth},
+                                              {"icon", CMarkup::GetSubIconHtml(c, sub)}})
+                       : std::string();
+        std::string onClick;
+        CMarkup::AppendOnClick(sub, onClick);
+        // Sub items never show an arrow; with an arrow column an empty cell keeps the
+        // cells aligned.
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
-        const auto cell = [&](const CTextBuilder::Template& t, const auto&... rest) {
-            add(t, iconCell, align, id, m.SubmenuItemHeight, id, k, j, id, id, k, j, id, id, k, j, handlers, rest...);
-        };
+        if (rows) w.Append("document.write('<tr>');\r\n");
+        w.Write("document.write('${icon}<td align=\"${align}\" class=\"menucell${id}\" height=${height} "
+                "id=\"s${id}_${layer}_${row}\" onMouseOver=\"hilite${id}(\\'s${id}_${layer}_${row}\\')\" "
+                "onMouseOut=\"unhilite${id}(\\'s${id}_${layer}_${row}\\')\"${onClick}>');\r\n",
+                {{"icon", iconCell},
+                 {"align", align},
+                 {"id", id},
+                 {"height", m.SubmenuItemHeight},
+                 {"layer", layer},
+                 {"row", row},
+                 {"onClick", onClick}});
         if (arrowColumn)
-            cell(kSubCellArrow, align);
-        else
-            cell(kSubCell);
-        // The item texts go straight into the call that writes the cell's content.
+            w.Write("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
+                    "width=\"90%\" align=\"${align}\">');\r\n",
+                    {{"align", align}});
         // The semicolon after the line break has always begun the next line.
-        // Sub items never show an arrow; the empty column keeps the cells aligned.
-        const auto content = [&](const CTextBuilder::Template& html, const CTextBuilder::Template& link,
-                                 const auto&... rest) {
-            if (sub.IsHtml)
-                add(html, id, CMarkup::HtmlText(sub), rest...);
-            else
-                add(link, CMarkup::LinkUrl(sub, m.UrlPrefix), CMarkup::TargetText(sub), CMarkup::TooltipText(sub), id,
-                    CMarkup::LabelText(sub), rest...);
-        };
-        if (arrowColumn)
-            content(kSubHtmlArrow, kSubLinkArrow, id);
+        if (sub.IsHtml)
+            w.Write("document.write('<p class=\"SMN${id}\">${html}</p>')\r\n;",
+                    {{"id", id}, {"html", CMarkup::GetHtmlText(sub)}});
         else
-            content(kSubHtml, kSubLink);
-        if (rows) add.Raw("document.write('</tr>');\r\n");
+            w.Write("document.write('<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
+                    "class=\"subitem${id}\" >${label}</a>')\r\n;",
+                    {{"link", CMarkup::GetLinkUrl(sub, m.UrlPrefix)},
+                     {"target", CMarkup::GetTargetText(sub)},
+                     {"tooltip", CMarkup::GetTooltipText(sub)},
+                     {"id", id},
+                     {"label", CMarkup::GetLabelText(sub)}});
+        if (arrowColumn) w.Write("document.write('</td><td><p class=\"SMN${id}\">&nbsp;</p></td></tr></table>');\r\n", {{"id", id}});
+        w.Append("document.write('</td>');\r\n");
+        if (rows) w.Append("document.write('</tr>');\r\n");
     }
 
-    CMenuDef& m;
-    std::string& text;
-    CScriptSink* const sink;
-    CTextBuilder add;
+    CGenerationContext& c;
+    const CMenuDef& m;
+    CScriptWriter& w;
     const std::string id;
     const bool horizontal;
     const uint32_t arrowMode;
@@ -346,13 +372,11 @@ private:
     std::string path;         // ImagePath, escaped
     int32_t H = 0;
     int32_t W = 0;
-    std::string left;
+    std::string left;   // decoration cells at the two ends of the top bar
     std::string right;
-    // Reused for every item.
-    std::string link, target, tooltip, label, html, handlers, iconCell;
 };
 }  // namespace
 
-void CStandardGenerator::Generate(CMenuDef& menu, std::string& out, CScriptSink* sink) {
-    CStandardWriter(menu, out, sink).Write();
+void CStandardGenerator::Generate(CGenerationContext& context, CScriptWriter& w) {
+    CStandardWriter(context, w).Write();
 }

@@ -1,13 +1,13 @@
 #pragma once
-#include <string>
 
-class CMenuDef;
-class CScriptSink;
+class CGenerationContext;
+class CScriptWriter;
 
-// Appends the script of a standard menu to out; the derived texts of the menu must
-// have been computed by CScriptGenerator::Generate. With a sink, the text is handed to
-// it as it grows (see CScriptSink::Spill) and out keeps the rest.
+// The script of a standard menu: a table of top items in a span, and one hidden
+// layer per list of sub items placed relative to that span.
 class CStandardGenerator {
 public:
-    static void Generate(CMenuDef& menu, std::string& out, CScriptSink* sink = nullptr);
+    // Writes the script of the context's menu. Sets ImagePath, TopTextHeight,
+    // MenuBgAttr, CellBorderBgAttr and DecorSeparatorCell of the context.
+    static void Generate(CGenerationContext& context, CScriptWriter& w);
 };

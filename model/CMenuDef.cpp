@@ -179,25 +179,6 @@ int64_t TopWidthOf(const CMenuItem* item, int32_t topItemWidth) {
 }
 }  // namespace
 
-void CMenuDef::LayoutFixedPositions(CMenuItem* first, int32_t x, int32_t y, int32_t width) {
-    // Rows of a layer lie one cell spacing apart. Under a DOCTYPE a cell's height is
-    // that of its content, so its padding comes on top; without one the height holds
-    // the padding. Browsers take negative paddings and spacings as 0.
-    int64_t step = int64_t{SubmenuItemHeight} + 2 * int64_t{ItemBorderSize} + std::max<int64_t>(SpaceSize, 0);
-    if (DocType == 1) step += 2 * std::max<int64_t>(SubmenuPadding, 0);
-    for (CMenuItem* i = first; i; i = i->Next) {
-        i->PosX = x;
-        i->PosY = y;
-        if (i->FirstChild) {
-            const int64_t shifted = Wrap32(int64_t{width} * (100 - int64_t{SubmenuShift})) / 100;
-            const int32_t subX = Wrap32(int64_t{x} + shifted + SubmenuOffsetX + i->SubmenuOffsetX);
-            const int32_t subY = Wrap32(int64_t{y} + SubmenuOffsetY + i->SubmenuOffsetY);
-            LayoutFixedPositions(i->FirstChild, subX, subY, SubmenuWidth);
-        }
-        y = Wrap32(int64_t{y} + step);
-    }
-}
-
 int32_t CMenuDef::GetTopBarWidth() const {
     switch (MenuType) {
     case MENU_FIXED:

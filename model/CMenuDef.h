@@ -13,15 +13,16 @@ class IUserInterface;
 enum : int32_t { MENU_RELATIVE = 0, MENU_FIXED = 1, MENU_STANDARD = 2 };
 enum : int32_t { STYLE_HORIZONTAL = 0, STYLE_VERTICAL = 1 };
 
-// Everything that belongs to a menu as a whole, the root of its item tree, the
-// current item, and the derived texts that each generation recomputes.
+// Everything that belongs to a menu as a whole, the root of its item tree and the
+// current item. What a generation works out from it lives in the generation's own
+// context (generators/CGenerationContext), never here.
 class CMenuDef {
 public:
     CMenuDef();
     ~CMenuDef();
     CMenuDef(const CMenuDef&) = delete;
     // Deep copy of the tree and of every stored and option field (the undo snapshot);
-    // CurrentItem, ExportMode and the derived texts are left alone.
+    // CurrentItem is left alone.
     CMenuDef& operator=(const CMenuDef& src);
 
     // ---- tree operations ----
@@ -36,7 +37,6 @@ public:
     static int SubtreeHeight(const CMenuItem* first);
     static int CountItems(const CMenuItem* first);
     CMenuItem* MoveItem(CMenuItem* item, CMenuItem* before);
-    void LayoutFixedPositions(CMenuItem* first, int32_t x, int32_t y, int32_t width);
 
     // ---- geometry ----
     int32_t GetTopBarWidth() const;
@@ -57,12 +57,10 @@ public:
     int32_t WideTextsKeptAsUtf8 = 0;
 
     // ---- fields, in declaration order ----
-    int32_t ExportMode = 0;
     uint32_t AutoHide = 1;
     double AutoHideDelay = 1.0;
     CMenuItem* CurrentItem = nullptr;
     std::string Align = "LEFT";
-    std::string EffectiveAlign;
     std::string JavaScript;
     std::string ExtraHtml;
     int32_t MenuStyle = STYLE_HORIZONTAL;
@@ -107,7 +105,6 @@ public:
     int32_t ItemBorderSize = 0;
     int32_t SubmenuBorderSize = 0;
     std::string Separator = "|";
-    std::string DecorSeparatorCell;
     int32_t TopImage = 0;
     int32_t SubmenuImage = 0;
     uint32_t ArrowStyle = 0;
@@ -120,39 +117,11 @@ public:
     uint32_t OptionEditColors = 0;
     uint32_t OptionEditFont = 0;
     uint32_t OptionEditSeparator = 0;
-    std::string MenuBgAttr;
-    std::string MenuColorText;
-    std::string IconBackText;
-    std::string IconColorText;
-    std::string FontColorText;
-    std::string FontHighlightText;
-    std::string HighlightText;
-    std::string SubmenuFontColorText;
-    std::string SubmenuColorText;
-    std::string BorderColorText;
-    std::string CellBorderColorText;
-    std::string BorderBgAttr;
-    std::string CellBorderBgAttr;
-    std::string ItemBorderColorText;
-    std::string SpaceColorText;
-    std::string SeparatorColorText;
-    std::string ImagePath;
     std::string MenuId;
     std::string UrlPrefix;
     std::string ImagePrefix;
     std::string BackArrow;
     std::string ForwardArrow;
-    int32_t FontSize = 0;
-    int32_t TopTextHeight = 0;
-    std::string FontStyleText;
-    std::string FontWeightText;
-    int32_t SubmenuFontSize = 0;
-    std::string SubmenuFontStyleText;
-    std::string SubmenuFontWeightText;
-    std::string SubmenuFontHighlightText;
-    std::string SubmenuBorderStyleText;
-    int32_t SubmenuBorderWidth = 0;
-    std::string SubmenuBorderColorText;
     int32_t SubmenuShift = 10;
     uint32_t ExportForWeb = 0;
     int32_t DocType = 1;

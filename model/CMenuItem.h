@@ -14,7 +14,7 @@ public:
     explicit CMenuItem(CMenuItem* parent);
     // An item with the given key instead of a fresh one (a reader that is about to load it).
     CMenuItem(CMenuItem* parent, std::string key);
-    virtual ~CMenuItem();
+    ~CMenuItem();
 
     CMenuItem(const CMenuItem&) = delete;
     CMenuItem& operator=(const CMenuItem&) = delete;
@@ -50,9 +50,6 @@ public:
     CMenuItem* Parent = nullptr;
     uint32_t IsHtml = 0;
     std::string Html;
-    void* TreeHandle = nullptr;
-    int32_t PosX = 0;
-    int32_t PosY = 0;
     int32_t Width = 0;
     int32_t SubmenuWidth = 0;
     int32_t SubmenuOffsetX = 0;

@@ -4,6 +4,8 @@
 
 #include "GeneratedScriptGolden.h"
 #include "generators/CFixedGenerator.h"
+#include "generators/CGenerationContext.h"
+#include "generators/CScriptWriter.h"
 
 using namespace golden;
 using ::testing::HasSubstr;
@@ -16,6 +18,17 @@ size_t Count(const std::string& text, const std::string& piece) {
     for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
     return n;
 }
+
+// A run of the fixed generator alone, its context kept for the places and texts it sets.
+struct FixedRun {
+    CGenerationContext c;
+    std::string script;
+    explicit FixedRun(const CMenuDef& m, int exportMode = 0) : c(m, exportMode) {
+        CScriptWriter w(script);
+        CFixedGenerator::Generate(c, w);
+    }
+    CGenerationContext::Position At(const CMenuItem* item) const { return c.PositionOf(*item); }
+};
 
 // The widths written into the top cells, in order.
 std::vector<std::string> CellWidths(const std::string& script) {
@@ -79,8 +92,9 @@ TEST(FixedLayout, NegativeWidthsShareTheRestLikeZero) {
     Top(m, "B", "2");
     Top(m, "C", "3")->Width = 100;
     EXPECT_THAT(CellWidths(Script(m)), ::testing::ElementsAre("100", "100", "100"));
-    EXPECT_EQ(m.FirstItem->Next->PosX, 110);
-    EXPECT_EQ(m.FirstItem->Next->Next->PosX, 210);
+    const FixedRun run(m);
+    EXPECT_EQ(run.At(m.FirstItem->Next).PosX, 110);
+    EXPECT_EQ(run.At(m.FirstItem->Next->Next).PosX, 210);
 }
 
 TEST(FixedLayout, SubmenuPositionsHorizontal) {
@@ -100,20 +114,21 @@ TEST(FixedLayout, SubmenuPositionsHorizontal) {
     b1->SubmenuOffsetY = 6;
     CMenuItem* b1x = Sub(m, b1, "B1x", "211");
     const std::string s = Script(m);
+    const FixedRun run(m);
 
     // 18 + 15 + 1 + 2, then one row lower: 20 + 2 x 1 of border + 2 x 2 of padding.
-    EXPECT_EQ(a1->PosY, 36);
-    EXPECT_EQ(a2->PosY, 62);
-    EXPECT_EQ(a1->PosX, 10);
+    EXPECT_EQ(run.At(a1).PosY, 36);
+    EXPECT_EQ(run.At(a2).PosY, 62);
+    EXPECT_EQ(run.At(a1).PosX, 10);
     // Bar width 1 + 2 x 101 = 203, automatic width 101.
-    EXPECT_EQ(b->PosX, 111);
-    EXPECT_EQ(b1->PosX, 118);
-    EXPECT_EQ(b1->PosY, 33);
+    EXPECT_EQ(run.At(b).PosX, 111);
+    EXPECT_EQ(run.At(b1).PosX, 118);
+    EXPECT_EQ(run.At(b1).PosY, 33);
     // Beside the sub item: 90% of the list width plus the sub item's offsets.
-    EXPECT_EQ(a2x->PosX, 10 + 135);
-    EXPECT_EQ(a2x->PosY, 62);
-    EXPECT_EQ(b1x->PosX, 118 + 180 + 4);  // B's list is 200 wide
-    EXPECT_EQ(b1x->PosY, 33 + 6);
+    EXPECT_EQ(run.At(a2x).PosX, 10 + 135);
+    EXPECT_EQ(run.At(a2x).PosY, 62);
+    EXPECT_EQ(run.At(b1x).PosX, 118 + 180 + 4);  // B's list is 200 wide
+    EXPECT_EQ(run.At(b1x).PosY, 33 + 6);
 
     EXPECT_THAT(s, HasSubstr("#SM_7_@11 {POSITION:absolute; visibility:hidden; LEFT:10px; TOP:36px; }"));
     EXPECT_THAT(s, HasSubstr("#SM_7_@21 {POSITION:absolute; visibility:hidden; LEFT:122px; TOP:39px; }"));
@@ -129,10 +144,10 @@ TEST(FixedLayout, SubmenuPositionsVertical) {
     Top(m, "A", "1");
     CMenuItem* b = Top(m, "B", "2");
     CMenuItem* b1 = Sub(m, b, "B1", "21");
-    Script(m);
+    const FixedRun run(m);
     // Bar width 1 + 2 x 101 = 203: 182 + 10 + 1 + 3; second row 15 + 23, + 4.
-    EXPECT_EQ(b1->PosX, 196);
-    EXPECT_EQ(b1->PosY, 42);
+    EXPECT_EQ(run.At(b1).PosX, 196);
+    EXPECT_EQ(run.At(b1).PosY, 42);
 }
 
 // A and B with sub items, A1 of A with sub-sub items.
@@ -188,7 +203,7 @@ TEST(FixedHide, OpenFunctionsSpareTheirOwnAndTheParentLayer) {
 
 TEST(FixedHide, LayerWithoutParentIsEmpty) {
     HideTree t;
-    EXPECT_EQ(CFixedGenerator::GetFixedSubmenuHtml(t.m, t.a->FirstChild, nullptr), "");
+    EXPECT_EQ(CFixedGenerator::GetFixedSubmenuHtml(CGenerationContext(t.m, 0), t.a->FirstChild, nullptr), "");
     EXPECT_EQ(CFixedGenerator::GetOpenFunction(t.m, nullptr, nullptr), "");
 }
 
@@ -311,27 +326,70 @@ TEST(FixedSafety, TypedTextsStayInsideTheirStrings) {
         }
         from = end + 1;
     }
-    // The image path of the model stays as typed.
-    EXPECT_EQ(m.ImagePath, "O'Neil\\img/");
+    // The image path of the run stays as typed.
+    EXPECT_EQ(FixedRun(m, 1).c.ImagePath, "O'Neil\\img/");
 }
 
-TEST(FixedModel, RunLeavesDecorationTextsAndImagePath) {
+TEST(FixedModel, RunSetsDecorationTextsAndImagePath) {
     CMenuDef m;
     Reset(m, MENU_FIXED, STYLE_HORIZONTAL);
     m.ImagePrefix = "pics/";
     m.TopImage = 5;
     Top(m, "A", "1");
-    Script(m, 0);
-    EXPECT_EQ(m.ImagePath, "");
-    EXPECT_EQ(m.MenuBgAttr, "background=\"b5.gif\"");
-    EXPECT_EQ(m.DecorSeparatorCell,
+    const FixedRun preview(m, 0);
+    EXPECT_EQ(preview.c.ImagePath, "");
+    EXPECT_EQ(preview.c.MenuBgAttr, "background=\"b5.gif\"");
+    EXPECT_EQ(preview.c.DecorSeparatorCell,
               "document.write('<td align=\"center\" background=\"s5.gif\">&nbsp;</td>');\r\n");
-    Script(m, 1);
-    EXPECT_EQ(m.ImagePath, "pics/");
+    EXPECT_EQ(FixedRun(m, 1).c.ImagePath, "pics/");
     m.TopImage = 0;
-    Script(m, 1);
-    EXPECT_EQ(m.MenuBgAttr, "bgcolor=#C0C0C0");
-    EXPECT_EQ(m.DecorSeparatorCell, "");
+    const FixedRun plain(m, 1);
+    EXPECT_EQ(plain.c.MenuBgAttr, "bgcolor=#C0C0C0");
+    EXPECT_EQ(plain.c.DecorSeparatorCell, "");
+}
+
+TEST(FixedLayout, ShiftsSubmenus) {
+    CMenuDef m;
+    m.MenuType = MENU_FIXED;
+    m.InsertItemAfter(m.InsertItemAfter(nullptr));
+    CMenuItem* sub = m.AppendSubItem(m.FirstItem->Next);
+    sub->SubmenuOffsetX = 3;
+    m.AppendSubItem(sub);
+    m.SubmenuOffsetX = 1;
+    m.SubmenuOffsetY = 2;
+    m.ItemBorderSize = 1;
+    CGenerationContext run(m, 0);
+    run.LayoutFixedPositions(m.FirstItem, 10, 15, 100);
+    // A row: 20 high, 1 of border and 2 of padding on either side.
+    EXPECT_EQ(run.PositionOf(*m.FirstItem->Next).PosY, 15 + 26);
+    EXPECT_EQ(run.PositionOf(*sub).PosX, 10 + 90 + 1);
+    EXPECT_EQ(run.PositionOf(*sub).PosY, 41 + 2);
+    EXPECT_EQ(run.PositionOf(*sub->FirstChild).PosX, 101 + 135 + 1 + 3);
+}
+
+// Where the second row of a layer lies, as browsers draw it (20 high rows).
+TEST(FixedLayout, StepsRowsAsTheyAreDrawn) {
+    struct Case {
+        int32_t docType, padding, spacing, border, secondRow;
+    } const cases[] = {
+        {1, 2, 0, 0, 24},   // under a DOCTYPE the padding adds to the height
+        {1, 5, 3, 2, 37},   // 20 + 2 x 5 + 2 x 2, then the spacing
+        {1, -4, -1, 0, 20}, // negative paddings and spacings count as none
+        {0, 2, 0, 0, 20},   // without one the height holds the padding
+        {0, 2, 3, 1, 25},
+    };
+    for (const Case& c : cases) {
+        CMenuDef m;
+        m.MenuType = MENU_FIXED;
+        m.InsertItemAfter(m.InsertItemAfter(nullptr));
+        m.DocType = c.docType;
+        m.SubmenuPadding = c.padding;
+        m.SpaceSize = c.spacing;
+        m.ItemBorderSize = c.border;
+        CGenerationContext run(m, 0);
+        run.LayoutFixedPositions(m.FirstItem, 0, 0, 100);
+        EXPECT_EQ(run.PositionOf(*m.FirstItem->Next).PosY, c.secondRow) << c.docType << " " << c.padding << " " << c.spacing;
+    }
 }
 
 }  // namespace

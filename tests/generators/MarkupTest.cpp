@@ -4,6 +4,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
@@ -32,7 +33,6 @@ TEST(Markup, EscapeScriptText) {
     EXPECT_EQ(CMarkup::EscapeScriptText("a\"b"), "a\"b");
     EXPECT_EQ(CMarkup::EscapeScriptText("one\r\ntwo\n"), "one\\r\\ntwo\\n");
     EXPECT_EQ(CMarkup::EscapeScriptText(""), "");
-    EXPECT_EQ(CMarkup::EscapeLineBreaks("a\\'\r\nb"), "a\\'\\r\\nb");
 }
 
 TEST(Markup, ItemTexts) {
@@ -136,30 +136,29 @@ TEST(Markup, IconMarkup) {
     CMenuDef menu;
     CMenuItem* top = AddTop(menu, "Top");
     CMenuItem* sub = menu.AppendSubItem(top);
-    menu.IconColorText = "#112233";
-    menu.ImagePath = "img/";
+    menu.IconColor = 0x332211;
+    // The preview takes pictures as they are; the exported script from ImagePath.
+    CGenerationContext preview(menu, 0), exported(menu, 1);
+    exported.ImagePath = "img/";
 
     menu.IconMode = 2;
     top->IconChar = 'J';
     top->IconFont = "Wingdings";
-    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "");
+    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "");
     menu.IconMode = 1;
-    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<font face=\"Wingdings\" color=#112233>J</font>&nbsp;");
+    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "<font face=\"Wingdings\" color=#112233>J</font>&nbsp;");
     menu.IconMode = 3;
     top->IconImage = "pics\\a.gif";
-    menu.ExportMode = 0;
-    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<img src=\"pics\\\\a.gif\" border=0>");
-    menu.ExportMode = 1;
-    EXPECT_EQ(CMarkup::GetTopIconHtml(menu, *top), "<img src=\"img/pics\\\\a.gif\" border=0>");
+    EXPECT_EQ(CMarkup::GetTopIconHtml(preview, *top), "<img src=\"pics\\\\a.gif\" border=0>");
+    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "<img src=\"img/pics\\\\a.gif\" border=0>");
 
-    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "&nbsp");
+    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "&nbsp");
     sub->IconChar = '\'';  // a symbol that would end the script string
     sub->IconFont = "Symbol";
-    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<font face=\"Symbol\" color=#112233>\\'</font>");
+    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "<font face=\"Symbol\" color=#112233>\\'</font>");
     sub->IconImage = "C:\\pics\\b.gif";
-    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<img src=\"img/b.gif\" border=0>");
-    menu.ExportMode = 0;
-    EXPECT_EQ(CMarkup::GetSubIconHtml(menu, *sub), "<img src=\"C:\\\\pics\\\\b.gif\" border=0>");
+    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "<img src=\"img/b.gif\" border=0>");
+    EXPECT_EQ(CMarkup::GetSubIconHtml(preview, *sub), "<img src=\"C:\\\\pics\\\\b.gif\" border=0>");
 }
 
 TEST(Markup, ArrowHtml) {
@@ -168,27 +167,29 @@ TEST(Markup, ArrowHtml) {
     CMenuItem* sub = menu.AppendSubItem(top);
     CMenuItem* leaf = AddTop(menu, "Leaf");
     menu.AppendSubItem(sub);
-    menu.SeparatorColorText = "#0000FF";
+    menu.SeparatorColor = 0xFF0000;
+    menu.OptionEditSeparator = 1;
+    const CGenerationContext c(menu, 1);
 
     menu.ArrowStyle = 2;
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font face=\"webdings\" color=#0000FF>6</font>");
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<font face=\"webdings\" color=#0000FF>4</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font face=\"webdings\" color=#0000FF>6</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<font face=\"webdings\" color=#0000FF>4</font>");
     menu.ArrowStyle = 0x10002;
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font color=#0000FF>&darr;</font>");
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<font color=#0000FF>&rarr;</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font color=#0000FF>&darr;</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<font color=#0000FF>&rarr;</font>");
     menu.MenuStyle = STYLE_VERTICAL;
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<font color=#0000FF>&rarr;</font>");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font color=#0000FF>&rarr;</font>");
     menu.ArrowStyle = 0x20002;
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "&nbsp;");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "&nbsp;");
 
     menu.MenuStyle = STYLE_HORIZONTAL;
     menu.BackArrow = "v";
     menu.ForwardArrow = "<b>&gt;</b>\r\n";
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "v");
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *sub), "<b>&gt;</b>\\r\\n");
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *leaf), "&nbsp;");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "v");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<b>&gt;</b>\\r\\n");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *leaf), "&nbsp;");
     menu.MenuStyle = STYLE_VERTICAL;
-    EXPECT_EQ(CMarkup::GetArrowHtml(menu, *top), "<b>&gt;</b>\\r\\n");
+    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<b>&gt;</b>\\r\\n");
 }
 
 TEST(Markup, NoScriptList) {

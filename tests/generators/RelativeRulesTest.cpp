@@ -46,18 +46,14 @@ TEST(RelativeColors, NoMenuColorLeavesBackgroundsEmpty) {
     EXPECT_THAT(s, HasSubstr("function UHLT7(TDId,AId){\tTDId.style.background = '#000000';"));
 }
 
-TEST(RelativeModel, GenerationChangesNothingButDerivedTexts) {
+TEST(RelativeModel, WritesNoDecorationPictures) {
     CMenuDef m;
     Reset(m, MENU_RELATIVE, STYLE_HORIZONTAL);
     m.ImagePrefix = "img/";
     m.TopImage = 2;
     CMenuItem* a = Top(m, "A", "1");
-    CMenuItem* a1 = Sub(m, a, "A1", "11");
-    a1->PosX = 77;
+    Sub(m, a, "A1", "11");
     const std::string s = Script(m, 1);
-    EXPECT_EQ(a1->PosX, 77);
-    EXPECT_EQ(m.ImagePath, "");
-    EXPECT_EQ(m.DecorSeparatorCell, "");
     EXPECT_THAT(s, Not(HasSubstr(".gif")));
 }
 

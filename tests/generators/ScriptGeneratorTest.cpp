@@ -1,5 +1,6 @@
 // The derived style texts and the dispatch of the generation entry.
 #include "GeneratedScriptGolden.h"
+#include "generators/CGenerationContext.h"
 
 using namespace golden;
 
@@ -8,27 +9,27 @@ TEST(ScriptGenerator, DerivedTextsOfDefaultStyle) {
     Reset(m, MENU_STANDARD, STYLE_HORIZONTAL);
     m.Font.lfHeight = -12;
     m.CellBorderSize = 2;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.MenuColorText, "#C0C0C0");
-    EXPECT_EQ(m.MenuBgAttr, "bgcolor=#C0C0C0");
-    EXPECT_EQ(m.FontColorText, "#000000");
-    EXPECT_EQ(m.FontHighlightText, "#FFFFFF");
-    EXPECT_EQ(m.HighlightText, "#606060");
-    EXPECT_EQ(m.SubmenuFontColorText, "#000000");
-    EXPECT_EQ(m.SubmenuColorText, "#C0C0C0");
-    EXPECT_EQ(m.BorderBgAttr, "bgcolor=#808080");
-    EXPECT_EQ(m.CellBorderBgAttr, "bgcolor=#808080");
-    EXPECT_EQ(m.SeparatorColorText, "#FF0000");
-    EXPECT_EQ(m.FontSize, 12);
-    EXPECT_EQ(m.TopTextHeight, 18);
-    EXPECT_EQ(m.FontStyleText, "normal");
-    EXPECT_EQ(m.FontWeightText, "700");
-    EXPECT_EQ(m.SubmenuFontSize, 12);
-    EXPECT_EQ(m.SubmenuBorderStyleText, "solid");
-    EXPECT_EQ(m.SubmenuBorderWidth, 1);
-    EXPECT_EQ(m.SubmenuBorderColorText, "#808080");
-    EXPECT_EQ(m.IconBackText, "#C0C0C0");
-    EXPECT_EQ(m.EffectiveAlign, "LEFT");
+    const CGenerationContext c1(m, 1);
+    EXPECT_EQ(c1.MenuColorText, "#C0C0C0");
+    EXPECT_EQ(c1.MenuBgAttr, "bgcolor=#C0C0C0");
+    EXPECT_EQ(c1.FontColorText, "#000000");
+    EXPECT_EQ(c1.FontHighlightText, "#FFFFFF");
+    EXPECT_EQ(c1.HighlightText, "#606060");
+    EXPECT_EQ(c1.SubmenuFontColorText, "#000000");
+    EXPECT_EQ(c1.SubmenuColorText, "#C0C0C0");
+    EXPECT_EQ(c1.BorderBgAttr, "bgcolor=#808080");
+    EXPECT_EQ(c1.CellBorderBgAttr, "bgcolor=#808080");
+    EXPECT_EQ(c1.SeparatorColorText, "#FF0000");
+    EXPECT_EQ(c1.FontSize, 12);
+    EXPECT_EQ(c1.TopTextHeight, 18);
+    EXPECT_EQ(c1.FontStyleText, "normal");
+    EXPECT_EQ(c1.FontWeightText, "700");
+    EXPECT_EQ(c1.SubmenuFontSize, 12);
+    EXPECT_EQ(c1.SubmenuBorderStyleText, "solid");
+    EXPECT_EQ(c1.SubmenuBorderWidth, 1);
+    EXPECT_EQ(c1.SubmenuBorderColorText, "#808080");
+    EXPECT_EQ(c1.IconBackText, "#C0C0C0");
+    EXPECT_EQ(c1.EffectiveAlign, "LEFT");
 }
 
 TEST(ScriptGenerator, NoColourFallbacks) {
@@ -41,19 +42,19 @@ TEST(ScriptGenerator, NoColourFallbacks) {
     m.CellBorderSize = 0;
     m.IconBackColor = 0xFF000001;  // not exactly no colour: written as a colour
     m.TopImage = 1;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.MenuColorText, "");
-    EXPECT_EQ(m.MenuBgAttr, "");
-    EXPECT_EQ(m.SubmenuColorText, "#000000");
-    EXPECT_EQ(m.FontHighlightText, "#00FF00");
-    EXPECT_EQ(m.BorderBgAttr, "");
-    EXPECT_EQ(m.CellBorderBgAttr, "");
-    EXPECT_EQ(m.SeparatorColorText, "#00FF00");  // a relative menu's separator follows the font
-    EXPECT_EQ(m.IconBackText, "#010000");
-    EXPECT_EQ(m.EffectiveAlign, "CENTER");
+    const CGenerationContext c2(m, 1);
+    EXPECT_EQ(c2.MenuColorText, "");
+    EXPECT_EQ(c2.MenuBgAttr, "");
+    EXPECT_EQ(c2.SubmenuColorText, "#000000");
+    EXPECT_EQ(c2.FontHighlightText, "#00FF00");
+    EXPECT_EQ(c2.BorderBgAttr, "");
+    EXPECT_EQ(c2.CellBorderBgAttr, "");
+    EXPECT_EQ(c2.SeparatorColorText, "#00FF00");  // a relative menu's separator follows the font
+    EXPECT_EQ(c2.IconBackText, "#010000");
+    EXPECT_EQ(c2.EffectiveAlign, "CENTER");
     m.OptionEditSeparator = 1;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.SeparatorColorText, "#FF0000");
+    const CGenerationContext c3(m, 1);
+    EXPECT_EQ(c3.SeparatorColorText, "#FF0000");
 }
 
 TEST(ScriptGenerator, SubmenuOwnColoursAndFont) {
@@ -68,32 +69,32 @@ TEST(ScriptGenerator, SubmenuOwnColoursAndFont) {
     m.SubmenuFont.lfWeight = 400;
     m.SubmenuFont.lfItalic = 1;
     m.SubmenuFontHighlight = 0x0000FF;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.SubmenuColorText, "#563412");  // never empty: the low 24 bits
-    EXPECT_EQ(m.SubmenuBorderStyleText, "ridge");
-    EXPECT_EQ(m.SubmenuBorderWidth, 4);
-    EXPECT_EQ(m.SubmenuBorderColorText, "#404040");
-    EXPECT_EQ(m.SubmenuFontSize, 9);
-    EXPECT_EQ(m.SubmenuFontStyleText, "italic");
-    EXPECT_EQ(m.SubmenuFontWeightText, "400");
-    EXPECT_EQ(m.SubmenuFontColorText, "#800000");
-    EXPECT_EQ(m.SubmenuFontHighlightText, "#FF0000");
-    EXPECT_EQ(m.IconBackText, "#563412");
+    const CGenerationContext c4(m, 1);
+    EXPECT_EQ(c4.SubmenuColorText, "#563412");  // never empty: the low 24 bits
+    EXPECT_EQ(c4.SubmenuBorderStyleText, "ridge");
+    EXPECT_EQ(c4.SubmenuBorderWidth, 4);
+    EXPECT_EQ(c4.SubmenuBorderColorText, "#404040");
+    EXPECT_EQ(c4.SubmenuFontSize, 9);
+    EXPECT_EQ(c4.SubmenuFontStyleText, "italic");
+    EXPECT_EQ(c4.SubmenuFontWeightText, "400");
+    EXPECT_EQ(c4.SubmenuFontColorText, "#800000");
+    EXPECT_EQ(c4.SubmenuFontHighlightText, "#FF0000");
+    EXPECT_EQ(c4.IconBackText, "#563412");
     m.SubmenuFontHighlight = NO_COLOR;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.SubmenuFontHighlightText, "#800000");
+    const CGenerationContext c5(m, 1);
+    EXPECT_EQ(c5.SubmenuFontHighlightText, "#800000");
     m.OptionEditFont = 0;
     m.FontHighlight = 0x00FF00;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.SubmenuFontHighlightText, "#00FF00");
-    EXPECT_EQ(m.SubmenuFontColorText, "#000000");
+    const CGenerationContext c6(m, 1);
+    EXPECT_EQ(c6.SubmenuFontHighlightText, "#00FF00");
+    EXPECT_EQ(c6.SubmenuFontColorText, "#000000");
 }
 
 TEST(ScriptGenerator, LowestFontHeightDoesNotOverflow) {
     CMenuDef m;
     m.Font.lfHeight = INT32_MIN;
-    CScriptGenerator::ComputeDerivedTexts(m);
-    EXPECT_EQ(m.FontSize, INT32_MIN);  // wraps as a 32-bit value would
+    const CGenerationContext c7(m, 1);
+    EXPECT_EQ(c7.FontSize, INT32_MIN);  // wraps as a 32-bit value would
 }
 
 TEST(ScriptGenerator, DispatchesByMenuType) {
@@ -102,14 +103,7 @@ TEST(ScriptGenerator, DispatchesByMenuType) {
     m.JavaScript = "function mine() {}\r\n";
     Top(m, "A", "1");
     EXPECT_EQ(CScriptGenerator::Generate(m, 1), "function mine() {}\r\n");
-    EXPECT_EQ(m.ExportMode, 1);
     m.MenuType = MENU_STANDARD;
     const std::string standard = CScriptGenerator::Generate(m, 0);
-    EXPECT_EQ(m.ExportMode, 0);
     EXPECT_EQ(standard.rfind("function mine() {}\r\ndocument.write('<STYLE type=\"text/css\">');", 0), 0u);
-    // The standard run stores its own top text height; the next run recomputes it.
-    EXPECT_EQ(m.TopTextHeight, 20);
-    m.MenuType = MENU_RELATIVE;
-    CScriptGenerator::Generate(m, 0);
-    EXPECT_EQ(m.TopTextHeight, 18);
 }

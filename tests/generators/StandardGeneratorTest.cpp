@@ -1,5 +1,8 @@
 // Rules of the standard menu script, one at a time.
 #include "GeneratedScriptGolden.h"
+#include "generators/CGenerationContext.h"
+#include "generators/CScriptWriter.h"
+#include "generators/CStandardGenerator.h"
 
 using namespace golden;
 
@@ -31,8 +34,11 @@ TEST(StandardGenerator, TopTextHeight) {
         m.CellBorderSize = c.cellBorder;
         m.TopItemHeight = c.topItemHeight;
         m.TopImage = c.topImage;
-        CScriptGenerator::Generate(m, 0);
-        EXPECT_EQ(m.TopTextHeight, c.expected) << c.fontHeight << " " << c.topImage;
+        CGenerationContext run(m, 0);
+        std::string script;
+        CScriptWriter w(script);
+        CStandardGenerator::Generate(run, w);
+        EXPECT_EQ(run.TopTextHeight, c.expected) << c.fontHeight << " " << c.topImage;
     }
 }
 

@@ -153,46 +153,4 @@ TEST(MenuGeometry, SetMenuWidthAndTopBarWidth) {
     EXPECT_EQ(m.TopItemWidth, 222);
 }
 
-TEST(MenuGeometry, FixedLayoutShiftsSubmenus) {
-    CMenuDef m;
-    m.MenuType = MENU_FIXED;
-    AddTops(m, {"a", "b"});
-    CMenuItem* sub = m.AppendSubItem(m.FirstItem->Next);
-    sub->SubmenuOffsetX = 3;
-    m.AppendSubItem(sub);
-    m.SubmenuOffsetX = 1;
-    m.SubmenuOffsetY = 2;
-    m.ItemBorderSize = 1;
-    m.LayoutFixedPositions(m.FirstItem, 10, 15, 100);
-    // A row: 20 high, 1 of border and 2 of padding on either side.
-    EXPECT_EQ(m.FirstItem->Next->PosY, 15 + 26);
-    EXPECT_EQ(sub->PosX, 10 + 90 + 1);
-    EXPECT_EQ(sub->PosY, 41 + 2);
-    EXPECT_EQ(sub->FirstChild->PosX, 101 + 135 + 1 + 3);
-}
-
-// Where the second row of a layer lies, as browsers draw it (20 high rows).
-TEST(MenuGeometry, FixedLayoutStepsRowsAsTheyAreDrawn) {
-    struct Case {
-        int32_t docType, padding, spacing, border, secondRow;
-    } const cases[] = {
-        {1, 2, 0, 0, 24},   // under a DOCTYPE the padding adds to the height
-        {1, 5, 3, 2, 37},   // 20 + 2 x 5 + 2 x 2, then the spacing
-        {1, -4, -1, 0, 20}, // negative paddings and spacings count as none
-        {0, 2, 0, 0, 20},   // without one the height holds the padding
-        {0, 2, 3, 1, 25},
-    };
-    for (const Case& c : cases) {
-        CMenuDef m;
-        m.MenuType = MENU_FIXED;
-        AddTops(m, {"a", "b"});
-        m.DocType = c.docType;
-        m.SubmenuPadding = c.padding;
-        m.SpaceSize = c.spacing;
-        m.ItemBorderSize = c.border;
-        m.LayoutFixedPositions(m.FirstItem, 0, 0, 100);
-        EXPECT_EQ(m.FirstItem->Next->PosY, c.secondRow) << c.docType << " " << c.padding << " " << c.spacing;
-    }
-}
-
 }  // namespace
