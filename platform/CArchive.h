@@ -17,7 +17,6 @@ public:
     CArchive(const uint8_t* data, size_t size);
 
     bool IsStoring() const { return m_out != nullptr; }
-    bool IsLoading() const { return m_out == nullptr; }
 
     void WriteI32(uint32_t v) {
         if (!m_out) ThrowReadOnly();

@@ -33,8 +33,6 @@ public:
     // Drops what was written; the target is left untouched.
     void Discard() noexcept;
 
-    const std::string& GetFilePath() const { return m_path; }
-
     // One call: the whole content at once.
     static void WriteFile(const std::string& path, const void* data, size_t size);
     static void WriteFile(const std::string& path, std::string_view bytes) {
