@@ -8,18 +8,17 @@
 #include "model/CMenuDef.h"
 
 namespace {
-// Sizes come from project files unchecked, so the layout sums in 64 bits and
-// positions wrap into 32 bits instead of overflowing.
-int64_t Percent(int64_t value, int64_t percent) { return value * percent / 100; }
-
-int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
+// The layout sums in 64 bits; positions wrap into 32 (CMenuDef::Wrap32).
+int64_t Percent(int64_t value, int64_t percent) {
+    return value * percent / 100;
+}
 
 int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
     return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
 }
 
-void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideScript& hide, const CMenuItem& list,
-                       const CMenuItem* parentList) {
+void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideScript& hide,
+                       const CMenuItem& list, const CMenuItem* parentList) {
     const CScriptWriter::Fields f = {{"id", menu.MenuId}, {"layer", list.GetSubmenuId(menu.MenuId)}};
     w.Write("function open${layer}()\r\n{\r\n", f);
     w.Write("showmenu${id}('${layer}');\r\n", f);
@@ -31,8 +30,14 @@ void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideS
 class CFixedWriter {
 public:
     CFixedWriter(CGenerationContext& context, CScriptWriter& writer)
-        : c(context), m(context.Menu), w(writer), id(m.MenuId), horizontal(m.MenuStyle == STYLE_HORIZONTAL),
-          arrowMode(CMarkup::ArrowMode(m)), barWidth(m.GetTopBarWidth()), delayMs(CMarkup::HideDelayMs(m)) {}
+        : c(context),
+          m(context.Menu),
+          w(writer),
+          id(m.MenuId),
+          horizontal(m.MenuStyle == STYLE_HORIZONTAL),
+          arrowMode(CMarkup::ArrowMode(m)),
+          barWidth(m.GetTopBarWidth()),
+          delayMs(CMarkup::HideDelayMs(m)) {}
 
     void Write() {
         Prepare();
@@ -49,12 +54,14 @@ public:
             w.Spill();
         }
         const CScriptWriter::Fields f = {{"id", id}, {"highlight", c.HighlightText}};
-        w.Write("if(thisbrowser${id}=='IE' && typeof(currentpage${id})!='undefined') "
-                "document.all[currentpage${id}].style.backgroundColor = '${highlight}';\r\n",
-                f);
-        w.Write("if(thisbrowser${id}=='NN6' && typeof(currentpage${id})!='undefined') "
-                "document.getElementById(currentpage${id}).style.backgroundColor = '${highlight}';\r\n",
-                f);
+        w.Write(
+            "if(thisbrowser${id}=='IE' && typeof(currentpage${id})!='undefined') "
+            "document.all[currentpage${id}].style.backgroundColor = '${highlight}';\r\n",
+            f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6' && typeof(currentpage${id})!='undefined') "
+            "document.getElementById(currentpage${id}).style.backgroundColor = '${highlight}';\r\n",
+            f);
         w.Append("document.close();\r\n");
     }
 
@@ -84,21 +91,22 @@ private:
         int64_t y = m.PositionY;
         const int64_t back = 100 - int64_t{m.SubmenuShift};
         for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
-            c.SetPosition(*item, Wrap(x), Wrap(y));
+            c.SetPosition(*item, CMenuDef::Wrap32(x), CMenuDef::Wrap32(y));
             const int32_t sw = ListWidth(m, *item);
             if (horizontal) {
                 if (item->FirstChild)
-                    c.LayoutFixedPositions(item->FirstChild, Wrap(x + m.SubmenuOffsetX + item->SubmenuOffsetX),
-                                           Wrap(Percent(m.TopItemHeight, back) + y + m.BorderSize + m.TopPadding +
-                                                m.SubmenuOffsetY + item->SubmenuOffsetY),
-                                           sw);
+                    c.LayoutFixedPositions(
+                        item->FirstChild, CMenuDef::Wrap32(x + m.SubmenuOffsetX + item->SubmenuOffsetX),
+                        CMenuDef::Wrap32(Percent(m.TopItemHeight, back) + y + m.BorderSize + m.TopPadding +
+                                         m.SubmenuOffsetY + item->SubmenuOffsetY),
+                        sw);
                 x += item->Width >= 1 ? item->Width : aw;
             } else {
                 if (item->FirstChild)
                     c.LayoutFixedPositions(item->FirstChild,
-                                           Wrap(Percent(barWidth, back) + x + m.BorderSize + m.SubmenuOffsetX +
-                                                item->SubmenuOffsetX),
-                                           Wrap(y + m.SubmenuOffsetY + item->SubmenuOffsetY), sw);
+                                           CMenuDef::Wrap32(Percent(barWidth, back) + x + m.BorderSize +
+                                                            m.SubmenuOffsetX + item->SubmenuOffsetX),
+                                           CMenuDef::Wrap32(y + m.SubmenuOffsetY + item->SubmenuOffsetY), sw);
                 y += int64_t{m.TopItemHeight} + m.BorderSize + m.TopPadding;
             }
         }
@@ -118,25 +126,33 @@ private:
         w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
         w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
         w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n",
+            f);
         w.Append("}\r\n");
 
         // The NN6 lines keep their blank after "style.": browsers accept it.
         w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
         w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
-                "'${highlight}';\r\n",
-                f);
+        w.Write(
+            "if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n",
+            f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+            "'${highlight}';\r\n",
+            f);
         if (m.AutoHide) w.Write(clearTimer, f);
         w.Append("}\r\n");
 
         w.Write("function unhilite${id}(menuitem) \r\n{\r\n", f);
         w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
-                "'${background}';\r\n",
-                f);
+        w.Write(
+            "if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n",
+            f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+            "'${background}';\r\n",
+            f);
         if (m.AutoHide) w.Write(clearTimer, f).Write(startTimer, f);
         w.Append("}\r\n");
 
@@ -168,19 +184,22 @@ private:
         const int64_t layerHeight =
             horizontal ? int64_t{m.TopItemHeight} + 10 : int64_t{m.TopItemHeight} * n + 10;
 
-        w.Write("document.write('<STYLE TYPE=\"text/css\">#layerbg${id} {POSITION:absolute; z-index:-1; "
-                "LEFT:${left}px; TOP:${top}px; width:${width}px; height:${height}px; }</STYLE>');\r\n",
-                {{"id", id},
-                 {"left", int64_t{m.PositionX} - 5},
-                 {"top", int64_t{m.PositionY} - 5},
-                 {"width", int64_t{m.MenuWidth} + 10},
-                 {"height", layerHeight}});
-        w.Write("document.write('<div id=layerbg${id} onMouseOver=\"hideall${id}();\"><table cellspacing=0 "
-                "cellpadding=0 width=\"100%\" height=\"100%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
-                {{"id", id}});
-        w.Write("document.write('<STYLE TYPE=\"text/css\">#DIV${id} {POSITION:absolute; LEFT:${left}px; "
-                "TOP:${top}px;}</STYLE>');\r\n",
-                {{"id", id}, {"left", m.PositionX}, {"top", m.PositionY}});
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">#layerbg${id} {POSITION:absolute; z-index:-1; "
+            "LEFT:${left}px; TOP:${top}px; width:${width}px; height:${height}px; }</STYLE>');\r\n",
+            {{"id", id},
+             {"left", int64_t{m.PositionX} - 5},
+             {"top", int64_t{m.PositionY} - 5},
+             {"width", int64_t{m.MenuWidth} + 10},
+             {"height", layerHeight}});
+        w.Write(
+            "document.write('<div id=layerbg${id} onMouseOver=\"hideall${id}();\"><table cellspacing=0 "
+            "cellpadding=0 width=\"100%\" height=\"100%\"><tr><td>&nbsp;</td></tr></table></div>');\r\n\r\n",
+            {{"id", id}});
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">#DIV${id} {POSITION:absolute; LEFT:${left}px; "
+            "TOP:${top}px;}</STYLE>');\r\n",
+            {{"id", id}, {"left", m.PositionX}, {"top", m.PositionY}});
 
         const CScriptWriter::Fields top = {{"id", id},
                                            {"color", c.FontColorText},
@@ -197,70 +216,83 @@ private:
                                            {"size", c.SubmenuFontSize},
                                            {"style", c.SubmenuFontStyleText}};
         // The first three rules end in an empty declaration: "; ;" before the brace.
-        w.Write("document.write('<STYLE TYPE=\"text/css\">a.MNA${id} {text-decoration:none; color:${color}; "
-                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} "
-                "</STYLE>');\r\n",
-                top);
-        w.Write("document.write('<STYLE TYPE=\"text/css\">P.MN${id} {margin:0px; color:${color}; font-weight: "
-                "${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} </STYLE>');\r\n",
-                top);
-        w.Write("document.write('<STYLE TYPE=\"text/css\">a.MNA${id}:hover {text-decoration:none; color:${hover}; "
-                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ; "
-                "}</STYLE>');\r\n",
-                top);
-        w.Write("document.write('<STYLE TYPE=\"text/css\">a.SMNA${id} {text-decoration:none; color:${color}; "
-                "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style};} "
-                "</STYLE>');\r\n",
-                sub);
-        w.Write("document.write('<STYLE TYPE=\"text/css\">a.SMNA${id}:hover {text-decoration:none; "
-                "color:${hover}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
-                "font-style:${style}; }</STYLE>');\r\n",
-                sub);
-        w.Write("document.write('<STYLE TYPE=\"text/css\">P.SMN${id} {margin:0px; text-decoration:none; "
-                "color:${color}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
-                "font-style:${style};} </STYLE>');\r\n",
-                sub);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">a.MNA${id} {text-decoration:none; color:${color}; "
+            "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} "
+            "</STYLE>');\r\n",
+            top);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">P.MN${id} {margin:0px; color:${color}; font-weight: "
+            "${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ;} </STYLE>');\r\n",
+            top);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">a.MNA${id}:hover {text-decoration:none; "
+            "color:${hover}; "
+            "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style}; ; "
+            "}</STYLE>');\r\n",
+            top);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">a.SMNA${id} {text-decoration:none; color:${color}; "
+            "font-weight: ${weight}; font-family: ${face}; font-size:${size}px; font-style:${style};} "
+            "</STYLE>');\r\n",
+            sub);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">a.SMNA${id}:hover {text-decoration:none; "
+            "color:${hover}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
+            "font-style:${style}; }</STYLE>');\r\n",
+            sub);
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">P.SMN${id} {margin:0px; text-decoration:none; "
+            "color:${color}; font-weight: ${weight}; font-family: ${face}; font-size:${size}px; "
+            "font-style:${style};} </STYLE>');\r\n",
+            sub);
 
         // This rule opens a style element that the .MSI rule closes.
-        w.Write("document.write('<STYLE TYPE=\"text/css\">table.SMT${id} {background:${space}; border:${size}px "
-                "${style} ${color}; }');\r\n",
-                {{"id", id},
-                 {"space", c.SpaceColorText},
-                 {"size", c.SubmenuBorderWidth},
-                 {"style", c.SubmenuBorderStyleText},
-                 {"color", c.SubmenuBorderColorText}});
+        w.Write(
+            "document.write('<STYLE TYPE=\"text/css\">table.SMT${id} {background:${space}; border:${size}px "
+            "${style} ${color}; }');\r\n",
+            {{"id", id},
+             {"space", c.SpaceColorText},
+             {"size", c.SubmenuBorderWidth},
+             {"style", c.SubmenuBorderStyleText},
+             {"color", c.SubmenuBorderColorText}});
         const std::string cellBackground =
-            m.SubmenuImage != 0
-                ? CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
-                                      {{"path", CMarkup::EscapeScriptText(c.ImagePath)}, {"image", m.SubmenuImage}})
-                : "background:" + c.SubmenuColorText;
-        w.Write("document.write('td.MTD${id} {padding-left:4px; padding-right:4px; ${background}; border:${size}px "
-                "${style} ${color}; }');\r\n",
-                {{"id", id},
-                 {"background", cellBackground},
-                 {"size", m.ItemBorderSize},
-                 {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
-                 {"color", c.ItemBorderColorText}});
-        w.Write("document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
-                "font-size: ${size}px; font-style:${style};}');\r\n",
-                top);
-        w.Write("document.write('.MSI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
-                "font-size: ${size}px; font-style:${style};}</STYLE>');\r\n",
-                sub);
+            m.SubmenuImage != 0 ? CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
+                                                      {{"path", CMarkup::EscapeScriptText(c.ImagePath)},
+                                                       {"image", m.SubmenuImage}})
+                                : "background:" + c.SubmenuColorText;
+        w.Write(
+            "document.write('td.MTD${id} {padding-left:4px; padding-right:4px; ${background}; "
+            "border:${size}px "
+            "${style} ${color}; }');\r\n",
+            {{"id", id},
+             {"background", cellBackground},
+             {"size", m.ItemBorderSize},
+             {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+             {"color", c.ItemBorderColorText}});
+        w.Write(
+            "document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
+            "font-size: ${size}px; font-style:${style};}');\r\n",
+            top);
+        w.Write(
+            "document.write('.MSI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
+            "font-size: ${size}px; font-style:${style};}</STYLE>');\r\n",
+            sub);
     }
 
     void WriteTopBar() {
-        w.Write("document.write('<div id=DIV${id}><table border=0 cellspacing=0 cellpadding=0 ${width} "
-                "STYLE=\"border:${cellBorder}px solid ${cellBorderColor}\"><TR><TD ${background}><table border=0 "
-                "cellspacing=${spacing} cellpadding=${padding} class=\"MT${id}\" ${background} "
-                "width=\"100%\">');\r\n",
-                {{"id", id},
-                 {"width", ownWidth ? std::string() : "width=" + std::to_string(barWidth)},
-                 {"cellBorder", m.CellBorderSize},
-                 {"cellBorderColor", c.CellBorderColorText},
-                 {"background", c.BorderBgAttr},
-                 {"spacing", m.BorderSize},
-                 {"padding", m.TopPadding}});
+        w.Write(
+            "document.write('<div id=DIV${id}><table border=0 cellspacing=0 cellpadding=0 ${width} "
+            "STYLE=\"border:${cellBorder}px solid ${cellBorderColor}\"><TR><TD ${background}><table border=0 "
+            "cellspacing=${spacing} cellpadding=${padding} class=\"MT${id}\" ${background} "
+            "width=\"100%\">');\r\n",
+            {{"id", id},
+             {"width", ownWidth ? std::string() : "width=" + std::to_string(barWidth)},
+             {"cellBorder", m.CellBorderSize},
+             {"cellBorderColor", c.CellBorderColorText},
+             {"background", c.BorderBgAttr},
+             {"spacing", m.BorderSize},
+             {"padding", m.TopPadding}});
         if (horizontal) w.Append("document.write('<tr>');\r\n");
 
         c.DecorSeparatorCell.clear();
@@ -268,12 +300,13 @@ private:
             // The prefix is typed by the user and lands inside single-quoted strings.
             const std::string path = CMarkup::EscapeScriptText(c.ImagePath);
             const auto cell = [&](const char* part) {
-                return CScriptWriter::Fill("document.write('<td align=\"center\" "
-                                           "background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
-                                           {{"path", path}, {"part", part}, {"image", m.TopImage}});
+                return CScriptWriter::Fill(
+                    "document.write('<td align=\"center\" "
+                    "background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
+                    {{"path", path}, {"part", part}, {"image", m.TopImage}});
             };
-            c.MenuBgAttr =
-                CScriptWriter::Fill("background=\"${path}b${image}.gif\"", {{"path", path}, {"image", m.TopImage}});
+            c.MenuBgAttr = CScriptWriter::Fill("background=\"${path}b${image}.gif\"",
+                                               {{"path", path}, {"image", m.TopImage}});
             c.DecorSeparatorCell = cell("s");
             left = cell("l");
             right = cell("r");
@@ -300,10 +333,11 @@ private:
     }
 
     void WriteTopItem(const CMenuItem& item) {
-        std::string handlers = CScriptWriter::Fill(
-            "onMouseOver=\"${over}\" onMouseOut=\"${out}\"",
-            {{"over", item.FirstChild ? "open" + item.FirstChild->GetSubmenuId(id) + "();" : "hideall" + id + "();"},
-             {"out", m.AutoHide ? "time" + id + "();" : std::string()}});
+        std::string handlers =
+            CScriptWriter::Fill("onMouseOver=\"${over}\" onMouseOut=\"${out}\"",
+                                {{"over", item.FirstChild ? "open" + item.FirstChild->GetSubmenuId(id) + "();"
+                                                          : "hideall" + id + "();"},
+                                 {"out", m.AutoHide ? "time" + id + "();" : std::string()}});
         CMarkup::AppendOnClick(item, handlers);
 
         if (!horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
@@ -316,25 +350,32 @@ private:
             width = std::to_string(aw);
         else
             width = std::to_string(100 / n) + "%";
-        w.Write("document.write('<td align=\"${align}\" width=\"${width}\" height=${height} ${background}>');",
-                {{"align", c.EffectiveAlign}, {"width", width}, {"height", m.TopItemHeight}, {"background", c.MenuBgAttr}});
-        if (arrowMode == 2) w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
+        w.Write(
+            "document.write('<td align=\"${align}\" width=\"${width}\" height=${height} ${background}>');",
+            {{"align", c.EffectiveAlign},
+             {"width", width},
+             {"height", m.TopItemHeight},
+             {"background", c.MenuBgAttr}});
+        if (arrowMode == 2)
+            w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
 
         const std::string icon = CMarkup::GetTopIconHtml(c, item);
         if (item.IsHtml)
-            w.Write("document.write('${icon}<p class=\"MN${id}\" ${handlers}>${html}</p></td>');\r\n",
-                    {{"icon", icon}, {"id", id}, {"handlers", handlers}, {"html", CMarkup::GetHtmlText(item)}});
+            w.Write(
+                "document.write('${icon}<p class=\"MN${id}\" ${handlers}>${html}</p></td>');\r\n",
+                {{"icon", icon}, {"id", id}, {"handlers", handlers}, {"html", CMarkup::GetHtmlText(item)}});
         else
-            w.Write("document.write('${icon}<a id=\"${item}\" class=\"MNA${id}\" ${handlers} href=\"${link}\" "
-                    "target=\"${target}\" title=\"${tooltip}\">${label}</a></td>');\r\n",
-                    {{"icon", icon},
-                     {"item", item.GetItemId(id)},
-                     {"id", id},
-                     {"handlers", handlers},
-                     {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
-                     {"target", CMarkup::GetTargetText(item)},
-                     {"tooltip", CMarkup::GetTooltipText(item)},
-                     {"label", CMarkup::GetLabelText(item)}});
+            w.Write(
+                "document.write('${icon}<a id=\"${item}\" class=\"MNA${id}\" ${handlers} href=\"${link}\" "
+                "target=\"${target}\" title=\"${tooltip}\">${label}</a></td>');\r\n",
+                {{"icon", icon},
+                 {"item", item.GetItemId(id)},
+                 {"id", id},
+                 {"handlers", handlers},
+                 {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
+                 {"target", CMarkup::GetTargetText(item)},
+                 {"tooltip", CMarkup::GetTooltipText(item)},
+                 {"label", CMarkup::GetLabelText(item)}});
         if (arrowMode == 2)
             w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
                     {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, item)}});
@@ -357,10 +398,12 @@ private:
 };
 }  // namespace
 
-void CFixedGenerator::Generate(CGenerationContext& context, CScriptWriter& w) { CFixedWriter(context, w).Write(); }
+void CFixedGenerator::Generate(CGenerationContext& context, CScriptWriter& w) {
+    CFixedWriter(context, w).Write();
+}
 
-std::string CFixedGenerator::GetHideOthersScript(const CMenuDef& menu, const CMenuItem* chain, const CMenuItem* keep1,
-                                                 const CMenuItem* keep2) {
+std::string CFixedGenerator::GetHideOthersScript(const CMenuDef& menu, const CMenuItem* chain,
+                                                 const CMenuItem* keep1, const CMenuItem* keep2) {
     return CFixedHideScript(menu, chain).Except(keep1, keep2);
 }
 

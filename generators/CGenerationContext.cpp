@@ -12,16 +12,17 @@ int32_t FontSizeOf(const LOGFONT& font) {
     return static_cast<int32_t>(h < 0 ? -h : h);
 }
 
-const char* FontStyleOf(const LOGFONT& font) { return font.lfItalic ? "italic" : "normal"; }
+const char* FontStyleOf(const LOGFONT& font) {
+    return font.lfItalic ? "italic" : "normal";
+}
 
-std::string BgColorAttr(const std::string& colorText) { return "bgcolor=" + colorText; }
-
-// Sizes come from project files unchecked, so sums are taken in 64 bits and wrapped
-// to 32 as the 32-bit arithmetic of the layout would.
-int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+std::string BgColorAttr(const std::string& colorText) {
+    return "bgcolor=" + colorText;
+}
 }  // namespace
 
-CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode) : Menu(m), ExportMode(exportMode) {
+CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode)
+    : Menu(m), ExportMode(exportMode) {
     using C = CMarkup;
     const bool noMenuColor = IsNoColor(m.MenuColor);
     MenuColorText = noMenuColor ? std::string() : C::ColorToText(m.MenuColor);
@@ -40,8 +41,8 @@ CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode) : 
     ItemBorderColorText = C::ColorToText(m.ItemBorderColor);
     SpaceColorText = C::ColorToText(m.SpaceColor);
 
-    SeparatorColorText =
-        C::ColorToText(m.OptionEditSeparator == 0 && m.MenuType == MENU_RELATIVE ? m.FontColor : m.SeparatorColor);
+    SeparatorColorText = C::ColorToText(
+        m.OptionEditSeparator == 0 && m.MenuType == MENU_RELATIVE ? m.FontColor : m.SeparatorColor);
 
     FontSize = FontSizeOf(m.Font);
     TopTextHeight = static_cast<int32_t>(int64_t{FontSize} / 3 + FontSize + 2 * int64_t{m.BorderSize});
@@ -90,12 +91,13 @@ void CGenerationContext::LayoutFixedPositions(const CMenuItem* first, int32_t x,
     for (const CMenuItem* i = first; i; i = i->Next) {
         SetPosition(*i, x, y);
         if (i->FirstChild) {
-            const int64_t shifted = Wrap32(int64_t{width} * (100 - int64_t{m.SubmenuShift})) / 100;
-            const int32_t subX = Wrap32(int64_t{x} + shifted + m.SubmenuOffsetX + i->SubmenuOffsetX);
-            const int32_t subY = Wrap32(int64_t{y} + m.SubmenuOffsetY + i->SubmenuOffsetY);
+            const int64_t shifted = CMenuDef::Wrap32(int64_t{width} * (100 - int64_t{m.SubmenuShift})) / 100;
+            const int32_t subX =
+                CMenuDef::Wrap32(int64_t{x} + shifted + m.SubmenuOffsetX + i->SubmenuOffsetX);
+            const int32_t subY = CMenuDef::Wrap32(int64_t{y} + m.SubmenuOffsetY + i->SubmenuOffsetY);
             LayoutFixedPositions(i->FirstChild, subX, subY, m.SubmenuWidth);
         }
-        y = Wrap32(int64_t{y} + step);
+        y = CMenuDef::Wrap32(int64_t{y} + step);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "generators/CMarkup.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "generators/CGenerationContext.h"
@@ -12,20 +11,31 @@
 namespace {
 // How a text is turned into a piece of a single-quoted script string.
 struct Escapes {
-    bool backslash = false;   // \ becomes \\ .
-    bool quote = false;       // " becomes %22 (links and attributes in double quotes).
-    bool lineBreaks = true;   // CR and LF become \r and \n.
+    bool backslash = false;  // \ becomes \\ .
+    bool quote = false;      // " becomes %22 (links and attributes in double quotes).
+    bool lineBreaks = true;  // CR and LF become \r and \n.
 };
 
 void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
     for (const char c : text) {
         switch (c) {
-        case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
-        case '\'': out.append("\\'"); break;
-        case '"': out.append(e.quote ? "%22" : "\""); break;
-        case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
-        case '\n': out.append(e.lineBreaks ? "\\n" : "\n"); break;
-        default: out.push_back(c);
+            case '\\':
+                out.append(e.backslash ? "\\\\" : "\\");
+                break;
+            case '\'':
+                out.append("\\'");
+                break;
+            case '"':
+                out.append(e.quote ? "%22" : "\"");
+                break;
+            case '\r':
+                out.append(e.lineBreaks ? "\\r" : "\r");
+                break;
+            case '\n':
+                out.append(e.lineBreaks ? "\\n" : "\n");
+                break;
+            default:
+                out.push_back(c);
         }
     }
 }
@@ -65,10 +75,11 @@ std::string PictureHtml(const CGenerationContext& c, const CMenuItem& item) {
 // The symbol of an icon; an apostrophe or backslash as the symbol would end the
 // script string, so it is escaped like any other text.
 std::string SymbolHtml(const CGenerationContext& c, const CMenuItem& item) {
-    return CScriptWriter::Fill("<font face=\"${face}\" color=${color}>${symbol}</font>",
-                               {{"face", CMarkup::EscapeScriptText(item.IconFont)},
-                                {"color", c.IconColorText},
-                                {"symbol", CMarkup::EscapeScriptText(std::string(1, static_cast<char>(item.IconChar)))}});
+    return CScriptWriter::Fill(
+        "<font face=\"${face}\" color=${color}>${symbol}</font>",
+        {{"face", CMarkup::EscapeScriptText(item.IconFont)},
+         {"color", c.IconColorText},
+         {"symbol", CMarkup::EscapeScriptText(std::string(1, static_cast<char>(item.IconChar)))}});
 }
 }  // namespace
 
@@ -83,15 +94,21 @@ std::string CMarkup::ColorToText(COLORREF color) {
     return s;
 }
 
-std::string CMarkup::EscapeScriptText(const std::string& text) { return Escaped(text, {.backslash = true}); }
-
-std::string CMarkup::FaceText(const LOGFONT& font) {
-    return EscapeScriptText(std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof(font.lfFaceName))));
+std::string CMarkup::EscapeScriptText(const std::string& text) {
+    return Escaped(text, {.backslash = true});
 }
 
-std::string CMarkup::GetLabelText(const CMenuItem& item) { return Label(item, true); }
+std::string CMarkup::FaceText(const LOGFONT& font) {
+    return EscapeScriptText(FaceNameOf(font));
+}
 
-std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix) { return Link(item, prefix, true); }
+std::string CMarkup::GetLabelText(const CMenuItem& item) {
+    return Label(item, true);
+}
+
+std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix) {
+    return Link(item, prefix, true);
+}
 
 std::string CMarkup::GetTooltipText(const CMenuItem& item) {
     return Escaped(item.Tooltip, {.backslash = true, .quote = true});
@@ -106,12 +123,20 @@ std::string CMarkup::GetHtmlText(const CMenuItem& item) {
     out.reserve(item.Html.size());
     for (const char c : item.Html) {
         switch (c) {
-        case '\'': out.append("\\'"); break;
-        case '\\': out.append("\\\\"); break;
-        case '\n':
-        case '\t': out.push_back(' '); break;
-        case '\r': break;
-        default: out.push_back(c);
+            case '\'':
+                out.append("\\'");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\n':
+            case '\t':
+                out.push_back(' ');
+                break;
+            case '\r':
+                break;
+            default:
+                out.push_back(c);
         }
     }
     return out;
@@ -154,14 +179,15 @@ std::string CMarkup::GetArrowHtml(const CGenerationContext& c, const CMenuItem& 
     // Typed HTML such as <img src='back.gif'> lands inside a single-quoted string.
     if (!custom.empty()) return EscapeScriptText(custom);
     switch (menu.ArrowStyle >> 16) {
-    case 0:
-        return CScriptWriter::Fill("<font face=\"webdings\" color=${color}>${arrow}</font>",
-                                   {{"color", c.SeparatorColorText}, {"arrow", down ? "6" : "4"}});
-    case 1:
-        return CScriptWriter::Fill("<font color=${color}>${arrow}</font>",
-                                   {{"color", c.SeparatorColorText}, {"arrow", down ? "&darr;" : "&rarr;"}});
-    default:
-        return "&nbsp;";
+        case 0:
+            return CScriptWriter::Fill("<font face=\"webdings\" color=${color}>${arrow}</font>",
+                                       {{"color", c.SeparatorColorText}, {"arrow", down ? "6" : "4"}});
+        case 1:
+            return CScriptWriter::Fill(
+                "<font color=${color}>${arrow}</font>",
+                {{"color", c.SeparatorColorText}, {"arrow", down ? "&darr;" : "&rarr;"}});
+        default:
+            return "&nbsp;";
     }
 }
 
@@ -174,13 +200,17 @@ std::string CMarkup::GetNoScriptHtml(const CMenuDef& menu) {
     return out + "</FONT></NOSCRIPT>\r\n";
 }
 
-uint32_t CMarkup::ArrowMode(const CMenuDef& menu) { return menu.ArrowStyle & 0xFFFF; }
+uint32_t CMarkup::ArrowMode(const CMenuDef& menu) {
+    return menu.ArrowStyle & 0xFFFF;
+}
 
 int32_t CMarkup::HideDelayMs(const CMenuDef& menu) {
     const double ms = std::trunc(menu.AutoHideDelay * 1000.0);
     if (std::isnan(ms)) return 0;
-    if (ms >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-    if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+    if (ms >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+        return std::numeric_limits<int32_t>::max();
+    if (ms <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+        return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(ms);
 }
 
@@ -195,5 +225,6 @@ void CMarkup::WriteBrowserCheck(CScriptWriter& w, const std::string& menuId) {
     w.Write("function showmenu${id}(menuname)\r\n{\r\n", id);
     w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'visible';\r\n", id);
     w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'visible';\r\n", id);
-    w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'visible';\r\n", id);
+    w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'visible';\r\n",
+            id);
 }

@@ -1,24 +1,20 @@
 #include "generators/CPageHead.h"
 
 #include "model/CMenuDef.h"
-
-int CPageHead::CodePage(int charset) {
-    static constexpr int kCodePages[] = {0, 1256, 1257, 1250, 1251, 1253, 1255, 1254};
-    if (charset < 1 || charset > 7) return 0;
-    return kCodePages[charset];
-}
+#include "platform/CCodePage.h"
 
 std::string CPageHead::Build(const CMenuDef& menu, const char* baseLineEnd) {
     std::string out;
     if (menu.DocType == 1)
-        out += "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
+        out +=
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
     out += "<html><head>\r\n";
     out += "<title>Orvanta Quorvane</title>\r\n";
     // The default "/" writes no base line.
     if (menu.BaseHref.size() > 1) out += "<base href=\"" + menu.BaseHref + "\">" + baseLineEnd;
-    if (const int codePage = CodePage(menu.Charset))
-        out += "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-" + std::to_string(codePage) +
-               "\">\r\n";
+    if (const int codePage = CCodePage::WindowsCodePage(menu.Charset))
+        out += "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-" +
+               std::to_string(codePage) + "\">\r\n";
     return out;
 }

@@ -9,8 +9,4 @@ class CPageHead {
 public:
     // baseLineEnd ends the base line: "\r\n" in the exported page, "\n" in the preview.
     static std::string Build(const CMenuDef& menu, const char* baseLineEnd);
-
-    // The code page written for a Charset index (1 to 7); 0 for none, also for an
-    // index outside the table, which then writes no charset line.
-    static int CodePage(int charset);
 };

@@ -36,16 +36,19 @@ CScriptWriter& CScriptWriter::Write(std::string_view tmpl, Fields fields) {
         const Field* field = name.empty() ? nullptr : Find(fields, name);
         if (!field) {
             m_out.resize(old);
-            throw std::logic_error("The template \"" + std::string(tmpl) + "\" has no value for \"" +
-                                   std::string(tmpl.substr(mark, close == std::string_view::npos ? 2 : close + 1 - mark)) +
-                                   "\".");
+            throw std::logic_error(
+                "The template \"" + std::string(tmpl) + "\" has no value for \"" +
+                std::string(tmpl.substr(mark, close == std::string_view::npos ? 2 : close + 1 - mark)) +
+                "\".");
         }
         AppendValue(m_out, *field);
         from = close + 1;
     }
 }
 
-void CScriptWriter::Spill() { CScriptSink::Spill(m_out, m_sink); }
+void CScriptWriter::Spill() {
+    CScriptSink::Spill(m_out, m_sink);
+}
 
 std::string CScriptWriter::Fill(std::string_view tmpl, Fields fields) {
     std::string text;

@@ -8,14 +8,17 @@
 #include "model/CMenuDef.h"
 
 namespace {
-// Sums are taken in 64 bits and wrapped once, so no field value can overflow them.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(v); }
 
 class CStandardWriter {
 public:
     CStandardWriter(CGenerationContext& context, CScriptWriter& writer)
-        : c(context), m(context.Menu), w(writer), id(m.MenuId), horizontal(m.MenuStyle == STYLE_HORIZONTAL),
-          arrowMode(CMarkup::ArrowMode(m)), align(CMarkup::EscapeScriptText(m.Align)) {}
+        : c(context),
+          m(context.Menu),
+          w(writer),
+          id(m.MenuId),
+          horizontal(m.MenuStyle == STYLE_HORIZONTAL),
+          arrowMode(CMarkup::ArrowMode(m)),
+          align(CMarkup::EscapeScriptText(m.Align)) {}
 
     void Write() {
         Prepare();
@@ -39,12 +42,13 @@ private:
                     2 * int64_t{m.CellBorderSize};
         if (h < m.TopItemHeight) h = m.TopItemHeight;
         if (m.TopImage > 0 && c.FontSize < 14) h += 14 - int64_t{c.FontSize};
-        H = Wrap(h);
+        H = CMenuDef::Wrap32(h);
         c.TopTextHeight = H;
         if (horizontal) {
             int64_t width = int64_t{m.CellBorderSize} + 2 * int64_t{m.BorderSize};
-            for (const CMenuItem* i = m.FirstItem; i; i = i->Next) width += int64_t{ItemWidth(*i)} + m.CellBorderSize;
-            W = Wrap(width);
+            for (const CMenuItem* i = m.FirstItem; i; i = i->Next)
+                width += int64_t{ItemWidth(*i)} + m.CellBorderSize;
+            W = CMenuDef::Wrap32(width);
         } else {
             W = m.TopItemWidth;
         }
@@ -80,49 +84,59 @@ private:
         w.Append("document.write('<STYLE type=\"text/css\">');\r\n");
         w.Write("document.write('#menuspan${id} { position:absolute; width:${width}px; }');\r\n",
                 {{"id", id}, {"width", W}});
-        w.Write("document.write('#menutable${id} { border-width: ${size}px; border-color: ${color}; "
-                "border-style:${style}}');\r\n",
-                {{"id", id},
-                 {"size", m.BorderSize},
-                 {"color", c.BorderColorText},
-                 {"style", CMarkup::EscapeScriptText(m.BorderStyle)}});
-        w.Write("document.write('td.menucell${id} { padding:${padding}px; padding-left:4px; padding-right:4px; "
-                "${background}; border:${size}px ${style} ${color}; text-align:${align}; }');\r\n",
-                {{"id", id},
-                 {"padding", m.SubmenuPadding},
-                 {"background", CellBackground()},
-                 {"size", m.ItemBorderSize},
-                 {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
-                 {"color", c.ItemBorderColorText},
-                 {"align", align}});
-        w.Write("document.write('#submenutable${id} { background: ${space}; border-width: ${size}px; "
-                "border-color: ${color}; border-style:${style}}');\r\n",
-                {{"id", id},
-                 {"space", c.SpaceColorText},
-                 {"size", c.SubmenuBorderWidth},
-                 {"color", c.SubmenuBorderColorText},
-                 {"style", c.SubmenuBorderStyleText}});
-        w.Write("document.write('td.topcell${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
-                "font-family: ${face}; font-size: ${size}px; font-style:${style}; text-align:${align}; }');\r\n",
-                top);
-        w.Write("document.write('a.topitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
-                "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
-                top);
-        w.Write("document.write('a.topitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
-                "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style};}');\r\n",
-                top);
-        w.Write("document.write('a.subitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
-                "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
-                sub);
-        w.Write("document.write('a.subitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
-                "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style}; }');\r\n",
-                sub);
-        w.Write("document.write('P.MN${id} {margin:0px; color:${color}; font-weight: ${weight}; font-family: "
-                "${face}; font-size:${size}px; font-style:${style};  }');\r\n",
-                top);
-        w.Write("document.write('P.SMN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
-                "font-family: ${face}; font-size:${size}px; font-style:${style}; margin:0px; }');\r\n",
-                sub);
+        w.Write(
+            "document.write('#menutable${id} { border-width: ${size}px; border-color: ${color}; "
+            "border-style:${style}}');\r\n",
+            {{"id", id},
+             {"size", m.BorderSize},
+             {"color", c.BorderColorText},
+             {"style", CMarkup::EscapeScriptText(m.BorderStyle)}});
+        w.Write(
+            "document.write('td.menucell${id} { padding:${padding}px; padding-left:4px; padding-right:4px; "
+            "${background}; border:${size}px ${style} ${color}; text-align:${align}; }');\r\n",
+            {{"id", id},
+             {"padding", m.SubmenuPadding},
+             {"background", CellBackground()},
+             {"size", m.ItemBorderSize},
+             {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+             {"color", c.ItemBorderColorText},
+             {"align", align}});
+        w.Write(
+            "document.write('#submenutable${id} { background: ${space}; border-width: ${size}px; "
+            "border-color: ${color}; border-style:${style}}');\r\n",
+            {{"id", id},
+             {"space", c.SpaceColorText},
+             {"size", c.SubmenuBorderWidth},
+             {"color", c.SubmenuBorderColorText},
+             {"style", c.SubmenuBorderStyleText}});
+        w.Write(
+            "document.write('td.topcell${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style}; text-align:${align}; }');\r\n",
+            top);
+        w.Write(
+            "document.write('a.topitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
+            top);
+        w.Write(
+            "document.write('a.topitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
+            "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style};}');\r\n",
+            top);
+        w.Write(
+            "document.write('a.subitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
+            sub);
+        w.Write(
+            "document.write('a.subitem${id}:hover {text-decoration:none; color:${hover}; font-weight: "
+            "${weight}; font-family: ${face}; font-size: ${size}px; font-style:${style}; }');\r\n",
+            sub);
+        w.Write(
+            "document.write('P.MN${id} {margin:0px; color:${color}; font-weight: ${weight}; font-family: "
+            "${face}; font-size:${size}px; font-style:${style};  }');\r\n",
+            top);
+        w.Write(
+            "document.write('P.SMN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
+            "font-family: ${face}; font-size:${size}px; font-style:${style}; margin:0px; }');\r\n",
+            sub);
         WriteLayerPositions();
         w.Append("document.write('</style>');\r\n");
     }
@@ -140,14 +154,16 @@ private:
                     y = int64_t{H} + m.SubmenuOffsetY;
                 } else {
                     x = int64_t{m.TopItemWidth} * (100 - int64_t{m.SubmenuShift}) / 100;
-                    y = (int64_t{H} + 2 * int64_t{m.TopPadding}) * row + m.SubmenuOffsetY + 2 * int64_t{m.BorderSize};
+                    y = (int64_t{H} + 2 * int64_t{m.TopPadding}) * row + m.SubmenuOffsetY +
+                        2 * int64_t{m.BorderSize};
                 }
-                w.Write("document.write('#submenu${id}_${layer} { position:absolute; left:${x}px; top:${y}px; "
-                        "visibility:hidden; }');\r\n",
-                        {{"id", id},
-                         {"layer", layer++},
-                         {"x", Wrap(x + item->SubmenuOffsetX)},
-                         {"y", Wrap(y + item->SubmenuOffsetY)}});
+                w.Write(
+                    "document.write('#submenu${id}_${layer} { position:absolute; left:${x}px; top:${y}px; "
+                    "visibility:hidden; }');\r\n",
+                    {{"id", id},
+                     {"layer", layer++},
+                     {"x", CMenuDef::Wrap32(x + item->SubmenuOffsetX)},
+                     {"y", CMenuDef::Wrap32(y + item->SubmenuOffsetY)}});
             }
             before += int64_t{ItemWidth(*item)} + m.CellBorderSize;
         }
@@ -170,30 +186,39 @@ private:
         w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
         w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
         w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n", f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n",
+            f);
         w.Append("}\r\n");
 
         w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
         w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style.backgroundColor = "
-                "'${highlight}';\r\n",
-                f);
+        w.Write(
+            "if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${highlight}';\r\n",
+            f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style.backgroundColor = "
+            "'${highlight}';\r\n",
+            f);
         w.Write(clearTimer, f).Append("}\r\n");
 
         w.Write("function unhilite${id}(menuitem) \r\n{\r\n", f);
         w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n", f);
+        w.Write(
+            "if(thisbrowser${id}=='IE') document.all[menuitem].style.backgroundColor = '${background}';\r\n",
+            f);
         // The blank after "style." has always been there; browsers accept it.
-        w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
-                "'${background}';\r\n",
-                f);
+        w.Write(
+            "if(thisbrowser${id}=='NN6') document.getElementById(menuitem).style. backgroundColor = "
+            "'${background}';\r\n",
+            f);
         w.Write(clearTimer, f).Write(startTimer, f).Append("}\r\n");
 
         w.Write("function hideall${id}()\r\n{\r\n", f);
         int32_t layer = 0;
         for (const CMenuItem* item = m.FirstItem; item; item = item->Next)
-            if (item->FirstChild) w.Write("hidemenu${id}('submenu${id}_${layer}');\r\n", {{"id", id}, {"layer", layer++}});
+            if (item->FirstChild)
+                w.Write("hidemenu${id}('submenu${id}_${layer}');\r\n", {{"id", id}, {"layer", layer++}});
         w.Append("}\r\n");
 
         w.Write("function openmenu${id}(menuname)\r\n{\r\nshowmenu${id}(menuname);\r\n", f);
@@ -211,10 +236,12 @@ private:
         if (m.TopImage <= 0) return;
         const auto cell = [&](const char* part) {
             return CScriptWriter::Fill(
-                "document.write('<td align=center background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
+                "document.write('<td align=center "
+                "background=\"${path}${part}${image}.gif\">&nbsp;</td>');\r\n",
                 {{"path", path}, {"part", part}, {"image", m.TopImage}});
         };
-        c.MenuBgAttr = CScriptWriter::Fill("background=\"${path}b${image}.gif\"", {{"path", path}, {"image", m.TopImage}});
+        c.MenuBgAttr = CScriptWriter::Fill("background=\"${path}b${image}.gif\"",
+                                           {{"path", path}, {"image", m.TopImage}});
         c.DecorSeparatorCell = cell("s");
         left = cell("l");
         right = cell("r");
@@ -222,16 +249,18 @@ private:
     }
 
     void WriteTopBar() {
-        w.Write("document.write('<table width=${width} cellspacing=0 border=0 cellpadding=0>');\r\n", {{"width", W}});
+        w.Write("document.write('<table width=${width} cellspacing=0 border=0 cellpadding=0>');\r\n",
+                {{"width", W}});
         w.Append("document.write('<tr><td align=left valign=top>');\r\n");
         w.Write("document.write('<span id=\"menuspan${id}\">');\r\n", {{"id", id}});
-        w.Write("document.write('<table width=${width} id=\"menutable${id}\" cellspacing=${spacing} "
-                "cellpadding=${padding} ${background}>');\r\n",
-                {{"width", W},
-                 {"id", id},
-                 {"spacing", m.CellBorderSize},
-                 {"padding", m.TopPadding},
-                 {"background", c.CellBorderBgAttr}});
+        w.Write(
+            "document.write('<table width=${width} id=\"menutable${id}\" cellspacing=${spacing} "
+            "cellpadding=${padding} ${background}>');\r\n",
+            {{"width", W},
+             {"id", id},
+             {"spacing", m.CellBorderSize},
+             {"padding", m.TopPadding},
+             {"background", c.CellBorderBgAttr}});
         if (horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
         int32_t layer = 0;
         for (const CMenuItem* item = m.FirstItem; item; item = item->Next) WriteTopItem(*item, layer);
@@ -239,7 +268,9 @@ private:
         if (!m.ExtraHtml.empty()) {
             if (!horizontal) w.Append("document.write('<tr>');\r\n");
             w.Write("document.write('<td align=\"${align}\" ${background} colspan=${columns}>');",
-                    {{"align", align}, {"background", c.MenuBgAttr}, {"columns", !horizontal && m.TopImage > 0 ? 3 : 1}});
+                    {{"align", align},
+                     {"background", c.MenuBgAttr},
+                     {"columns", !horizontal && m.TopImage > 0 ? 3 : 1}});
             w.Write("document.write('<p class=\"MN${id}\">${html}</p></TD>');\n",
                     {{"id", id}, {"html", CMarkup::EscapeScriptText(m.ExtraHtml)}});
             if (!horizontal) w.Append("document.write('</tr>');\r\n");
@@ -250,42 +281,45 @@ private:
 
     void WriteTopItem(const CMenuItem& item, int32_t& layer) {
         if (!horizontal) w.Append("document.write('<tr>');\r\n").Append(left);
-        std::string handlers =
-            item.FirstChild
-                ? CScriptWriter::Fill("onMouseOver=\"openmenu${id}(\\'submenu${id}_${layer}\\')\" "
-                                      "onMouseOut=\"timermenu${id}();\"",
-                                      {{"id", id}, {"layer", layer}})
-                : CScriptWriter::Fill("onMouseOver=\"hideall${id}()\"", {{"id", id}});
+        std::string handlers = item.FirstChild
+                                   ? CScriptWriter::Fill(
+                                         "onMouseOver=\"openmenu${id}(\\'submenu${id}_${layer}\\')\" "
+                                         "onMouseOut=\"timermenu${id}();\"",
+                                         {{"id", id}, {"layer", layer}})
+                                   : CScriptWriter::Fill("onMouseOver=\"hideall${id}()\"", {{"id", id}});
         CMarkup::AppendOnClick(item, handlers);
-        w.Write("document.write('<td class=\"topcell${id}\" align=\"${align}\" width=${width} height=${height} "
-                "${background} ${handlers}>')\r\n",
-                {{"id", id},
-                 {"align", c.EffectiveAlign},
-                 {"width", horizontal && item.Width != 0 ? item.Width : m.TopItemWidth},
-                 {"height", m.TopItemHeight},
-                 {"background", c.MenuBgAttr},
-                 {"handlers", handlers}});
+        w.Write(
+            "document.write('<td class=\"topcell${id}\" align=\"${align}\" width=${width} height=${height} "
+            "${background} ${handlers}>')\r\n",
+            {{"id", id},
+             {"align", c.EffectiveAlign},
+             {"width", horizontal && item.Width != 0 ? item.Width : m.TopItemWidth},
+             {"height", m.TopItemHeight},
+             {"background", c.MenuBgAttr},
+             {"handlers", handlers}});
         if (arrowMode == 2) {
             if (horizontal)
                 w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0><tr><td>');\r\n");
             else
-                w.Write("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
-                        "width=\"90%\" align=\"${align}\">');\r\n",
-                        {{"align", c.EffectiveAlign}});
+                w.Write(
+                    "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
+                    "width=\"90%\" align=\"${align}\">');\r\n",
+                    {{"align", c.EffectiveAlign}});
         }
         const std::string icon = CMarkup::GetTopIconHtml(c, item);
         if (item.IsHtml)
             w.Write("document.write('${icon}<p class=\"MN${id}\">${html}</p>');\r\n",
                     {{"icon", icon}, {"id", id}, {"html", CMarkup::GetHtmlText(item)}});
         else
-            w.Write("document.write('${icon}<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
-                    "class=\"topitem${id}\">${label}</a>');\r\n",
-                    {{"icon", icon},
-                     {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
-                     {"target", CMarkup::GetTargetText(item)},
-                     {"tooltip", CMarkup::GetTooltipText(item)},
-                     {"id", id},
-                     {"label", CMarkup::GetLabelText(item)}});
+            w.Write(
+                "document.write('${icon}<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
+                "class=\"topitem${id}\">${label}</a>');\r\n",
+                {{"icon", icon},
+                 {"link", CMarkup::GetLinkUrl(item, m.UrlPrefix)},
+                 {"target", CMarkup::GetTargetText(item)},
+                 {"tooltip", CMarkup::GetTooltipText(item)},
+                 {"id", id},
+                 {"label", CMarkup::GetLabelText(item)}});
         if (item.FirstChild) ++layer;
         if (arrowMode == 2)
             w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
@@ -302,11 +336,14 @@ private:
             // Any value but 0 puts each sub item in a row of its own.
             const bool rows = top->SubmenuVertical != 0;
             const bool iconColumn = (m.IconMode == 2 || m.IconMode == 3) && (top->SubmenuFlags & 1) == 0;
-            w.Write("document.write('<div id=\"submenu${id}_${layer}\">');\r\n", {{"id", id}, {"layer", layer}});
-            w.Write("document.write('<table id=\"submenutable${id}\" width=${width} cellspacing=${spacing}>');\r\n",
-                    {{"id", id},
-                     {"width", top->SubmenuWidth != 0 ? top->SubmenuWidth : m.SubmenuWidth},
-                     {"spacing", m.SpaceSize}});
+            w.Write("document.write('<div id=\"submenu${id}_${layer}\">');\r\n",
+                    {{"id", id}, {"layer", layer}});
+            w.Write(
+                "document.write('<table id=\"submenutable${id}\" width=${width} "
+                "cellspacing=${spacing}>');\r\n",
+                {{"id", id},
+                 {"width", top->SubmenuWidth != 0 ? top->SubmenuWidth : m.SubmenuWidth},
+                 {"spacing", m.SpaceSize}});
             if (!rows) w.Append("document.write('<tr>');\r\n");
             int32_t row = 0;
             for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next, ++row)
@@ -320,44 +357,50 @@ private:
 
     void WriteSubItem(const CMenuItem& sub, int32_t layer, int32_t row, bool rows, bool iconColumn) {
         const std::string iconCell =
-            iconColumn ? CScriptWriter::Fill("<td align=center bgcolor=${background} width=${width}>${icon}</td>",
-                                             {{"background", c.IconBackText},
-                                              {"width", m.IconColumnWidth},
-                                              {"icon", CMarkup::GetSubIconHtml(c, sub)}})
-                       : std::string();
+            iconColumn
+                ? CScriptWriter::Fill("<td align=center bgcolor=${background} width=${width}>${icon}</td>",
+                                      {{"background", c.IconBackText},
+                                       {"width", m.IconColumnWidth},
+                                       {"icon", CMarkup::GetSubIconHtml(c, sub)}})
+                : std::string();
         std::string onClick;
         CMarkup::AppendOnClick(sub, onClick);
         // Sub items never show an arrow; with an arrow column an empty cell keeps the
         // cells aligned.
         const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
         if (rows) w.Append("document.write('<tr>');\r\n");
-        w.Write("document.write('${icon}<td align=\"${align}\" class=\"menucell${id}\" height=${height} "
-                "id=\"s${id}_${layer}_${row}\" onMouseOver=\"hilite${id}(\\'s${id}_${layer}_${row}\\')\" "
-                "onMouseOut=\"unhilite${id}(\\'s${id}_${layer}_${row}\\')\"${onClick}>');\r\n",
-                {{"icon", iconCell},
-                 {"align", align},
-                 {"id", id},
-                 {"height", m.SubmenuItemHeight},
-                 {"layer", layer},
-                 {"row", row},
-                 {"onClick", onClick}});
+        w.Write(
+            "document.write('${icon}<td align=\"${align}\" class=\"menucell${id}\" height=${height} "
+            "id=\"s${id}_${layer}_${row}\" onMouseOver=\"hilite${id}(\\'s${id}_${layer}_${row}\\')\" "
+            "onMouseOut=\"unhilite${id}(\\'s${id}_${layer}_${row}\\')\"${onClick}>');\r\n",
+            {{"icon", iconCell},
+             {"align", align},
+             {"id", id},
+             {"height", m.SubmenuItemHeight},
+             {"layer", layer},
+             {"row", row},
+             {"onClick", onClick}});
         if (arrowColumn)
-            w.Write("document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
-                    "width=\"90%\" align=\"${align}\">');\r\n",
-                    {{"align", align}});
+            w.Write(
+                "document.write('<table cellspacing=0 cellpadding=0 border=0 width=\"100%\"><tr><td "
+                "width=\"90%\" align=\"${align}\">');\r\n",
+                {{"align", align}});
         // The semicolon after the line break has always begun the next line.
         if (sub.IsHtml)
             w.Write("document.write('<p class=\"SMN${id}\">${html}</p>')\r\n;",
                     {{"id", id}, {"html", CMarkup::GetHtmlText(sub)}});
         else
-            w.Write("document.write('<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
-                    "class=\"subitem${id}\" >${label}</a>')\r\n;",
-                    {{"link", CMarkup::GetLinkUrl(sub, m.UrlPrefix)},
-                     {"target", CMarkup::GetTargetText(sub)},
-                     {"tooltip", CMarkup::GetTooltipText(sub)},
-                     {"id", id},
-                     {"label", CMarkup::GetLabelText(sub)}});
-        if (arrowColumn) w.Write("document.write('</td><td><p class=\"SMN${id}\">&nbsp;</p></td></tr></table>');\r\n", {{"id", id}});
+            w.Write(
+                "document.write('<a href=\"${link}\" target=\"${target}\" title=\"${tooltip}\" "
+                "class=\"subitem${id}\" >${label}</a>')\r\n;",
+                {{"link", CMarkup::GetLinkUrl(sub, m.UrlPrefix)},
+                 {"target", CMarkup::GetTargetText(sub)},
+                 {"tooltip", CMarkup::GetTooltipText(sub)},
+                 {"id", id},
+                 {"label", CMarkup::GetLabelText(sub)}});
+        if (arrowColumn)
+            w.Write("document.write('</td><td><p class=\"SMN${id}\">&nbsp;</p></td></tr></table>');\r\n",
+                    {{"id", id}});
         w.Append("document.write('</td>');\r\n");
         if (rows) w.Append("document.write('</tr>');\r\n");
     }
@@ -372,7 +415,7 @@ private:
     std::string path;         // ImagePath, escaped
     int32_t H = 0;
     int32_t W = 0;
-    std::string left;   // decoration cells at the two ends of the top bar
+    std::string left;  // decoration cells at the two ends of the top bar
     std::string right;
 };
 }  // namespace

@@ -169,11 +169,6 @@ CMenuItem* CMenuDef::MoveItem(CMenuItem* item, CMenuItem* before) {
 }
 
 namespace {
-// Geometry is 32-bit arithmetic; sizes read from a broken file must not overflow
-// (undefined in C++), so sums are taken in 64 bits and wrapped to 32 as the
-// 32-bit machine arithmetic would.
-int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
-
 int64_t TopWidthOf(const CMenuItem* item, int32_t topItemWidth) {
     return item->Width > 0 ? item->Width : topItemWidth;
 }

@@ -39,6 +39,9 @@ public:
     CMenuItem* MoveItem(CMenuItem* item, CMenuItem* before);
 
     // ---- geometry ----
+    // Sizes come from project files unchecked, so sums of them are taken in 64 bits
+    // and wrapped to 32 as the 32-bit arithmetic of the layouts would.
+    static int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
     int32_t GetTopBarWidth() const;
     void SetMenuWidth(int32_t width);
 

@@ -66,10 +66,13 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
+int CCodePage::WindowsCodePage(int32_t charset) {
+    static constexpr int kCodePages[] = {0, 1256, 1257, 1250, 1251, 1253, 1255, 1254};
+    return charset >= 1 && charset <= 7 ? kCodePages[charset] : 0;
+}
+
 std::string CCodePage::ForCharset(int32_t charset) {
-    static const char* const kCharsets[] = {nullptr,        "windows-1256", "windows-1257", "windows-1250",
-                                            "windows-1251", "windows-1253", "windows-1255", "windows-1254"};
-    if (charset >= 1 && charset <= 7) return kCharsets[charset];
+    if (const int number = WindowsCodePage(charset)) return "windows-" + std::to_string(number);
     return ProgramDefault();
 }
 

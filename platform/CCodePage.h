@@ -24,6 +24,9 @@ public:
     // The project's code page: the windows code page of its Charset (1 to 7), else the
     // program's default.
     static std::string ForCharset(int32_t charset);
+    // The number of the windows code page of a Charset (1 to 7: 1256, 1257, 1250,
+    // 1251, 1253, 1255, 1254); 0 for any other value, which names none.
+    static int WindowsCodePage(int32_t charset);
     // The program's default code page: "Settings"/"CodePage" of the profile, windows-1251
     // when unset or not a code page the system knows.
     static const std::string& ProgramDefault();

@@ -49,8 +49,6 @@ TEST(PreviewPage, HeadLinesFollowTheirSettings) {
     m.Charset = 8;  // outside the table: no charset line
     EXPECT_FALSE(Has(CPreviewPage::BuildPreviewPage(m, false), "META"));
     EXPECT_EQ(CPageHead::Build(m, "\r\n"), "<html><head>\r\n<title>Orvanta Quorvane</title>\r\n<base href=\"ab\">\r\n");
-    const int codePages[] = {0, 0, 1256, 1257, 1250, 1251, 1253, 1255, 1254, 0};  // indices -1 to 8
-    for (int i = -1; i <= 8; ++i) EXPECT_EQ(CPageHead::CodePage(i), codePages[i + 1]) << i;
 }
 
 TEST(PreviewPage, ScriptEndInsideTheMenuIsEscaped) {

@@ -27,6 +27,7 @@ TEST(CodePageTest, TextsGoBothWaysInEveryWindowsCodePageOfTheCharsets) {
         EXPECT_EQ(CCodePage::ToUtf8(c.bytes, c.codePage), std::optional<std::string>(c.utf8));
     }
     // Charset 0 (and anything unknown) is the program's default code page.
+    for (const int none : {-1, 0, 8}) EXPECT_EQ(CCodePage::WindowsCodePage(none), 0) << none;
     EXPECT_EQ(CCodePage::ForCharset(0), CCodePage::ProgramDefault());
     EXPECT_EQ(CCodePage::ForCharset(8), CCodePage::ProgramDefault());
 }
