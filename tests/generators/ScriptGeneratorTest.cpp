@@ -1,4 +1,7 @@
 // The derived style texts and the dispatch of the generation entry.
+#include <thread>
+#include <vector>
+
 #include "GeneratedScriptGolden.h"
 #include "generators/CGenerationContext.h"
 
@@ -106,4 +109,24 @@ TEST(ScriptGenerator, DispatchesByMenuType) {
     m.MenuType = MENU_STANDARD;
     const std::string standard = CScriptGenerator::Generate(m, 0);
     EXPECT_EQ(standard.rfind("function mine() {}\r\ndocument.write('<STYLE type=\"text/css\">');", 0), 0u);
+}
+
+// The menu is only read, so one menu may be drawn on several threads at once.
+TEST(ScriptGenerator, ThreadsGenerateOneMenuAlike) {
+    for (const int32_t type : {MENU_RELATIVE, MENU_FIXED, MENU_STANDARD}) {
+        CMenuDef m;
+        Reset(m, type, STYLE_HORIZONTAL);
+        m.TopImage = 1;
+        m.ArrowStyle = 2;
+        CMenuItem* a = Top(m, "A", "1");
+        Sub(m, Sub(m, a, "A1", "11"), "A1x", "111");
+        Top(m, "B", "2");
+        const CMenuDef& shared = m;
+        const std::string once = CScriptGenerator::Generate(shared, 1);
+        std::string results[4];
+        std::vector<std::thread> threads;
+        for (std::string& r : results) threads.emplace_back([&] { r = CScriptGenerator::Generate(shared, 1); });
+        for (std::thread& t : threads) t.join();
+        for (const std::string& r : results) EXPECT_EQ(r, once) << type;
+    }
 }
