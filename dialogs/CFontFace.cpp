@@ -39,8 +39,8 @@ int FaceEntry(const QComboBox* list, const std::string& face) {
         if (list->itemText(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     for (int i = 0; i < list->count(); ++i) {
         LOGFONT cut;
-        CFontDialog::SetFaceName(cut, CQtText::FromQt(list->itemText(i)));
-        if (CFontDialog::FaceName(cut) == face) return i;
+        SetFaceName(cut, CQtText::FromQt(list->itemText(i)));
+        if (FaceNameOf(cut) == face) return i;
     }
     return -1;
 }
@@ -78,7 +78,7 @@ CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
     setWindowTitle(QString::fromStdString(model.Caption()));
 
     // What the record holds as the dialog opens; only what changes from here is written.
-    const std::string face = CFontDialog::FaceName(m_initial);
+    const std::string face = FaceNameOf(m_initial);
     int entry = FaceEntry(m_face, face);
     if (entry < 0 && !face.empty()) {
         // A face this machine lacks stays choosable: the page is shown on other machines.
@@ -175,7 +175,7 @@ void CFontFace::ShowSize(const QString& text) {
 LOGFONT CFontFace::ShownFont() const {
     LOGFONT font = m_initial;
     if (m_face->currentIndex() >= 0 && m_face->currentText() != m_initialFace)
-        CFontDialog::SetFaceName(font, CQtText::FromQt(m_face->currentText()));
+        SetFaceName(font, CQtText::FromQt(m_face->currentText()));
     const Style style = ShownStyle();
     if (!(style == m_initialStyle)) {
         font.lfWeight = style.weight;

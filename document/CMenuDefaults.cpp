@@ -1,7 +1,5 @@
 #include "document/CMenuDefaults.h"
 
-#include <algorithm>
-#include <cstring>
 #include <stdexcept>
 
 #include "model/CFieldTable.h"
@@ -22,11 +20,6 @@ const CMenuField& Field(const char* name) {
     if (!f) throw std::logic_error(std::string("no menu field ") + name);
     return *f;
 }
-
-void SetFace(LOGFONT& font, const std::string& face) {
-    std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
-    std::memcpy(font.lfFaceName, face.data(), std::min(face.size(), sizeof font.lfFaceName - 1));
-}
 }  // namespace
 
 const char* const* CMenuDefaults::Names() { return kNames; }
@@ -37,7 +30,7 @@ void CMenuDefaults::Read(CMenuDef& menu, const CProfile& profile) {
         switch (f.kind) {
             case CFieldKind::Font: {
                 LOGFONT& font = f.Ref<LOGFONT>(menu);
-                if (profile.HasValue(kSection, name)) SetFace(font, profile.GetProfileString(kSection, name));
+                if (profile.HasValue(kSection, name)) SetFaceName(font, profile.GetProfileString(kSection, name));
                 break;
             }
             case CFieldKind::Text: {
@@ -66,7 +59,7 @@ bool CMenuDefaults::Write(const CMenuDef& menu, CProfile& profile) {
         switch (f.kind) {
             case CFieldKind::Font: {
                 const LOGFONT& font = f.Ref<LOGFONT>(menu);
-                profile.WriteProfileString(kSection, name, std::string(font.lfFaceName, strnlen(font.lfFaceName, 32)));
+                profile.WriteProfileString(kSection, name, FaceNameOf(font));
                 break;
             }
             case CFieldKind::Text: profile.WriteProfileString(kSection, name, f.Ref<std::string>(menu)); break;

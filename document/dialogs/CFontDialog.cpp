@@ -1,8 +1,6 @@
 #include "document/dialogs/CFontDialog.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 #include "document/dialogs/CDataExchange.h"
 #include "document/dialogs/CDialogExchange.h"
@@ -71,17 +69,4 @@ std::optional<std::string> CFontDialog::CheckPoints(const std::string& typed, in
     if (value < MIN_POINTS || value > MAX_POINTS) return message;
     points = static_cast<int>(value);
     return std::nullopt;
-}
-
-std::string CFontDialog::FaceName(const LOGFONT& font) {
-    return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
-}
-
-void CFontDialog::SetFaceName(LOGFONT& font, const std::string& face) {
-    size_t length = std::min(face.size(), sizeof font.lfFaceName - 1);
-    // Back off over continuation bytes so that the cut falls between two characters.
-    if (length < face.size())
-        while (length > 0 && (static_cast<unsigned char>(face[length]) & 0xC0) == 0x80) --length;
-    std::memset(font.lfFaceName, 0, sizeof font.lfFaceName);
-    std::memcpy(font.lfFaceName, face.data(), length);
 }

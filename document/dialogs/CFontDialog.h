@@ -34,11 +34,6 @@ public:
     // Refuses a typed size outside MIN_POINTS..MAX_POINTS (or no number at all).
     static std::optional<std::string> CheckPoints(const std::string& typed, int& points);
 
-    // The record's face, which need not be terminated within its 32 bytes.
-    static std::string FaceName(const LOGFONT& font);
-    // Stores a face, cut to what the record holds without splitting a character.
-    static void SetFaceName(LOGFONT& font, const std::string& face);
-
 private:
     LOGFONT& m_target;
 };

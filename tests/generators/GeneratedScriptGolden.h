@@ -15,11 +15,6 @@
 
 namespace golden {
 
-inline void SetFace(LOGFONT& font, const char* face) {
-    std::memset(font.lfFaceName, 0, sizeof(font.lfFaceName));
-    std::strncpy(font.lfFaceName, face, sizeof(font.lfFaceName) - 1);
-}
-
 // A menu with every value a test relies on set explicitly, so that the registry
 // defaults of new documents and random IDs play no part.
 inline void Reset(CMenuDef& m, int32_t type, int32_t style) {
@@ -33,8 +28,8 @@ inline void Reset(CMenuDef& m, int32_t type, int32_t style) {
     m.SubmenuFontColor = 0x000080;
     m.SpaceColor = 0xC0C0C0;
     m.SubmenuFontHighlight = 0xFFFFFF;
-    SetFace(m.Font, "Verdana");
-    SetFace(m.SubmenuFont, "Verdana");
+    SetFaceName(m.Font, "Verdana");
+    SetFaceName(m.SubmenuFont, "Verdana");
 }
 
 inline CMenuItem* Top(CMenuDef& m, const std::string& text, const std::string& key) {

@@ -112,7 +112,7 @@ void BuildSubmenuStyle(CMenuDef& m) {
     m.SubmenuFont.lfHeight = 14;
     m.SubmenuFont.lfWeight = 400;
     m.SubmenuFont.lfItalic = 1;
-    SetFace(m.SubmenuFont, "Arial");
+    SetFaceName(m.SubmenuFont, "Arial");
     m.FontHighlight = NO_COLOR;
     m.AutoHideDelay = 2;
     CMenuItem* a = Top(m, "Alpha", "101");

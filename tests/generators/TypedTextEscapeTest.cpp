@@ -22,8 +22,8 @@ struct TypedText {
 const TypedText kTexts[] = {
     {"BackArrow", [](CMenuDef& m) { m.BackArrow = kTyped; }},
     {"ForwardArrow", [](CMenuDef& m) { m.ForwardArrow = kTyped; }},
-    {"Font", [](CMenuDef& m) { SetFace(m.Font, kTyped.c_str()); }},
-    {"SubmenuFont", [](CMenuDef& m) { m.OptionEditFont = 1, SetFace(m.SubmenuFont, kTyped.c_str()); }},
+    {"Font", [](CMenuDef& m) { SetFaceName(m.Font, kTyped); }},
+    {"SubmenuFont", [](CMenuDef& m) { m.OptionEditFont = 1, SetFaceName(m.SubmenuFont, kTyped); }},
     {"Align", [](CMenuDef& m) { m.Align = kTyped; }},
     {"BorderStyle", [](CMenuDef& m) { m.BorderStyle = kTyped; }},
     {"ItemBorderStyle", [](CMenuDef& m) { m.ItemBorderStyle = kTyped; }},

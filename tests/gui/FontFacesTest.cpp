@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/CFontFace.h"
@@ -27,7 +26,7 @@ QString ScreenshotPath(const QString& name) {
 
 LOGFONT Font(const char* face, int32_t height, int32_t weight = 400) {
     LOGFONT f;
-    std::strcpy(f.lfFaceName, face);
+    SetFaceName(f, face);
     f.lfHeight = height;
     f.lfWeight = weight;
     f.lfCharSet = 204;
@@ -75,7 +74,6 @@ private slots:
     void FontSizeAndHeight();
     void FontRefusedSizeKeepsTheDialogOpen();
     void FontCancelLeavesTheRecordAlone();
-    void FontFaceCutToTheRecord();
 };
 
 void FontFacesTest::FacesOpenFromTheirModelsAndOkKeepsWhatTheyShow() {
@@ -445,18 +443,6 @@ void FontFacesTest::FontCancelLeavesTheRecordAlone() {
     QTest::mouseClick(qobject_cast<QPushButton*>(again->Control(2)), Qt::LeftButton);
     QCOMPARE(again->result(), int(QDialog::Rejected));
     QVERIFY(target == before);
-}
-
-void FontFacesTest::FontFaceCutToTheRecord() {
-    // 31 bytes are kept; a two-byte letter across the cut goes whole.
-    LOGFONT f;
-    CFontDialog::SetFaceName(f, std::string(30, 'a') + "жz");
-    QCOMPARE(CFontDialog::FaceName(f), std::string(30, 'a'));
-    CFontDialog::SetFaceName(f, std::string(29, 'a') + "жz");
-    QCOMPARE(CFontDialog::FaceName(f), std::string(29, 'a') + "ж");
-    // A record that fills all 32 bytes is read to its end.
-    std::memset(f.lfFaceName, 'b', sizeof f.lfFaceName);
-    QCOMPARE(CFontDialog::FaceName(f), std::string(32, 'b'));
 }
 
 QTEST_MAIN(FontFacesTest)
