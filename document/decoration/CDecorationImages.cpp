@@ -12,6 +12,7 @@
 #include "model/CMenuDef.h"
 #include "platform/CFd.h"
 #include "platform/CFileException.h"
+#include "platform/CPathParts.h"
 #include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
 #include "platform/MessageBoxTypes.h"
@@ -68,11 +69,6 @@ int OpenRegular(const std::string& path, int flags) {
 [[noreturn]] void ThrowFileError(int err, const std::string& path) {
     // The framework's exception for this failure names no file and no OS error.
     throw CFileException(CFileException::CauseFromErrno(err), -1, {}, path);
-}
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
 void ShowNoGif(IUserInterface& ui) { ui.MessageBox("No GIF Format", "Error", MB_OK); }
@@ -190,14 +186,13 @@ bool CDecorationImages::CopyFileReplacing(const std::string& source, const std::
     // failed copy leaves the old file and a link at the target is replaced, not followed.
     static std::mt19937_64 rng{std::random_device{}()};
     std::string temp;
-    int outFd = -1;
-    for (int attempt = 0; attempt < 16 && outFd < 0; ++attempt) {
-        temp = FolderOf(target) + ".qv" + std::to_string(rng() % 1000000000ULL) + ".tmp";
-        outFd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (outFd < 0 && errno != EEXIST) return false;
+    CFd out(-1);
+    for (int attempt = 0; attempt < 16 && out.Get() < 0; ++attempt) {
+        temp = CPathParts::FolderOf(target) + ".qv" + std::to_string(rng() % 1000000000ULL) + ".tmp";
+        out.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+        if (out.Get() < 0 && errno != EEXIST) return false;
     }
-    if (outFd < 0) return false;
-    CFd out(outFd);
+    if (out.Get() < 0) return false;
 
     bool ok = true;
     char buffer[64 * 1024];
