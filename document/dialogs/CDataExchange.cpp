@@ -16,8 +16,6 @@ const char* const CDataExchange::kRealMessage = "Пожалуйста, введ�
 
 namespace {
 
-std::string Key(int id) { return std::to_string(id); }
-
 std::string FillBounds(std::string text, const std::string& low, const std::string& high) {
     auto replace = [&text](const std::string& mark, const std::string& with) {
         const size_t pos = text.find(mark);
@@ -98,7 +96,7 @@ std::string CDataExchange::FormatReal(double value) {
 }
 
 const CControlValue* CDataExchange::Find(int id) const {
-    auto it = m_controls.find(Key(id));
+    auto it = m_controls.find(CDialogExchange::Key(id));
     return it == m_controls.end() ? nullptr : &it->second;
 }
 
@@ -124,7 +122,7 @@ std::optional<long long> CDataExchange::ReadInteger(int id, const char* message)
 void CDataExchange::Text(int id, std::string& value) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = value;
+        m_controls[CDialogExchange::Key(id)] = value;
         return;
     }
     const CControlValue* v = Find(id);
@@ -149,7 +147,7 @@ void CDataExchange::Int(int id, int32_t& value) {
 void CDataExchange::Int(int id, int32_t& value, int32_t min, int32_t max) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = std::to_string(value);
+        m_controls[CDialogExchange::Key(id)] = std::to_string(value);
         return;
     }
     std::optional<long long> n = ReadInteger(id, kIntMessage);
@@ -167,7 +165,7 @@ void CDataExchange::Int(int id, int32_t& value, int32_t min, int32_t max) {
 void CDataExchange::UInt(int id, int32_t& value) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = std::to_string(value);
+        m_controls[CDialogExchange::Key(id)] = std::to_string(value);
         return;
     }
     std::optional<long long> n = ReadInteger(id, kUIntMessage);
@@ -183,7 +181,7 @@ void CDataExchange::UInt(int id, int32_t& value) {
 void CDataExchange::Real(int id, double& value, double min, double max) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = FormatReal(value);
+        m_controls[CDialogExchange::Key(id)] = FormatReal(value);
         return;
     }
     const CControlValue* v = Find(id);
@@ -209,7 +207,7 @@ void CDataExchange::Real(int id, double& value, double min, double max) {
 void CDataExchange::CheckBox(int id, uint32_t& value) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = value != 0;
+        m_controls[CDialogExchange::Key(id)] = value != 0;
         return;
     }
     const CControlValue* v = Find(id);
@@ -230,7 +228,7 @@ void CDataExchange::Index(int id, int32_t& value, int count) {
     if (!Active()) return;
     if (m_mode == Load) {
         // A value without an entry shows no selection.
-        m_controls[Key(id)] = static_cast<long long>(value >= 0 && value < count ? value : -1);
+        m_controls[CDialogExchange::Key(id)] = static_cast<long long>(value >= 0 && value < count ? value : -1);
         return;
     }
     const CControlValue* v = Find(id);
@@ -251,7 +249,7 @@ void CDataExchange::Index(int id, int32_t& value, int count) {
 void CDataExchange::Color(int id, COLORREF& value) {
     if (!Active()) return;
     if (m_mode == Load) {
-        m_controls[Key(id)] = static_cast<long long>(value);
+        m_controls[CDialogExchange::Key(id)] = static_cast<long long>(value);
         return;
     }
     const CControlValue* v = Find(id);

@@ -3,10 +3,10 @@
 #include "document/dialogs/CDialogExchange.h"
 
 namespace {
-const std::string kUrl = std::to_string(CExportOptionsDialog::IDC_URL_PREFIX);
-const std::string kImage = std::to_string(CExportOptionsDialog::IDC_IMAGE_PREFIX);
-const std::string kPreview = std::to_string(CExportOptionsDialog::IDC_FOR_PREVIEW);
-const std::string kWeb = std::to_string(CExportOptionsDialog::IDC_FOR_WEB);
+const std::string kUrl = CDialogExchange::Key(CExportOptionsDialog::IDC_URL_PREFIX);
+const std::string kImage = CDialogExchange::Key(CExportOptionsDialog::IDC_IMAGE_PREFIX);
+const std::string kPreview = CDialogExchange::Key(CExportOptionsDialog::IDC_FOR_PREVIEW);
+const std::string kWeb = CDialogExchange::Key(CExportOptionsDialog::IDC_FOR_WEB);
 }  // namespace
 
 CControlValues CExportOptionsDialog::GetControls() const {

@@ -4,9 +4,9 @@
 #include "platform/IUserInterface.h"
 
 namespace {
-const std::string kCode = std::to_string(CHtmlCodeDialog::IDC_CODE);
-const std::string kAbsolute = std::to_string(CHtmlCodeDialog::IDC_ABSOLUTE);
-const std::string kSafe = std::to_string(CHtmlCodeDialog::IDC_SAFE);
+const std::string kCode = CDialogExchange::Key(CHtmlCodeDialog::IDC_CODE);
+const std::string kAbsolute = CDialogExchange::Key(CHtmlCodeDialog::IDC_ABSOLUTE);
+const std::string kSafe = CDialogExchange::Key(CHtmlCodeDialog::IDC_SAFE);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "document/dialogs/CMenuIdDialog.h"
 
+#include "document/dialogs/CDialogExchange.h"
 #include "res/resource.h"
 
 const char* const CMenuIdDialog::kNote =
@@ -22,7 +23,7 @@ bool CMenuIdDialog::IsValidId(const std::string& id) {
 }
 
 std::optional<std::string> CMenuIdDialog::SetControls(const CControlValues& values) {
-    const auto found = values.find(std::to_string(IDC_EDIT1));
+    const auto found = values.find(CDialogExchange::Key(IDC_EDIT1));
     if (found != values.end()) {
         const std::string* typed = std::get_if<std::string>(&found->second);
         if (typed && !IsValidId(*typed)) {
