@@ -15,7 +15,7 @@ CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, IUserInte
     AddLabel(tr("Имя меню:"), 7, 7, 159, 8, AddEdit(D::IDC_NAME, 7, 17, 159, 12));
     m_link = AddEdit(D::IDC_LINK, 7, 49, 229, 12);
     AddLabel(tr("Укажите URL:"), 7, 39, 159, 8, m_link);
-    AddButton(D::IDC_BROWSE, tr("Обзор..."), 186, 71, 50, 14, [this] { BrowseLink(); });
+    AddButton(D::IDC_BROWSE_LINK, tr("Обзор..."), 186, 71, 50, 14, [this] { BrowseLink(); });
 
     QStringList targets;
     for (int i = 0; i < D::TargetItemCount(); ++i) targets << QString::fromLatin1(D::TargetItems()[i]);

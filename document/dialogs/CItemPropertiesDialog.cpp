@@ -24,7 +24,7 @@ bool CItemPropertiesDialog::IsControlEnabled(int controlId, bool htmlChecked) {
         case IDC_LINK:
         case IDC_TOOLTIP:
         case IDC_TARGET:
-        case IDC_BROWSE: return !htmlChecked;
+        case IDC_BROWSE_LINK: return !htmlChecked;
         default: return true;
     }
 }

@@ -17,7 +17,7 @@ public:
         IDC_TARGET = 1032,
         IDC_IS_HTML = 1033,
         IDC_HTML = 1034,
-        IDC_BROWSE = 3,
+        IDC_BROWSE_LINK = 3,
     };
 
     std::string Name = "new item";

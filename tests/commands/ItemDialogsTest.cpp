@@ -59,7 +59,7 @@ TEST(ItemDialogsTest, ItemDialogEnableRuleFollowsTheFreeHtmlBox) {
     for (bool html : {false, true}) {
         EXPECT_TRUE(D::IsControlEnabled(D::IDC_NAME, html));
         EXPECT_EQ(D::IsControlEnabled(D::IDC_HTML, html), html);
-        for (int id : {D::IDC_LINK, D::IDC_TOOLTIP, D::IDC_TARGET, D::IDC_BROWSE})
+        for (int id : {D::IDC_LINK, D::IDC_TOOLTIP, D::IDC_TARGET, D::IDC_BROWSE_LINK})
             EXPECT_EQ(D::IsControlEnabled(id, html), !html) << id;
     }
     // Disabled controls are still taken on OK.

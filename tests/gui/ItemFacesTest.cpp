@@ -276,7 +276,7 @@ void ItemFacesTest::freeHtmlTickSwitchesTheControls() {
     auto expectRule = [&](bool html) {
         QVERIFY(face->Control(D::IDC_NAME)->isEnabled());
         QCOMPARE(face->Control(D::IDC_HTML)->isEnabled(), html);
-        for (int id : {int(D::IDC_LINK), int(D::IDC_TOOLTIP), int(D::IDC_TARGET), int(D::IDC_BROWSE)})
+        for (int id : {int(D::IDC_LINK), int(D::IDC_TOOLTIP), int(D::IDC_TARGET), int(D::IDC_BROWSE_LINK)})
             QVERIFY2(face->Control(id)->isEnabled() == !html, qPrintable(QString::number(id)));
     };
     expectRule(htmlAtOpen);
