@@ -46,7 +46,6 @@ public:
     // What the last open has to tell without stopping (wide texts kept as UTF-8); empty
     // when nothing. The designer shows it in the status bar.
     const std::string& ReadNote() const { return m_strReadNote; }
-    void SetPathName(const std::string& path) { m_strPathName = path; }
     // The path's file name without folder and extension; empty for a project never saved.
     std::string GetFileTitle() const;
     // The window title: the file name, or the name the program gave an unsaved project.
@@ -82,7 +81,6 @@ public:
     void PrepareDecorationPreview();
     // A document of qvrn has no preview: nothing is written to the temporary folder.
     void SetHasPreview(bool hasPreview) { m_bHasPreview = hasPreview; }
-    bool HasPreview() const { return m_bHasPreview; }
     // Copies and tints the pictures of the current image sets into folder (ending with
     // '/'); returns the target paths, each followed by "\r\n".
     std::string CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint);
@@ -129,8 +127,6 @@ public:
     uint32_t ShowRulers = 0;
 
     CItemCommands& ItemCommands() { return *m_itemCommands; }
-    CStyleCommands& StyleCommands() { return *m_styleCommands; }
-    CMenuOptionCommands& MenuOptionCommands() { return *m_menuOptionCommands; }
     CExportCommands& ExportCommands() { return *m_exportCommands; }
 
 private:

@@ -103,11 +103,9 @@ bool CExportCommands::OnExportScript() {
     WriteScriptFile(path);
     m_doc.ExportPath = path;
     std::string report = kReportHeading + path + "\r\n";
-    m_strLastReport = report;
     CMenuDef& menu = m_doc.CurrentMenu;
     if (CDecorationImages::IsDecorationInUse(menu)) {
         report += m_doc.CopyDecorationImages(CPathParts::Split(path).DriveAndFolder(), menu.MenuColor, menu.SubmenuColor);
-        m_strLastReport = report;
         ui.MessageBox(report, "JavaScript Export", MB_OK | MB_ICONINFORMATION);
     }
     OnViewHtmlCode();
@@ -170,11 +168,7 @@ bool CExportCommands::OnExportHtmlPage() {
     std::string report = kReportHeading + pagePath + "\r\n";
     WriteScriptFile(scriptPath);
     report += scriptPath + "\r\n";
-    m_strLastReport = report;
-    if (decoration) {
-        report += m_doc.CopyDecorationImages(folder, menu.MenuColor, menu.SubmenuColor);
-        m_strLastReport = report;
-    }
+    if (decoration) report += m_doc.CopyDecorationImages(folder, menu.MenuColor, menu.SubmenuColor);
     CopyIconImages(folder);
     WriteExportFile(pagePath, CExportPage::Build(menu, scriptName, report, decoration));
     ui.MessageBox(report, "HTML Export", MB_OK | MB_ICONINFORMATION);

@@ -33,11 +33,6 @@ public:
     // fails is reported (the file error, naming the file) and the others go on.
     void CopyIconImages(const std::string& folder);
 
-    // The report of the last export ("The following files were exported:\r\n..."),
-    // empty until one ran.
-    const std::string& LastReport() const { return m_strLastReport; }
-
 private:
     CQVDoc& m_doc;
-    std::string m_strLastReport;
 };

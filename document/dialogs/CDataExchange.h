@@ -18,9 +18,6 @@ public:
     // In Load mode the routines write into controls; otherwise they read from it.
     CDataExchange(Mode mode, CControlValues& controls) : m_mode(mode), m_controls(controls) {}
 
-    Mode GetMode() const { return m_mode; }
-    bool Saving() const { return m_mode != Load; }
-
     void Text(int id, std::string& value);
     // Any whole number; "Пожалуйста, введите целое число." otherwise.
     void Int(int id, int32_t& value);
