@@ -123,13 +123,7 @@ private:
         CMarkup::WriteBrowserCheck(w, id);
         w.Append("}\r\n");
 
-        w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
-        w.Write(
-            "if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n",
-            f);
-        w.Append("}\r\n");
+        CMarkup::WriteHideMenuFunction(w, id);
 
         // The NN6 lines keep their blank after "style.": browsers accept it.
         w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
@@ -179,8 +173,6 @@ private:
     }
 
     void WriteStyles() {
-        const std::string face = CMarkup::FaceText(m.Font);
-        const std::string subFace = CMarkup::FaceText(m.SubmenuFont);
         const int64_t layerHeight =
             horizontal ? int64_t{m.TopItemHeight} + 10 : int64_t{m.TopItemHeight} * n + 10;
 
@@ -201,20 +193,8 @@ private:
             "TOP:${top}px;}</STYLE>');\r\n",
             {{"id", id}, {"left", m.PositionX}, {"top", m.PositionY}});
 
-        const CScriptWriter::Fields top = {{"id", id},
-                                           {"color", c.FontColorText},
-                                           {"hover", c.FontHighlightText},
-                                           {"weight", c.FontWeightText},
-                                           {"face", face},
-                                           {"size", c.FontSize},
-                                           {"style", c.FontStyleText}};
-        const CScriptWriter::Fields sub = {{"id", id},
-                                           {"color", c.SubmenuFontColorText},
-                                           {"hover", c.SubmenuFontHighlightText},
-                                           {"weight", c.SubmenuFontWeightText},
-                                           {"face", subFace},
-                                           {"size", c.SubmenuFontSize},
-                                           {"style", c.SubmenuFontStyleText}};
+        const auto top = c.FontFields(false);
+        const auto sub = c.FontFields(true);
         // The first three rules end in an empty declaration: "; ;" before the brace.
         w.Write(
             "document.write('<STYLE TYPE=\"text/css\">a.MNA${id} {text-decoration:none; color:${color}; "

@@ -78,6 +78,26 @@ CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode)
     IconColorText = C::ColorToText(m.IconColor);
 
     EffectiveAlign = m.TopImage > 0 ? "CENTER" : C::EscapeScriptText(m.Align);
+    FaceText = C::FaceText(m.Font);
+    SubmenuFaceText = C::FaceText(m.SubmenuFont);
+}
+
+std::array<CScriptWriter::Field, 7> CGenerationContext::FontFields(bool submenu) const {
+    if (submenu)
+        return {{{"id", Menu.MenuId},
+                 {"color", SubmenuFontColorText},
+                 {"hover", SubmenuFontHighlightText},
+                 {"weight", SubmenuFontWeightText},
+                 {"face", SubmenuFaceText},
+                 {"size", SubmenuFontSize},
+                 {"style", SubmenuFontStyleText}}};
+    return {{{"id", Menu.MenuId},
+             {"color", FontColorText},
+             {"hover", FontHighlightText},
+             {"weight", FontWeightText},
+             {"face", FaceText},
+             {"size", FontSize},
+             {"style", FontStyleText}}};
 }
 
 void CGenerationContext::LayoutFixedPositions(const CMenuItem* first, int32_t x, int32_t y, int32_t width) {

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+
+#include "generators/CScriptWriter.h"
 
 class CMenuDef;
 class CMenuItem;
@@ -50,6 +53,12 @@ public:
     std::string SubmenuBorderStyleText;
     int32_t SubmenuBorderWidth = 0;
     std::string SubmenuBorderColorText;
+    std::string FaceText;  // the face names, escaped for script strings
+    std::string SubmenuFaceText;
+
+    // The values of the font rules every script writes, for the top items or the sub
+    // items: id, color, hover, weight, face, size and style.
+    std::array<CScriptWriter::Field, 7> FontFields(bool submenu) const;
 
     // ---- set by the Standard and Fixed generators ----
     std::string ImagePath;           // ImagePrefix in the exported script, else empty

@@ -228,3 +228,13 @@ void CMarkup::WriteBrowserCheck(CScriptWriter& w, const std::string& menuId) {
     w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'visible';\r\n",
             id);
 }
+
+void CMarkup::WriteHideMenuFunction(CScriptWriter& w, const std::string& menuId) {
+    const CScriptWriter::Fields id = {{"id", menuId}};
+    w.Write("function hidemenu${id}(menuname)\r\n{\r\n", id);
+    w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", id);
+    w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", id);
+    w.Write("if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n",
+            id);
+    w.Append("}\r\n");
+}

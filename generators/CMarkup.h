@@ -59,4 +59,6 @@ public:
     // The browser detection and the start of showmenu that the Standard and Fixed
     // scripts share, up to the last visibility line of showmenu.
     static void WriteBrowserCheck(CScriptWriter& w, const std::string& menuId);
+    // hidemenu, which the Standard and Fixed scripts share.
+    static void WriteHideMenuFunction(CScriptWriter& w, const std::string& menuId);
 };

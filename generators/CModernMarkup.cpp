@@ -28,7 +28,9 @@ std::string CustomArrow(const CMenuDef& menu, const CMenuItem& item, int level) 
 }
 }  // namespace
 
-std::string CModernMarkup::NavId(const CMenuDef& menu) { return "qvm-" + CModernText::IdSuffix(menu.MenuId); }
+std::string CModernMarkup::NavId(const CMenuDef& menu) {
+    return "qvm-" + CModernText::IdSuffix(menu.MenuId);
+}
 
 bool CModernMarkup::IsRightToLeft(const CMenuDef& menu) {
     return menu.Charset == kArabic || menu.Charset == kHebrew;
@@ -48,14 +50,17 @@ std::string CModernMarkup::Label(const CMenuDef& menu) {
 std::string CModernMarkup::Build(const CMenuDef& menu, const CModernOptions& options) {
     const std::string navId = NavId(menu);
     const bool vertical = menu.MenuStyle == STYLE_VERTICAL;
-    const char* type = menu.MenuType == MENU_FIXED ? "fixed" : menu.MenuType == MENU_STANDARD ? "standard" : "relative";
+    const char* type = menu.MenuType == MENU_FIXED      ? "fixed"
+                       : menu.MenuType == MENU_STANDARD ? "standard"
+                                                        : "relative";
     std::string out;
     out.reserve(256 + 64 * size_t(CMenuDef::CountItems(menu.FirstItem)));
     out += "<nav id=\"" + navId + "\" class=\"qvm qvm-" + type + (vertical ? " qvm-v" : " qvm-h") + "\"";
     if (IsRightToLeft(menu)) out += " dir=\"rtl\"";
     out += " aria-label=\"" + CModernText::Attribute(Label(menu)) + "\"";
     out += " data-qvm-hide=\"" + std::to_string(HideDelay(menu)) + "\"";
-    out += " data-qvm-compact=\"" + std::to_string(options.compactBelow > 0 ? options.compactBelow : 0) + "\">\n";
+    out += " data-qvm-compact=\"" + std::to_string(options.compactBelow > 0 ? options.compactBelow : 0) +
+           "\">\n";
     AppendList(menu, options, menu.FirstItem, 0, out);
     if (!menu.ExtraHtml.empty()) out += "<div class=\"qvm-extra\">" + menu.ExtraHtml + "</div>\n";
     out += "</nav>\n";
@@ -73,8 +78,10 @@ void CModernMarkup::AppendList(const CMenuDef& menu, const CModernOptions& optio
         // The item's own submenu width and offsets over the menu's.
         std::string style;
         if (parent.SubmenuWidth != 0) style += "width:" + std::to_string(parent.SubmenuWidth) + "px;";
-        if (parent.SubmenuOffsetX != 0) style += "margin-inline-start:" + std::to_string(parent.SubmenuOffsetX) + "px;";
-        if (parent.SubmenuOffsetY != 0) style += "margin-top:" + std::to_string(parent.SubmenuOffsetY) + "px;";
+        if (parent.SubmenuOffsetX != 0)
+            style += "margin-inline-start:" + std::to_string(parent.SubmenuOffsetX) + "px;";
+        if (parent.SubmenuOffsetY != 0)
+            style += "margin-top:" + std::to_string(parent.SubmenuOffsetY) + "px;";
         if (!style.empty()) out += " style=\"" + style + "\"";
         out += ">\n";
     }
@@ -82,8 +89,8 @@ void CModernMarkup::AppendList(const CMenuDef& menu, const CModernOptions& optio
     out += "</ul>";
 }
 
-void CModernMarkup::AppendItem(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item, int level,
-                               std::string& out) {
+void CModernMarkup::AppendItem(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item,
+                               int level, std::string& out) {
     out += "<li";
     // Marks an item with a submenu for its arrow (browsers of the designer's time lack :has).
     if (item.FirstChild && level < 2) out += " class=\"qvm-p\"";
@@ -100,15 +107,16 @@ void CModernMarkup::AppendItem(const CMenuDef& menu, const CModernOptions& optio
             out += " target=\"" + CModernText::Attribute(item.Target) + "\"";
         if (!item.Tooltip.empty()) out += " title=\"" + CModernText::Attribute(item.Tooltip) + "\"";
         if (!item.OnClick.empty()) out += " onclick=\"" + CModernText::Attribute(item.OnClick) + "\"";
-        if (!IsNoColor(item.TextColor)) out += " style=\"color:" + CMarkup::ColorToText(item.TextColor) + "\"";
+        if (!IsNoColor(item.TextColor))
+            out += " style=\"color:" + CMarkup::ColorToText(item.TextColor) + "\"";
         out += ">" + icon + CModernText::Html(item.Text) + CustomArrow(menu, item, level) + "</a>";
     }
     if (item.FirstChild && level < 2) AppendList(menu, options, item.FirstChild, level + 1, out);
     out += "</li>\n";
 }
 
-std::string CModernMarkup::IconHtml(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item,
-                                    int level) {
+std::string CModernMarkup::IconHtml(const CMenuDef& menu, const CModernOptions& options,
+                                    const CMenuItem& item, int level) {
     if (!IconsOnLevel(menu, item, level)) return {};
     if (!item.IconImage.empty()) {
         const std::string src =
@@ -118,8 +126,8 @@ std::string CModernMarkup::IconHtml(const CMenuDef& menu, const CModernOptions& 
     if (item.IconChar != 0) {
         const std::string symbol(1, static_cast<char>(item.IconChar));
         return "<span class=\"qvm-icon\" aria-hidden=\"true\" style=\"font-family:" +
-               CModernText::Attribute(CModernText::CssString(item.IconFont)) + "\">" + CModernText::Html(symbol) +
-               "</span>";
+               CModernText::Attribute(CModernText::CssString(item.IconFont)) + "\">" +
+               CModernText::Html(symbol) + "</span>";
     }
     // A submenu with an icon column keeps its labels aligned.
     return level > 0 ? "<span class=\"qvm-icon\" aria-hidden=\"true\"></span>" : std::string();

@@ -25,10 +25,10 @@ public:
     static std::string Build(const CMenuDef& menu, const CModernOptions& options);
 
 private:
-    static void AppendList(const CMenuDef& menu, const CModernOptions& options, const CMenuItem* first, int level,
-                           std::string& out);
-    static void AppendItem(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item, int level,
-                           std::string& out);
+    static void AppendList(const CMenuDef& menu, const CModernOptions& options, const CMenuItem* first,
+                           int level, std::string& out);
+    static void AppendItem(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item,
+                           int level, std::string& out);
     static std::string IconHtml(const CMenuDef& menu, const CModernOptions& options, const CMenuItem& item,
                                 int level);
 };

@@ -45,14 +45,22 @@ int TextTop(const CMenuDef& menu) {
 
 std::string CModernMenu::Language(const CMenuDef& menu) {
     switch (menu.Charset) {
-    case 1: return "ar";
-    case 2: return "lt";
-    case 3: return "pl";
-    case 4: return "ru";
-    case 5: return "el";
-    case 6: return "he";
-    case 7: return "tr";
-    default: break;
+        case 1:
+            return "ar";
+        case 2:
+            return "lt";
+        case 3:
+            return "pl";
+        case 4:
+            return "ru";
+        case 5:
+            return "el";
+        case 6:
+            return "he";
+        case 7:
+            return "tr";
+        default:
+            break;
     }
     // The program's default code page is Cyrillic; a menu of plain ASCII reads as English.
     return HasNonAscii(menu.FirstItem) ? "ru" : "en";

@@ -1,18 +1,20 @@
 #include "generators/CModernStyle.h"
 
+#include <cstring>
+
+#include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
 #include "generators/CModernMarkup.h"
 #include "generators/CModernText.h"
-#include "generators/CGenerationContext.h"
 #include "model/CMenuDef.h"
-
-#include <cstring>
 
 namespace {
 // Width of the end and separator pictures of an image set, as the styles folder draws them.
 constexpr int kDecorEndWidth = 9;
 
-std::string Px(int32_t v) { return std::to_string(v) + "px"; }
+std::string Px(int32_t v) {
+    return std::to_string(v) + "px";
+}
 
 std::string FontRule(const LOGFONT& font, int32_t size, const std::string& weight, const std::string& style) {
     std::string rule;
@@ -65,20 +67,25 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     const uint32_t arrowKind = menu.ArrowStyle >> 16;
     std::string css;
     css.reserve(6000);
-    auto rule = [&](const std::string& selectors, const std::string& body) { css += selectors + "{" + body + "}\n"; };
+    auto rule = [&](const std::string& selectors, const std::string& body) {
+        css += selectors + "{" + body + "}\n";
+    };
 
     // ---- the menu as a whole ----
     std::string nav = "box-sizing:border-box;z-index:1000;line-height:1.2;" +
                       FontRule(menu.Font, c.FontSize, c.FontWeightText, c.FontStyleText) +
                       "color:" + c.FontColorText + ";";
-    if (menu.MenuType == MENU_FIXED) nav += "position:absolute;left:" + Px(menu.PositionX) + ";top:" + Px(menu.PositionY) + ";";
-    else nav += "position:relative;display:inline-block;vertical-align:top;";
+    if (menu.MenuType == MENU_FIXED)
+        nav += "position:absolute;left:" + Px(menu.PositionX) + ";top:" + Px(menu.PositionY) + ";";
+    else
+        nav += "position:relative;display:inline-block;vertical-align:top;";
     rule(n, nav);
     rule(n + " *," + n + " *::before," + n + " *::after", "box-sizing:inherit");
     rule(n + " ul", "list-style:none;margin:0;padding:0");
     rule(n + " li", "position:relative;display:flex;align-items:center;margin:0");
-    rule(n + " a", "color:inherit;text-decoration:none;display:flex;align-items:center;gap:4px;flex:1 1 auto;"
-                   "min-height:100%;outline-offset:-2px");
+    rule(n + " a",
+         "color:inherit;text-decoration:none;display:flex;align-items:center;gap:4px;flex:1 1 auto;"
+         "min-height:100%;outline-offset:-2px");
     rule(n + " a:focus-visible," + n + " button:focus-visible", "outline:2px solid currentColor");
     rule(n + " img", "border:0");
 
@@ -87,11 +94,15 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     const std::string barWidth =
         menu.MenuType == MENU_FIXED && menu.MenuWidth > 0 ? Px(menu.MenuWidth) : std::string("max-content");
     std::string bar = std::string("display:flex;flex-direction:") + (vertical ? "column" : "row") +
-                      ";width:" + barWidth + ";" + Border(menu.BorderSize, menu.BorderStyle, c.BorderColorText);
+                      ";width:" + barWidth + ";" +
+                      Border(menu.BorderSize, menu.BorderStyle, c.BorderColorText);
     const std::string menuBg = c.MenuColorText.empty() ? std::string("transparent") : c.MenuColorText;
-    if (topImage > 0) bar += "background:" + menuBg + " " + Picture(prefix, "b", topImage) + " 0 0/auto 100% repeat;";
-    else if (menu.CellBorderSize > 0) bar += "background:" + c.CellBorderColorText + ";";
-    else bar += "background:" + menuBg + ";";
+    if (topImage > 0)
+        bar += "background:" + menuBg + " " + Picture(prefix, "b", topImage) + " 0 0/auto 100% repeat;";
+    else if (menu.CellBorderSize > 0)
+        bar += "background:" + c.CellBorderColorText + ";";
+    else
+        bar += "background:" + menuBg + ";";
     if (menu.CellBorderSize > 0 && topImage == 0)
         bar += "gap:" + Px(menu.CellBorderSize) + ";padding:" + Px(menu.CellBorderSize) + ";";
     rule(n + " .qvm-bar", bar);
@@ -111,10 +122,10 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     css += "}\n";
     if (topImage > 0) {
         if (vertical) {
-            rule(n + " .qvm-bar>li", "background:" + Picture(prefix, "l", topImage) + " left/" + Px(kDecorEndWidth) +
-                                         " 100% no-repeat," + Picture(prefix, "r", topImage) + " right/" +
-                                         Px(kDecorEndWidth) + " 100% no-repeat;padding-inline:" +
-                                         Px(kDecorEndWidth + menu.TopPadding));
+            rule(n + " .qvm-bar>li",
+                 "background:" + Picture(prefix, "l", topImage) + " left/" + Px(kDecorEndWidth) +
+                     " 100% no-repeat," + Picture(prefix, "r", topImage) + " right/" + Px(kDecorEndWidth) +
+                     " 100% no-repeat;padding-inline:" + Px(kDecorEndWidth + menu.TopPadding));
         } else {
             rule(n + " .qvm-bar::before," + n + " .qvm-bar::after",
                  "content:\"\";flex:none;width:" + Px(kDecorEndWidth) + ";background-size:100% 100%");
@@ -122,8 +133,9 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
             rule(n + " .qvm-bar::after", "background-image:" + Picture(prefix, "r", topImage));
             rule(n + " .qvm-bar>li+li", "margin-inline-start:" + Px(kDecorEndWidth));
             rule(n + " .qvm-bar>li+li::before",
-                 "content:\"\";position:absolute;inset-inline-start:-" + Px(kDecorEndWidth) + ";top:0;bottom:0;width:" +
-                     Px(kDecorEndWidth) + ";background:" + Picture(prefix, "s", topImage) + " 0 0/100% 100%");
+                 "content:\"\";position:absolute;inset-inline-start:-" + Px(kDecorEndWidth) +
+                     ";top:0;bottom:0;width:" + Px(kDecorEndWidth) +
+                     ";background:" + Picture(prefix, "s", topImage) + " 0 0/100% 100%");
         }
     }
     if (menu.MenuType == MENU_RELATIVE && !vertical && !menu.Separator.empty()) {
@@ -132,44 +144,46 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     }
 
     // ---- submenus ----
-    std::string sub = "display:none;position:absolute;z-index:1;flex-direction:column;width:" + Px(menu.SubmenuWidth) +
-                      ";" + Border(c.SubmenuBorderWidth, c.SubmenuBorderStyleText, c.SubmenuBorderColorText) +
-                      "background:" + c.SpaceColorText + ";" +
-                      FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, c.SubmenuFontSize,
-                               c.SubmenuFontWeightText, c.SubmenuFontStyleText) +
-                      "color:" + c.SubmenuFontColorText + ";text-align:" + TextAlign(menu.Align) + ";";
+    std::string sub =
+        "display:none;position:absolute;z-index:1;flex-direction:column;width:" + Px(menu.SubmenuWidth) +
+        ";" + Border(c.SubmenuBorderWidth, c.SubmenuBorderStyleText, c.SubmenuBorderColorText) +
+        "background:" + c.SpaceColorText + ";" +
+        FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, c.SubmenuFontSize,
+                 c.SubmenuFontWeightText, c.SubmenuFontStyleText) +
+        "color:" + c.SubmenuFontColorText + ";text-align:" + TextAlign(menu.Align) + ";";
     if (menu.SpaceSize > 0) sub += "gap:" + Px(menu.SpaceSize) + ";padding:" + Px(menu.SpaceSize) + ";";
     rule(n + " li ul", sub);
     rule(n + " li ul.qvm-row", "flex-direction:row;width:max-content");
     const int32_t offX = menu.SubmenuOffsetX, offY = menu.SubmenuOffsetY;
     if (vertical) {
         const int32_t shift = menu.SubmenuShift < 0 ? 0 : menu.SubmenuShift > 100 ? 100 : menu.SubmenuShift;
-        rule(n + " .qvm-bar>li>ul", "top:" + Px(offY) + ";inset-inline-start:calc(" + std::to_string(100 - shift) +
-                                        "% + " + Px(offX) + ")");
+        rule(n + " .qvm-bar>li>ul", "top:" + Px(offY) + ";inset-inline-start:calc(" +
+                                        std::to_string(100 - shift) + "% + " + Px(offX) + ")");
     } else {
         rule(n + " .qvm-bar>li>ul", "top:calc(100% + " + Px(offY) + ");inset-inline-start:" + Px(offX));
     }
     rule(n + " li li>ul", "top:0;inset-inline-start:100%");
-    std::string subItem = "min-height:" + Px(menu.SubmenuItemHeight) + ";padding:" + Px(menu.SubmenuPadding) + ";" +
-                          Border(menu.ItemBorderSize, menu.ItemBorderStyle, c.ItemBorderColorText) +
+    std::string subItem = "min-height:" + Px(menu.SubmenuItemHeight) + ";padding:" + Px(menu.SubmenuPadding) +
+                          ";" + Border(menu.ItemBorderSize, menu.ItemBorderStyle, c.ItemBorderColorText) +
                           "justify-content:" + Justify(menu.Align) + ";";
     const std::string subBg = c.SubmenuColorText;
-    if (subImage > 0) subItem += "background:" + subBg + " " + Picture(prefix, "sm", subImage) + " 0 0/auto 100% repeat;";
-    else subItem += "background:" + subBg + ";";
+    if (subImage > 0)
+        subItem += "background:" + subBg + " " + Picture(prefix, "sm", subImage) + " 0 0/auto 100% repeat;";
+    else
+        subItem += "background:" + subBg + ";";
     rule(n + " li li", subItem);
     rule(n + " li li>a", "justify-content:" + Justify(menu.Align));
     rule(n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + c.HighlightText);
-    rule(n + " li li:focus-within>a," + n + " li li.qvm-shown>a",
-         "color:" + c.SubmenuFontHighlightText);
+    rule(n + " li li:focus-within>a," + n + " li li.qvm-shown>a", "color:" + c.SubmenuFontHighlightText);
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
          "display:flex");
 
     // ---- icons ----
-    rule(n + " .qvm-icon", "flex:none;display:inline-flex;align-items:center;justify-content:center;color:" +
-                               c.IconColorText);
-    rule(n + " li li .qvm-icon", "width:" + Px(menu.IconColumnWidth) + ";align-self:stretch;background:" +
-                                     c.IconBackText);
+    rule(n + " .qvm-icon",
+         "flex:none;display:inline-flex;align-items:center;justify-content:center;color:" + c.IconColorText);
+    rule(n + " li li .qvm-icon",
+         "width:" + Px(menu.IconColumnWidth) + ";align-self:stretch;background:" + c.IconBackText);
 
     // ---- arrows ----
     if (arrowKind <= 1 && arrowMode > 0) {
@@ -177,34 +191,40 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
         const std::string down = triangles ? "\"\\25BE\"" : "\"\\2193\"";
         const std::string right = triangles ? "\"\\25B8\"" : "\"\\2192\"";
         const std::string left = triangles ? "\"\\25C2\"" : "\"\\2190\"";
-        const std::string arrow = "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText;
+        const std::string arrow =
+            "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText;
         std::string topSel = n + " .qvm-bar>li.qvm-p>a::after";
         std::string subSel = n + " li li.qvm-p>a::after";
         // Down arrows follow the label of a top item, right arrows stand at the item's end.
         if (arrowMode == 2 && menu.BackArrow.empty() && !vertical)
             rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + c.SeparatorColorText);
-        if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) rule(topSel, "content:" + right + ";" + arrow);
+        if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical)
+            rule(topSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
         if (menu.ForwardArrow.empty()) {
-            if (vertical && arrowMode == 2) rule("[dir=rtl]" + n + " .qvm-bar>li.qvm-p>a::after", "content:" + left);
+            if (vertical && arrowMode == 2)
+                rule("[dir=rtl]" + n + " .qvm-bar>li.qvm-p>a::after", "content:" + left);
             rule("[dir=rtl]" + n + " li li.qvm-p>a::after", "content:" + left);
         }
     }
-    rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
+    rule(n + " .qvm-arrow",
+         "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
 
     // ---- free HTML, extra HTML, the disclosure and menu buttons of the script ----
     rule(n + " .qvm-html", "flex:1 1 auto");
     rule(n + " .qvm-extra", "background:" + menuBg + ";padding:" + Px(menu.TopPadding));
-    rule(n + " .qvm-open", "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
-                           "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer;z-index:2");
+    rule(n + " .qvm-open",
+         "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
+         "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer;z-index:2");
     rule(n + " .qvm-open:focus-visible", "opacity:1");
-    rule(n + " .qvm-toggle", "display:none;align-items:center;gap:6px;font:inherit;color:" + c.FontColorText +
-                                 ";background:" + menuBg + ";" +
-                                 Border(menu.BorderSize > 0 ? menu.BorderSize : 1, menu.BorderStyle,
-                                        c.BorderColorText) +
-                                 "padding:6px 10px;min-height:44px;cursor:pointer");
+    rule(n + " .qvm-toggle",
+         "display:none;align-items:center;gap:6px;font:inherit;color:" + c.FontColorText +
+             ";background:" + menuBg + ";" +
+             Border(menu.BorderSize > 0 ? menu.BorderSize : 1, menu.BorderStyle, c.BorderColorText) +
+             "padding:6px 10px;min-height:44px;cursor:pointer");
     rule(n + " .qvm-burger", "width:18px;height:12px;border-block:2px solid currentColor;position:relative");
-    rule(n + " .qvm-burger::after", "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");
+    rule(n + " .qvm-burger::after",
+         "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");
 
     // ---- compact mode ----
     if (options.compactBelow > 0) {
@@ -216,8 +236,9 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
         rule(n + " .qvm-bar", "flex-direction:column;width:100%;max-width:100vw");
         rule(n + " .qvm-bar>li," + n + " li li", "width:auto;flex-wrap:wrap");
         // Over the item's own submenu width and offsets too.
-        rule(n + " li ul," + n + " li ul.qvm-row", "position:static;width:100%!important;margin:0!important;"
-                                                   "flex-direction:column;flex-basis:100%;padding-inline-start:12px");
+        rule(n + " li ul," + n + " li ul.qvm-row",
+             "position:static;width:100%!important;margin:0!important;"
+             "flex-direction:column;flex-basis:100%;padding-inline-start:12px");
         rule(n + " a", "min-height:44px");
         rule(n + " .qvm-open", "position:static;opacity:1;width:44px;min-height:44px");
         rule(n + " .qvm-open::before", "content:\"\\25BE\"");

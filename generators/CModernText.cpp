@@ -24,10 +24,10 @@ struct Entity {
 };
 // The entities the designer offers for separators and arrows, and the common ones.
 const Entity kEntities[] = {
-    {"amp", '&'},      {"lt", '<'},        {"gt", '>'},        {"quot", '"'},       {"apos", '\''},
-    {"nbsp", 0xA0},    {"middot", 0xB7},   {"bull", 0x2022},   {"ndash", 0x2013},   {"mdash", 0x2014},
-    {"raquo", 0xBB},   {"laquo", 0xAB},    {"rarr", 0x2192},   {"larr", 0x2190},    {"darr", 0x2193},
-    {"uarr", 0x2191},  {"rsaquo", 0x203A}, {"lsaquo", 0x2039}, {"hellip", 0x2026}, {"copy", 0xA9},
+    {"amp", '&'},     {"lt", '<'},        {"gt", '>'},        {"quot", '"'},      {"apos", '\''},
+    {"nbsp", 0xA0},   {"middot", 0xB7},   {"bull", 0x2022},   {"ndash", 0x2013},  {"mdash", 0x2014},
+    {"raquo", 0xBB},  {"laquo", 0xAB},    {"rarr", 0x2192},   {"larr", 0x2190},   {"darr", 0x2193},
+    {"uarr", 0x2191}, {"rsaquo", 0x203A}, {"lsaquo", 0x2039}, {"hellip", 0x2026}, {"copy", 0xA9},
 };
 }  // namespace
 
@@ -38,21 +38,36 @@ std::string EscapeMarkup(std::string_view text, bool quotes) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += quotes ? "&quot;" : "\""; break;
-        case '\'': out += quotes ? "&#39;" : "'"; break;
-        default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += quotes ? "&quot;" : "\"";
+                break;
+            case '\'':
+                out += quotes ? "&#39;" : "'";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 }  // namespace
 
-std::string CModernText::Html(std::string_view text) { return EscapeMarkup(text, false); }
+std::string CModernText::Html(std::string_view text) {
+    return EscapeMarkup(text, false);
+}
 
-std::string CModernText::Attribute(std::string_view text) { return EscapeMarkup(text, true); }
+std::string CModernText::Attribute(std::string_view text) {
+    return EscapeMarkup(text, true);
+}
 
 std::string CModernText::Url(std::string_view address) {
     std::string encoded;
@@ -112,8 +127,10 @@ std::string CModernText::CssContent(std::string_view html) {
                 }
             }
         }
-        if (known) i = semi;
-        else AppendCssChar(out, '&');
+        if (known)
+            i = semi;
+        else
+            AppendCssChar(out, '&');
     }
     out += '"';
     return out;

@@ -17,8 +17,6 @@ void CRelativeGenerator::Generate(const CGenerationContext& context, CScriptWrit
 void CRelativeGenerator::WritePrologue(const CGenerationContext& c, CScriptWriter& w) {
     const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
-    const std::string face = CMarkup::FaceText(menu.Font);
-    const std::string subFace = CMarkup::FaceText(menu.SubmenuFont);
 
     w.Append("var bBrowserOK; bBrowserOK = 0;");
     w.Append(
@@ -26,20 +24,8 @@ void CRelativeGenerator::WritePrologue(const CGenerationContext& c, CScriptWrite
         "bBrowserOK = 1;");
     w.Append("document.write('<STYLE>');");
 
-    const CScriptWriter::Fields top = {{"id", id},
-                                       {"color", c.FontColorText},
-                                       {"hover", c.FontHighlightText},
-                                       {"weight", c.FontWeightText},
-                                       {"face", face},
-                                       {"size", c.FontSize},
-                                       {"style", c.FontStyleText}};
-    const CScriptWriter::Fields sub = {{"id", id},
-                                       {"color", c.SubmenuFontColorText},
-                                       {"hover", c.SubmenuFontHighlightText},
-                                       {"weight", c.SubmenuFontWeightText},
-                                       {"face", subFace},
-                                       {"size", c.SubmenuFontSize},
-                                       {"style", c.SubmenuFontStyleText}};
+    const auto top = c.FontFields(false);
+    const auto sub = c.FontFields(true);
     w.Write(
         "document.write('a.MN${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
         "font-family: "
@@ -243,7 +229,7 @@ void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, C
          {"style", CMarkup::EscapeScriptText(menu.BorderStyle)},
          {"color", c.BorderColorText},
          {"weight", c.FontWeightText},
-         {"face", CMarkup::FaceText(menu.Font)},
+         {"face", c.FaceText},
          {"fontSize", c.FontSize},
          {"height", c.TopTextHeight}});
     w.Write(
@@ -357,7 +343,7 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CGenerationContext& c,
         "${weight}; font-family: ${face}; font-size:${size}px; \">');\r\n",
         {{"background", c.MenuColorText},
          {"weight", c.FontWeightText},
-         {"face", CMarkup::FaceText(menu.Font)},
+         {"face", c.FaceText},
          {"size", c.FontSize}});
 
     // A typed separator lands inside a single-quoted string like any item text.

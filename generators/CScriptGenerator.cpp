@@ -14,10 +14,17 @@ void GenerateInto(const CMenuDef& menu, int exportMode, std::string& out, CScrip
     CScriptWriter w(out, sink);
     w.Append(menu.JavaScript);
     switch (menu.MenuType) {
-    case MENU_RELATIVE: CRelativeGenerator::Generate(context, w); break;
-    case MENU_FIXED: CFixedGenerator::Generate(context, w); break;
-    case MENU_STANDARD: CStandardGenerator::Generate(context, w); break;
-    default: break;
+        case MENU_RELATIVE:
+            CRelativeGenerator::Generate(context, w);
+            break;
+        case MENU_FIXED:
+            CFixedGenerator::Generate(context, w);
+            break;
+        case MENU_STANDARD:
+            CStandardGenerator::Generate(context, w);
+            break;
+        default:
+            break;
     }
 }
 }  // namespace

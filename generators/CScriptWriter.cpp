@@ -16,14 +16,14 @@ void AppendValue(std::string& out, const CScriptWriter::Field& field) {
     out.append(digits, end);
 }
 
-const CScriptWriter::Field* Find(CScriptWriter::Fields fields, std::string_view name) {
+const CScriptWriter::Field* Find(std::span<const CScriptWriter::Field> fields, std::string_view name) {
     for (const CScriptWriter::Field& field : fields)
         if (field.name == name) return &field;
     return nullptr;
 }
 }  // namespace
 
-CScriptWriter& CScriptWriter::Write(std::string_view tmpl, Fields fields) {
+CScriptWriter& CScriptWriter::Write(std::string_view tmpl, std::span<const Field> fields) {
     const size_t old = m_out.size();
     size_t from = 0;
     for (;;) {

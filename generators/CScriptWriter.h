@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,7 +43,11 @@ public:
     // Appends the template with each ${name} replaced by the value of that name. A
     // name without a value, or a "${" without its "}", is a fault of the template and
     // raises std::logic_error with the text left as it was.
-    CScriptWriter& Write(std::string_view tmpl, Fields fields = {});
+    CScriptWriter& Write(std::string_view tmpl, Fields fields = {}) {
+        return Write(tmpl, std::span<const Field>(fields.begin(), fields.size()));
+    }
+    // The same with values kept in a list of their own (see CGenerationContext::FontFields).
+    CScriptWriter& Write(std::string_view tmpl, std::span<const Field> fields);
     // Appends a text that is ready as it is.
     CScriptWriter& Append(std::string_view text) {
         m_out.append(text);

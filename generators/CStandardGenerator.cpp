@@ -63,24 +63,8 @@ private:
     }
 
     void WriteStyles() {
-        const std::string face = CMarkup::FaceText(m.Font);
-        const std::string subFace = CMarkup::FaceText(m.SubmenuFont);
-        // The fonts of the top items and of the sub items.
-        const CScriptWriter::Fields top = {{"id", id},
-                                           {"color", c.FontColorText},
-                                           {"hover", c.FontHighlightText},
-                                           {"weight", c.FontWeightText},
-                                           {"face", face},
-                                           {"size", c.FontSize},
-                                           {"style", c.FontStyleText},
-                                           {"align", c.EffectiveAlign}};
-        const CScriptWriter::Fields sub = {{"id", id},
-                                           {"color", c.SubmenuFontColorText},
-                                           {"hover", c.SubmenuFontHighlightText},
-                                           {"weight", c.SubmenuFontWeightText},
-                                           {"face", subFace},
-                                           {"size", c.SubmenuFontSize},
-                                           {"style", c.SubmenuFontStyleText}};
+        const auto top = c.FontFields(false);
+        const auto sub = c.FontFields(true);
         w.Append("document.write('<STYLE type=\"text/css\">');\r\n");
         w.Write("document.write('#menuspan${id} { position:absolute; width:${width}px; }');\r\n",
                 {{"id", id}, {"width", W}});
@@ -111,8 +95,9 @@ private:
              {"style", c.SubmenuBorderStyleText}});
         w.Write(
             "document.write('td.topcell${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
-            "font-family: ${face}; font-size: ${size}px; font-style:${style}; text-align:${align}; }');\r\n",
+            "font-family: ${face}; font-size: ${size}px; font-style:${style};",
             top);
+        w.Write(" text-align:${align}; }');\r\n", {{"align", c.EffectiveAlign}});
         w.Write(
             "document.write('a.topitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
             "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
@@ -183,13 +168,7 @@ private:
         w.Write("function timermenu${id}()\r\n{\r\n", f);
         w.Write(clearTimer, f).Write(startTimer, f).Append("}\r\n");
 
-        w.Write("function hidemenu${id}(menuname)\r\n{\r\n", f);
-        w.Write("if(thisbrowser${id}=='NN4') document.layers[menuname].visibility = 'hidden';\r\n", f);
-        w.Write("if(thisbrowser${id}=='IE') document.all[menuname].style.visibility = 'hidden';\r\n", f);
-        w.Write(
-            "if(thisbrowser${id}=='NN6') document.getElementById(menuname).style.visibility = 'hidden';\r\n",
-            f);
-        w.Append("}\r\n");
+        CMarkup::WriteHideMenuFunction(w, id);
 
         w.Write("function hilite${id}(menuitem) \r\n{\r\n", f);
         w.Write("if(typeof(currentpage${id})!='undefined' && menuitem==currentpage${id}) return;\r\n", f);
