@@ -5,10 +5,7 @@
 #include "document/dialogs/CIconImageDialog.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
-
-namespace {
-constexpr int IDC_BROWSE = 1029;
-}
+#include "res/resource.h"
 
 CIconImageFace::CIconImageFace(CIconImageDialog& model, IUserInterface& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 250, 86, parent) {
