@@ -139,33 +139,32 @@ void CRelativeGenerator::WriteSubCalls(const CGenerationContext& c, const CMenuI
     }
 }
 
-void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, CScriptWriter& w) {
+void CRelativeGenerator::WriteSubmenuFunctions(const CGenerationContext& c, bool vertical, CScriptWriter& w) {
     const CMenuDef& menu = c.Menu;
-    const std::string& id = menu.MenuId;
-    const CScriptWriter::Fields f = {{"id", id},
-                                     {"align", CMarkup::EscapeScriptText(menu.Align)},
+    // V and H name the functions of the two orientations; a vertical menu's cells do not wrap.
+    const CScriptWriter::Fields f = {{"id", menu.MenuId},
+                                     {"o", vertical ? "V" : "H"},
+                                     {"nowrap", vertical ? " NOWRAP" : ""},
+                                     {"freeNowrap", vertical ? " NOWRAP" : " "},
                                      {"spacing", menu.SpaceSize},
                                      {"padding", menu.SubmenuPadding}};
-    // The opening of a sub item's row, and of a top item's row with its handlers.
     const char* const row =
-        "document.write('<tr><td NOWRAP id=\"X' + ItemID + '\" class=\"MTD${id}\" onMouseOver=\"HLT${id}(X' "
-        "+ "
+        "document.write('<tr><td${nowrap} id=\"X' + ItemID + '\" class=\"MTD${id}\" "
+        "onMouseOver=\"HLT${id}(X' + "
         "ItemID + ',' + ItemID + ');\" onMouseOut=\"UHLT${id}(X' + ItemID + ',' + ItemID + ');\">');\r\n";
-    const char* const topRow =
-        "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT${id}(X' "
-        "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT${id}(X' + MenuID "
-        "+ ',T' + MenuID + ');\"><td ALIGN=\"${align}\">";
 
-    w.Write("function WSBV${id}(MenuId){\n\r", f);
+    w.Write("function WSB${o}${id}(MenuId){\n\r", f);
     w.Append(
         "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
         "\">');\r\n");
+    // A horizontal menu's submenu opens one line below the bar.
+    if (!vertical) w.Append("document.write('&nbsp;<br>');\r\n");
     w.Write(
         "document.write('<table class=\"MT${id}\" cellspacing=${spacing} cellpadding=${padding} "
         "onMouseOut=\"CloseMenu(' + MenuId + ');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
         f);
 
-    w.Write("function WSIV${id}(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", f);
+    w.Write("function WSI${o}${id}(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", f);
     w.Write(row, f);
     w.Write(
         "document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
@@ -173,14 +172,30 @@ void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, C
         "'</a></span></td></tr>');}\r\n",
         f);
 
-    w.Write("function WSFV${id}(ItemID,ItemFree){\r\n", f);
+    w.Write("function WSF${o}${id}(ItemID,ItemFree){\r\n", f);
     w.Write(row, f);
     w.Write(
-        "document.write('<span id=\"' + ItemID + '\" class=\"MSI${id}\" NOWRAP>' + ItemFree + "
+        "document.write('<span id=\"' + ItemID + '\" class=\"MSI${id}\"${freeNowrap}>' + ItemFree + "
         "'</span></td></tr>');}\r\n",
         f);
 
-    w.Append("function CloseSubBoxV(){document.write('</table></span>');}\n");
+    w.Write("function CloseSubBox${o}(){document.write('</table></span>');}\n", f);
+}
+
+void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, CScriptWriter& w) {
+    const CMenuDef& menu = c.Menu;
+    const std::string& id = menu.MenuId;
+    const CScriptWriter::Fields f = {{"id", id},
+                                     {"align", CMarkup::EscapeScriptText(menu.Align)},
+                                     {"spacing", menu.SpaceSize},
+                                     {"padding", menu.SubmenuPadding}};
+    // The opening of a top item's row, with its handlers.
+    const char* const topRow =
+        "document.write('<tr id=\"X' + MenuID + '\" onMouseOver=\"OpenMenu(' + MenuID + ');THLT${id}(X' "
+        "+ MenuID + ',T' + MenuID + ');\" onMouseOut=\"CloseMenu(' + MenuID + ');TUHLT${id}(X' + MenuID "
+        "+ ',T' + MenuID + ');\"><td ALIGN=\"${align}\">";
+
+    WriteSubmenuFunctions(c, true, w);
 
     w.Write("function WTIV${id}(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
     w.Write(topRow, f);
@@ -265,38 +280,7 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CGenerationContext& c,
     const std::string& id = menu.MenuId;
     const CScriptWriter::Fields f = {
         {"id", id}, {"spacing", menu.SpaceSize}, {"padding", menu.SubmenuPadding}};
-    // The opening of a sub item's row.
-    const char* const row =
-        "document.write('<tr><td id=\"X' + ItemID + '\" class=\"MTD${id}\" onMouseOver=\"HLT${id}(X' + "
-        "ItemID "
-        "+ ',' + ItemID + ');\" onMouseOut=\"UHLT${id}(X' + ItemID + ',' + ItemID + ');\">');\r\n";
-
-    w.Write("function WSBH${id}(MenuId){\n\r", f);
-    w.Append(
-        "document.write('<span id=' + MenuId + ' STYLE=\"position:absolute; visibility:hidden; zorder:1; "
-        "\">');\r\n");
-    w.Append("document.write('&nbsp;<br>');\r\n");
-    w.Write(
-        "document.write('<table class=\"MT${id}\" cellspacing=${spacing} cellpadding=${padding} "
-        "onMouseOut=\"CloseMenu(' + MenuId + ');\" onMouseOver=\"OpenMenu(' + MenuId + ');\">');} \r\n",
-        f);
-
-    w.Write("function WSIH${id}(ItemID,ItemName,ItemURL,MenuID,ItemTitle,ItemTarget){\r\n", f);
-    w.Write(row, f);
-    w.Write(
-        "document.write('<span NOWRAP><a href=\"' + ItemURL + '\" title=\"' + ItemTitle + '\" "
-        "class=\"SMN${id}\" target=\"' + ItemTarget + '\" id=\"' + ItemID + '\">' + ItemName + "
-        "'</a></span></td></tr>');}\r\n",
-        f);
-
-    w.Write("function WSFH${id}(ItemID,ItemFree){\r\n", f);
-    w.Write(row, f);
-    w.Write(
-        "document.write('<span id=\"' + ItemID + '\" class=\"MSI${id}\" >' + ItemFree + "
-        "'</span></td></tr>');}\r\n",
-        f);
-
-    w.Append("function CloseSubBoxH(){document.write('</table></span>');}\n");
+    WriteSubmenuFunctions(c, false, w);
 
     w.Write("function WTIH${id}(MenuID,MenuName,MenuURL,MenuTitle,MenuTarget){\n", f);
     w.Write(

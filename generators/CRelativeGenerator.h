@@ -20,6 +20,8 @@ private:
     // ("WTIV"), html the function for an item of HTML; with an ID, the item's ID comes first.
     static void WriteTopCall(const CGenerationContext& context, const CMenuItem& top, const char* kind,
                              const char* html, bool withId, CScriptWriter& w);
+    // The functions that write a submenu box and its items, for one orientation.
+    static void WriteSubmenuFunctions(const CGenerationContext& context, bool vertical, CScriptWriter& w);
     // The calls of the sub items of top, each followed by its colour line.
     static void WriteSubCalls(const CGenerationContext& context, const CMenuItem& top, bool vertical,
                               CScriptWriter& w);
