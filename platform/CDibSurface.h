@@ -16,13 +16,9 @@ struct CPixelRect {
 // and Unlock; a window draws it (the designer turns it into an image).
 class CDibSurface {
 public:
-    static constexpr int kHeaderSize = 40;
-
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     bool IsEmpty() const { return m_bits.empty(); }
-    // The bitmap header's image size: width * height * 4.
-    uint32_t ImageSize() const { return static_cast<uint32_t>(m_bits.size() * 4); }
 
     // A new size frees the pixels and gives zeroed ones (none when width or height is 0);
     // the current size keeps them.

@@ -9,7 +9,7 @@ TEST(DibSurface, ResizeKeepsOrZeroesOrFrees) {
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_EQ(s.Bits(), nullptr);
     s.Resize(3, 2);
-    EXPECT_EQ(s.ImageSize(), 24u);
+    EXPECT_NE(s.Bits(), nullptr);
     s.Fill(0x123456);
     s.Resize(3, 2);
     EXPECT_EQ(s.Pixel(2, 1), 0x123456u);
