@@ -260,19 +260,17 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string at = where + "." + it.key();
         if (it.key() == "FaceName") {
-            std::string face;
             auto bytes = it->is_string() ? std::nullopt : HexBytes(*it, at);
             if (bytes && bytes->size() == sizeof lf.lfFaceName) {
-                // All 32 bytes, as older dumps wrote them.
-                face = *bytes;
-            } else {
-                face = bytes ? *bytes : TextFromJson(*it, at);
-                if (face.size() >= sizeof lf.lfFaceName) Fail(at, "a face name has at most 31 bytes");
-                if (face.find('\0') != std::string::npos) Fail(at, "a face name holds no zero byte");
+                // All 32 bytes, as older dumps wrote them, terminated as a loaded font always is.
+                std::memcpy(lf.lfFaceName, bytes->data(), sizeof lf.lfFaceName);
+                lf.lfFaceName[sizeof lf.lfFaceName - 1] = 0;
+                continue;
             }
-            std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
-            std::memcpy(lf.lfFaceName, face.data(), face.size());
-            lf.lfFaceName[sizeof lf.lfFaceName - 1] = 0;  // as a loaded font always has
+            const std::string face = bytes ? *bytes : TextFromJson(*it, at);
+            if (face.size() >= sizeof lf.lfFaceName) Fail(at, "a face name has at most 31 bytes");
+            if (face.find('\0') != std::string::npos) Fail(at, "a face name holds no zero byte");
+            SetFaceName(lf, face);
             continue;
         }
         const FontMember* m = nullptr;
