@@ -35,7 +35,7 @@ long long Number(const CControlValues& v, int id, long long otherwise) {
 
 std::string Text(const CControlValues& v, int id) { return CDialogExchange::TextOf(v, id); }
 
-void Set(CControlValues& v, int id, CControlValue value) { v[Rules::Key(id)] = std::move(value); }
+void Set(CControlValues& v, int id, CControlValue value) { v[CDialogExchange::Key(id)] = std::move(value); }
 
 int IndexOf(const int (&ids)[3], int id) {
     for (int i = 0; i < 3; ++i)
@@ -203,7 +203,7 @@ bool CColorDialogRules::IsControlEnabled(int controlId, const CControlValues& sh
 }
 
 int CColorDialogRules::Component(int index, const CControlValues& values, const CControlValues& shown) {
-    if (values.count(Key(kFields[index]))) return TypedComponent(Text(values, kFields[index]));
+    if (values.count(CDialogExchange::Key(kFields[index]))) return TypedComponent(Text(values, kFields[index]));
     return Slider(shown, index);
 }
 

@@ -55,6 +55,4 @@ public:
     static std::optional<int> Opacity(const CControlValues& shown);
     // The number a number field's text stands for, modulo 256 (no digits give 0).
     static int TypedComponent(const std::string& text);
-
-    static std::string Key(int controlId) { return std::to_string(controlId); }
 };

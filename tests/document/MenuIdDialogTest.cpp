@@ -2,6 +2,7 @@
 // keeps those names valid.
 #include <gtest/gtest.h>
 
+#include "document/dialogs/CDialogExchange.h"
 #include "document/dialogs/CMenuIdDialog.h"
 #include "res/resource.h"
 
@@ -19,7 +20,7 @@ TEST(MenuIdDialog, TakesLettersDigitsAndUnderscoresOnly) {
     for (const Case& c : cases) {
         CMenuIdDialog d;
         d.m_strMenuId = "old";
-        const auto refusal = d.Apply({{std::to_string(IDC_EDIT1), std::string(c.typed)}});
+        const auto refusal = d.Apply({{CDialogExchange::Key(IDC_EDIT1), std::string(c.typed)}});
         if (c.taken) {
             EXPECT_FALSE(refusal) << c.typed;
             EXPECT_EQ(d.m_strMenuId, c.typed);

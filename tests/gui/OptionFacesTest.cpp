@@ -18,6 +18,7 @@
 #include "dialogs/CQtText.h"
 #include "dialogs/CTemplateDialog.h"
 #include "document/dialogs/CBorderDialog.h"
+#include "document/dialogs/CDialogExchange.h"
 #include "document/dialogs/CExportOptionsDialog.h"
 #include "document/dialogs/CFixedOptionsDialog.h"
 #include "document/dialogs/CHtmlCodeDialog.h"
@@ -245,7 +246,7 @@ void OptionFacesTest::opensShowsAndRoundTrips() {
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     for (const auto& [key, value] : before) {
-        if (key == std::to_string(CHtmlCodeDialog::IDC_CODE)) continue;  // shown with the box's line ends
+        if (key == CDialogExchange::Key(CHtmlCodeDialog::IDC_CODE)) continue;  // shown with the box's line ends
         const auto shown = face->Shown();
         QVERIFY2(shown.count(key), key.c_str());
         QVERIFY2(shown.at(key) == value, key.c_str());
