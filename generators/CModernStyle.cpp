@@ -1,7 +1,5 @@
 #include "generators/CModernStyle.h"
 
-#include <cstring>
-
 #include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
 #include "generators/CModernMarkup.h"
@@ -18,10 +16,8 @@ std::string Px(int32_t v) {
 
 std::string FontRule(const LOGFONT& font, int32_t size, const std::string& weight, const std::string& style) {
     std::string rule;
-    if (font.lfFaceName[0]) {
-        const std::string face(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+    if (const std::string face = FaceNameOf(font); !face.empty())
         rule += "font-family:" + CModernText::CssString(face) + ",sans-serif;";
-    }
     if (size > 0) rule += "font-size:" + Px(size) + ";";
     if (!weight.empty() && weight != "0") rule += "font-weight:" + weight + ";";
     rule += "font-style:" + style + ";";
