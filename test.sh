@@ -8,20 +8,6 @@ build=${QV_BUILD_DIR:-build}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQV_WERROR=ON
 cmake --build "$build" -j"$(nproc)"
 
-# A second compiler sees other faults: everything is built with clang too, warnings
-# as errors. It needs no test run, so it compiles at low priority beside the tests.
-clang_pid=
-if command -v clang++ >/dev/null 2>&1; then
-    clang_build=${QV_CLANG_BUILD_DIR:-build-clang}
-    mkdir -p "$clang_build"
-    (cmake -S . -B "$clang_build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-         -DQV_BUILD_BENCH=OFF -DQV_WERROR=ON &&
-     nice -n 19 cmake --build "$clang_build" -j"$(nproc)") >"$clang_build/build.log" 2>&1 &
-    clang_pid=$!
-else
-    echo "clang build skipped: it needs clang (scripts/install-deps test)"
-fi
-
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" | tee "$build/ctest.log"
 
 # The cases of unwritable folders skip themselves as root, for whom mode bits stop
@@ -37,14 +23,22 @@ if [ "$(id -u)" -eq 0 ] && command -v setpriv >/dev/null 2>&1; then
     fi
 fi
 
-if [ -n "$clang_pid" ]; then
-    if wait "$clang_pid"; then
+# A second compiler sees other faults: everything is built with clang too, warnings
+# as errors (no test run), after the tests so that it never slows them.
+if command -v clang++ >/dev/null 2>&1; then
+    clang_build=${QV_CLANG_BUILD_DIR:-build-clang}
+    mkdir -p "$clang_build"
+    if (cmake -S . -B "$clang_build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DQV_BUILD_BENCH=OFF -DQV_WERROR=ON &&
+        cmake --build "$clang_build" -j"$(nproc)") >"$clang_build/build.log" 2>&1; then
         echo "clang build: everything built without a warning"
     else
         grep -E 'warning|error' "$clang_build/build.log" | head -n 60
         echo "the clang build failed; its log is $clang_build/build.log" >&2
         exit 1
     fi
+else
+    echo "clang build skipped: it needs clang (scripts/install-deps test)"
 fi
 
 # Short, bounded fuzz runs of every reader and of the generators, side by side, where
