@@ -8,7 +8,7 @@
 namespace {
 void AppendValue(std::string& out, const CScriptWriter::Field& field) {
     if (!field.isNumber) {
-        out.append(field.text);
+        out.append(field.Text());
         return;
     }
     char digits[24];

@@ -18,10 +18,13 @@ class CScriptSink;
 // by the author is written as it stands.
 class CScriptWriter {
 public:
-    // One named value of a template.
+    // One named value of a template. A text given as a temporary is kept by the field
+    // itself, so a list of fields may be kept in a variable and used line after line.
     struct Field {
         Field(std::string_view fieldName, std::string_view value) : name(fieldName), text(value) {}
         Field(std::string_view fieldName, const std::string& value) : name(fieldName), text(value) {}
+        Field(std::string_view fieldName, std::string&& value)
+            : name(fieldName), owned(std::move(value)), isOwned(true) {}
         Field(std::string_view fieldName, const char* value) : name(fieldName), text(value) {}
         Field(std::string_view fieldName, int32_t value) : name(fieldName), number(value), isNumber(true) {}
         Field(std::string_view fieldName, uint32_t value)
@@ -30,10 +33,14 @@ public:
         // A character would pass as its code; write it as a text.
         Field(std::string_view, char) = delete;
 
+        std::string_view Text() const { return isOwned ? std::string_view(owned) : text; }
+
         std::string_view name;
         std::string_view text;
+        std::string owned;
         int64_t number = 0;
         bool isNumber = false;
+        bool isOwned = false;
     };
     using Fields = std::initializer_list<Field>;
 

@@ -17,6 +17,14 @@ TEST(ScriptWriter, FillsNamedValuesWhereverTheyStand) {
     EXPECT_EQ(CScriptWriter::Fill("${a}${b}", {{"b", 2u}, {"a", "one"}}), "one2");
 }
 
+// Values made on the spot stay whole for as long as a list of fields is kept.
+TEST(ScriptWriter, AKeptListHoldsItsOwnTexts) {
+    const CScriptWriter::Fields f = {{"a", std::string(100, 'x')}, {"b", std::to_string(12345678901234)}};
+    const std::string other(100, 'y');  // would take the place a dropped text left
+    EXPECT_EQ(CScriptWriter::Fill("${a}|${b}", f), std::string(100, 'x') + "|12345678901234");
+    EXPECT_EQ(other, std::string(100, 'y'));
+}
+
 TEST(ScriptWriter, AFaultyTemplateLeavesTheTextAsItWas) {
     std::string out = "kept";
     CScriptWriter w(out);
