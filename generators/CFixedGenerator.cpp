@@ -23,7 +23,7 @@ void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideS
     w.Write("function open${layer}()\r\n{\r\n", f);
     w.Write("showmenu${id}('${layer}');\r\n", f);
     w.Write("if(hidetimer${id}) clearTimeout(hidetimer${id});\r\n", f);
-    w.Append(hide.Except(&list, parentList));
+    hide.WriteExcept(w, &list, parentList);
     w.Append("}\r\n");
 }
 
@@ -158,8 +158,10 @@ private:
             w.Write(clearTimer, f).Write(startTimer, f).Append("\r\n}\r\n");
         }
 
-        // Every open function repeats nearly all hide lines, so they go to the sink as
-        // they are written.
+        // Every open function repeats nearly all hide lines: held whole, room is made for
+        // them at once on top of the first guess (which holds the layers still to come);
+        // with a sink they go out as they are written.
+        w.Reserve(hide.Count() * (hide.Text().size() + 128));
         for (const CMenuItem* top = m.FirstItem; top; top = top->Next) {
             if (!top->FirstChild) continue;
             WriteOpenFunction(w, m, hide, *top->FirstChild, nullptr);
@@ -384,7 +386,10 @@ void CFixedGenerator::Generate(CGenerationContext& context, CScriptWriter& w) {
 
 std::string CFixedGenerator::GetHideOthersScript(const CMenuDef& menu, const CMenuItem* chain,
                                                  const CMenuItem* keep1, const CMenuItem* keep2) {
-    return CFixedHideScript(menu, chain).Except(keep1, keep2);
+    std::string out;
+    CScriptWriter w(out);
+    CFixedHideScript(menu, chain).WriteExcept(w, keep1, keep2);
+    return out;
 }
 
 std::string CFixedGenerator::GetOpenFunction(const CMenuDef& menu, const CMenuItem* list,

@@ -28,17 +28,16 @@ size_t CFixedHideScript::IndexOf(const CMenuItem* first) const {
     return found == m_index.end() ? npos : found->second;
 }
 
-std::string CFixedHideScript::Except(const CMenuItem* keep1, const CMenuItem* keep2) const {
+void CFixedHideScript::WriteExcept(CScriptWriter& w, const CMenuItem* keep1, const CMenuItem* keep2) const {
     size_t skip1 = IndexOf(keep1), skip2 = IndexOf(keep2);
     if (skip1 > skip2) std::swap(skip1, skip2);
     if (skip1 == skip2) skip2 = npos;
-    std::string out;
+    const std::string_view text = m_text;
     size_t from = 0;
     for (const size_t skip : {skip1, skip2}) {
         if (skip == npos) continue;
-        out.append(m_text, from, m_starts[skip] - from);
+        w.Append(text.substr(from, m_starts[skip] - from));
         from = m_starts[skip + 1];
     }
-    out.append(m_text, from, std::string::npos);
-    return out;
+    w.Append(text.substr(from));
 }

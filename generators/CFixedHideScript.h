@@ -6,6 +6,7 @@
 
 class CMenuDef;
 class CMenuItem;
+class CScriptWriter;
 
 // The "hide this layer" lines of every list below a chain, in depth-first order,
 // built once. Every open function of a fixed menu repeats them all but one or two,
@@ -19,9 +20,10 @@ public:
     // Index of the list that starts with first, or npos when it is not below the chain.
     size_t IndexOf(const CMenuItem* first) const;
     const std::string& Text() const { return m_text; }
+    size_t Count() const { return m_index.size(); }
 
-    // Every line except those of the lists that start with keep1 and keep2 (null: none).
-    std::string Except(const CMenuItem* keep1, const CMenuItem* keep2) const;
+    // Writes every line except those of the lists that start with keep1 and keep2 (null: none).
+    void WriteExcept(CScriptWriter& w, const CMenuItem* keep1, const CMenuItem* keep2) const;
 
 private:
     void Collect(const CMenuDef& menu, const CMenuItem* chain);

@@ -17,27 +17,18 @@ struct Escapes {
 };
 
 void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
-    for (const char c : text) {
-        switch (c) {
-            case '\\':
-                out.append(e.backslash ? "\\\\" : "\\");
-                break;
-            case '\'':
-                out.append("\\'");
-                break;
-            case '"':
-                out.append(e.quote ? "%22" : "\"");
-                break;
-            case '\r':
-                out.append(e.lineBreaks ? "\\r" : "\r");
-                break;
-            case '\n':
-                out.append(e.lineBreaks ? "\\n" : "\n");
-                break;
-            default:
-                out.push_back(c);
+    size_t from = 0;
+    for (size_t at; (at = text.find_first_of("\\'\"\r\n", from)) != std::string::npos; from = at + 1) {
+        out.append(text, from, at - from);
+        switch (text[at]) {
+        case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
+        case '\'': out.append("\\'"); break;
+        case '"': out.append(e.quote ? "%22" : "\""); break;
+        case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
+        default: out.append(e.lineBreaks ? "\\n" : "\n"); break;
         }
     }
+    out.append(text, from);
 }
 
 std::string Escaped(const std::string& text, Escapes e) {

@@ -62,6 +62,11 @@ public:
     }
     // Hands the text to the sink once it has grown large (see CScriptSink::Spill).
     void Spill();
+    // Makes room at once for extra bytes on top of the room the text has already, where
+    // the text is held whole.
+    void Reserve(size_t extra) {
+        if (!m_sink) m_out.reserve(m_out.capacity() + extra);
+    }
 
     // A filled template as a text of its own, for parts that are written more than once.
     static std::string Fill(std::string_view tmpl, Fields fields);
