@@ -13,10 +13,6 @@ int64_t Percent(int64_t value, int64_t percent) {
     return value * percent / 100;
 }
 
-int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
-    return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
-}
-
 void WriteOpenFunction(CScriptWriter& w, const CMenuDef& menu, const CFixedHideScript& hide,
                        const CMenuItem& list, const CMenuItem* parentList) {
     const CScriptWriter::Fields f = {{"id", menu.MenuId}, {"layer", list.GetSubmenuId(menu.MenuId)}};
@@ -92,7 +88,7 @@ private:
         const int64_t back = 100 - int64_t{m.SubmenuShift};
         for (const CMenuItem* item = m.FirstItem; item; item = item->Next) {
             c.SetPosition(*item, CMenuDef::Wrap32(x), CMenuDef::Wrap32(y));
-            const int32_t sw = ListWidth(m, *item);
+            const int32_t sw = CFixedLayer::ListWidth(m, *item);
             if (horizontal) {
                 if (item->FirstChild)
                     c.LayoutFixedPositions(

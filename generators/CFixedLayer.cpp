@@ -5,20 +5,17 @@
 #include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 
-namespace {
-bool HasIconColumn(const CMenuDef& menu, const CMenuItem& parent) {
-    return (menu.IconMode == 2 || menu.IconMode == 3) && (parent.SubmenuFlags & 1) == 0;
+int32_t CFixedLayer::ListWidth(const CMenuDef& menu, const CMenuItem& parent) {
+    return parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth;
 }
-}  // namespace
 
 void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, const CMenuItem& parent,
                         CScriptWriter& w) {
     const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
     const std::string layer = first.GetSubmenuId(id);
-    const uint32_t arrowMode = CMarkup::ArrowMode(menu);
-    const bool arrows = arrowMode == 1 || arrowMode == 2;
-    const bool icons = HasIconColumn(menu, parent);
+    const bool arrows = CMarkup::HasSubmenuArrows(menu);
+    const bool icons = CMarkup::HasIconColumn(menu, parent);
     const std::string align = CMarkup::EscapeScriptText(menu.Align);
     const CGenerationContext::Position place = c.PositionOf(first);
 
@@ -36,7 +33,7 @@ void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, con
         {{"layer", layer},
          {"space", c.SpaceColorText},
          {"id", id},
-         {"width", parent.SubmenuWidth > 0 ? parent.SubmenuWidth : menu.SubmenuWidth},
+         {"width", ListWidth(menu, parent)},
          {"spacing", menu.SpaceSize},
          {"padding", menu.SubmenuPadding}});
 

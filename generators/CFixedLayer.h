@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 
 class CGenerationContext;
+class CMenuDef;
 class CMenuItem;
 class CScriptWriter;
 
@@ -11,4 +13,6 @@ public:
     // Reads the place of first from the context, so the layout must have run.
     static void Write(const CGenerationContext& context, const CMenuItem& first, const CMenuItem& parent,
                       CScriptWriter& w);
+    // The width of the layer of parent's list: its own when above zero, else the menu's.
+    static int32_t ListWidth(const CMenuDef& menu, const CMenuItem& parent);
 };

@@ -21,11 +21,21 @@ void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
     for (size_t at; (at = text.find_first_of("\\'\"\r\n", from)) != std::string::npos; from = at + 1) {
         out.append(text, from, at - from);
         switch (text[at]) {
-        case '\\': out.append(e.backslash ? "\\\\" : "\\"); break;
-        case '\'': out.append("\\'"); break;
-        case '"': out.append(e.quote ? "%22" : "\""); break;
-        case '\r': out.append(e.lineBreaks ? "\\r" : "\r"); break;
-        default: out.append(e.lineBreaks ? "\\n" : "\n"); break;
+            case '\\':
+                out.append(e.backslash ? "\\\\" : "\\");
+                break;
+            case '\'':
+                out.append("\\'");
+                break;
+            case '"':
+                out.append(e.quote ? "%22" : "\"");
+                break;
+            case '\r':
+                out.append(e.lineBreaks ? "\\r" : "\r");
+                break;
+            default:
+                out.append(e.lineBreaks ? "\\n" : "\n");
+                break;
         }
     }
     out.append(text, from);
@@ -193,6 +203,15 @@ std::string CMarkup::GetNoScriptHtml(const CMenuDef& menu) {
 
 uint32_t CMarkup::ArrowMode(const CMenuDef& menu) {
     return menu.ArrowStyle & 0xFFFF;
+}
+
+bool CMarkup::HasSubmenuArrows(const CMenuDef& menu) {
+    const uint32_t mode = ArrowMode(menu);
+    return mode == 1 || mode == 2;
+}
+
+bool CMarkup::HasIconColumn(const CMenuDef& menu, const CMenuItem& parent) {
+    return (menu.IconMode == 2 || menu.IconMode == 3) && (parent.SubmenuFlags & 1) == 0;
 }
 
 int32_t CMarkup::HideDelayMs(const CMenuDef& menu) {

@@ -52,6 +52,11 @@ public:
     // Which items get an arrow cell: the low 16 bits of ArrowStyle (0 none,
     // 1 submenus only, 2 top menu and submenus).
     static uint32_t ArrowMode(const CMenuDef& menu);
+    // Whether the sub items get an arrow column (arrow modes 1 and 2).
+    static bool HasSubmenuArrows(const CMenuDef& menu);
+    // Whether the submenu of parent has an icon column: icon mode 2 or 3, unless bit 0
+    // of the parent's SubmenuFlags turns it off.
+    static bool HasIconColumn(const CMenuDef& menu, const CMenuItem& parent);
     // The hide delay of the timers in milliseconds: AutoHideDelay x 1000 truncated
     // toward zero; a delay beyond the range of a 32-bit number is held at its end.
     static int32_t HideDelayMs(const CMenuDef& menu);

@@ -12,9 +12,7 @@ constexpr int32_t kHebrew = 6;
 
 bool IconsOnLevel(const CMenuDef& menu, const CMenuItem& item, int level) {
     if (level == 0) return menu.IconMode == 1 || menu.IconMode == 3;
-    if (menu.IconMode != 2 && menu.IconMode != 3) return false;
-    // Bit 0 of the parent's SubmenuFlags turns the icon column of its submenu off.
-    return !(item.Parent && (item.Parent->SubmenuFlags & 1));
+    return item.Parent && CMarkup::HasIconColumn(menu, *item.Parent);
 }
 
 // A custom arrow is the author's HTML; the built-in ones are drawn by the style.

@@ -11,17 +11,11 @@
 #include "model/CMenuDef.h"
 
 namespace {
-size_t ItemsBelow(const CMenuItem* chain) {
-    size_t n = 0;
-    for (const CMenuItem* i = chain; i; i = i->Next) n += 1 + ItemsBelow(i->FirstChild);
-    return n;
-}
-
 void GenerateInto(const CMenuDef& menu, int exportMode, std::string& out, CScriptSink* sink) {
     CGenerationContext context(menu, exportMode);
     // A first guess of the length, about a kilobyte of markup an item, saves growing the
     // text step by step; with a sink only a little is held at a time.
-    const size_t guess = menu.JavaScript.size() + 1024 * (ItemsBelow(menu.FirstItem) + 8);
+    const size_t guess = menu.JavaScript.size() + 1024 * (CMenuDef::CountTree(menu.FirstItem) + 8);
     out.reserve(sink ? std::min(guess, 2 * CScriptSink::kSpillSize) : guess);
     CScriptWriter w(out, sink);
     w.Append(menu.JavaScript);

@@ -71,8 +71,6 @@ public:
     // A filled template as a text of its own, for parts that are written more than once.
     static std::string Fill(std::string_view tmpl, Fields fields);
 
-    std::string& Text() { return m_out; }
-
 private:
     std::string& m_out;
     CScriptSink* const m_sink;

@@ -314,7 +314,7 @@ private:
             if (!top->FirstChild) continue;
             // Any value but 0 puts each sub item in a row of its own.
             const bool rows = top->SubmenuVertical != 0;
-            const bool iconColumn = (m.IconMode == 2 || m.IconMode == 3) && (top->SubmenuFlags & 1) == 0;
+            const bool iconColumn = CMarkup::HasIconColumn(m, *top);
             w.Write("document.write('<div id=\"submenu${id}_${layer}\">');\r\n",
                     {{"id", id}, {"layer", layer}});
             w.Write(
@@ -346,7 +346,7 @@ private:
         CMarkup::AppendOnClick(sub, onClick);
         // Sub items never show an arrow; with an arrow column an empty cell keeps the
         // cells aligned.
-        const bool arrowColumn = arrowMode == 1 || arrowMode == 2;
+        const bool arrowColumn = CMarkup::HasSubmenuArrows(m);
         if (rows) w.Append("document.write('<tr>');\r\n");
         w.Write(
             "document.write('${icon}<td align=\"${align}\" class=\"menucell${id}\" height=${height} "

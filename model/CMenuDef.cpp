@@ -153,6 +153,12 @@ int CMenuDef::CountItems(const CMenuItem* first) {
     return n;
 }
 
+size_t CMenuDef::CountTree(const CMenuItem* first) {
+    size_t n = 0;
+    for (const CMenuItem* i = first; i; i = i->Next) n += 1 + CountTree(i->FirstChild);
+    return n;
+}
+
 CMenuItem* CMenuDef::MoveItem(CMenuItem* item, CMenuItem* before) {
     if (!item || !before || item == before) return nullptr;
     if ((SubtreeHeight(item->FirstChild) + 1) + LevelOf(before) > MaxDepth()) return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +37,8 @@ public:
     int MaxDepth() const;
     static int SubtreeHeight(const CMenuItem* first);
     static int CountItems(const CMenuItem* first);
+    // The items of the chain and of every list below them.
+    static size_t CountTree(const CMenuItem* first);
     CMenuItem* MoveItem(CMenuItem* item, CMenuItem* before);
 
     // ---- geometry ----

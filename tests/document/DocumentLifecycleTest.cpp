@@ -14,14 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-int CountAll(const CMenuItem* first) {
-    int n = 0;
-    for (const CMenuItem* i = first; i; i = i->Next) n += 1 + CountAll(i->FirstChild);
-    return n;
-}
-}  // namespace
-
 TEST_F(DocTest, NewProjectHasTheDefaultTreeAndNoUndo) {
     const CMenuDef& m = doc->CurrentMenu;
     ASSERT_NE(m.FirstItem, nullptr);
@@ -156,11 +148,11 @@ TEST_F(DocTest, UndoAfterInsertRestoresTheTreeAndKeepsTheModifiedFlag) {
     ASSERT_TRUE(doc->OnCommand(32776));
     EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo Insert Item\tCtrl+Z");
     EXPECT_TRUE(doc->QueryCommand(57643)->enabled);
-    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+    EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
     EXPECT_TRUE(doc->IsModified());
     view.Clear();
     ASSERT_TRUE(doc->OnCommand(57643));
-    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 4);
+    EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 4u);
     EXPECT_EQ(doc->CurrentMenu.CurrentItem, nullptr);
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
     EXPECT_TRUE(doc->IsModified());
@@ -172,9 +164,9 @@ TEST_F(DocTest, UndoRestoresOnlyTheStateBeforeTheLastChange) {
     ui.AnswerOk({{"1001", std::string("First")}}).AnswerOk({{"1001", std::string("Second")}});
     ASSERT_TRUE(doc->OnCommand(32776));
     ASSERT_TRUE(doc->OnCommand(32776));
-    ASSERT_EQ(CountAll(doc->CurrentMenu.FirstItem), 6);
+    ASSERT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 6u);
     doc->OnCommand(57643);
-    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+    EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
     bool firstKept = false;
     for (const CMenuItem* i = doc->CurrentMenu.FirstItem; i; i = i->Next)
         for (const CMenuItem* j = i; j; j = j->FirstChild) firstKept |= j->Text == "First";
@@ -183,7 +175,7 @@ TEST_F(DocTest, UndoRestoresOnlyTheStateBeforeTheLastChange) {
     EXPECT_TRUE(firstKept);
     EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
     doc->OnCommand(57643);  // nothing left to undo
-    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 5);
+    EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
 }
 
 TEST_F(DocTest, UndoWithNothingToUndoKeepsTheMenu) {
@@ -191,7 +183,7 @@ TEST_F(DocTest, UndoWithNothingToUndoKeepsTheMenu) {
     CRecordingView view(*doc);
     CMenuItem* current = doc->CurrentMenu.CurrentItem;
     doc->OnCommand(57643);
-    EXPECT_EQ(CountAll(doc->CurrentMenu.FirstItem), 4);
+    EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 4u);
     EXPECT_EQ(doc->CurrentMenu.CurrentItem, current);
     EXPECT_TRUE(view.Hints().empty());
 }
