@@ -1,16 +1,12 @@
 #include "dialogs/CBrightnessBar.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "dialogs/CColorMarker.h"
-#include "dialogs/CDibImage.h"
 #include "document/dialogs/CColorMath.h"
 
-CBrightnessBar::CBrightnessBar(CColorFieldStyle style, QWidget* parent) : QWidget(parent), m_style(style) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+CBrightnessBar::CBrightnessBar(CColorFieldStyle style, QWidget* parent) : CColorField(style, parent) {
     setFocusPolicy(Qt::StrongFocus);
     resize(sizeHint());
     PlaceMarker();
@@ -84,13 +80,8 @@ void CBrightnessBar::Take(int value) {
 
 void CBrightnessBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!isEnabled()) {
-        p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        return;
-    }
-    if (!m_painted) PaintSurface();
-    CDibImage::Draw(p, m_surface, 1, 0, 0);
-    CColorMarker::Draw(p, m_marker);
+    if (DrawDisabled(p)) return;
+    DrawPicture(p);
     if (hasFocus()) {
         QPen dotted(Qt::white);
         dotted.setStyle(Qt::DotLine);
@@ -98,21 +89,6 @@ void CBrightnessBar::paintEvent(QPaintEvent*) {
         p.setPen(dotted);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void CBrightnessBar::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    m_dragging = true;
-    setFocus(Qt::MouseFocusReason);
-    PickAt(event->position().toPoint().y());
-}
-
-void CBrightnessBar::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragging) PickAt(event->position().toPoint().y());
-}
-
-void CBrightnessBar::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragging = false;
 }
 
 void CBrightnessBar::keyPressEvent(QKeyEvent* event) {

@@ -1,15 +1,11 @@
 #include "dialogs/CColorWheel.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 
-#include "dialogs/CColorMarker.h"
-#include "dialogs/CDibImage.h"
 #include "document/dialogs/CColorMath.h"
 
-CColorWheel::CColorWheel(CColorFieldStyle style, QWidget* parent) : QWidget(parent), m_style(style) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+CColorWheel::CColorWheel(CColorFieldStyle style, QWidget* parent) : CColorField(style, parent) {
     // The opaque dialog's wheel is reached by the mouse only; its sliders serve the keyboard.
     setFocusPolicy(style == CColorFieldStyle::Picker ? Qt::StrongFocus : Qt::ClickFocus);
     const int size = style == CColorFieldStyle::Opaque ? CColorMath::kOpaqueWheelSize : 200;
@@ -70,35 +66,15 @@ void CColorWheel::PickAt(QPoint point) {
 
 void CColorWheel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!isEnabled()) {
-        p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        return;
-    }
-    if (!m_painted) PaintSurface();
+    if (DrawDisabled(p)) return;
     p.fillRect(rect(), palette().color(QPalette::Window));
-    CDibImage::Draw(p, m_surface, 1, 0, 0);
-    CColorMarker::Draw(p, m_marker);
+    DrawPicture(p);
     if (hasFocus()) {
         QPen dotted(palette().color(QPalette::WindowText));
         dotted.setStyle(Qt::DotLine);
         p.setPen(dotted);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void CColorWheel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
-    m_dragging = true;
-    setFocus(Qt::MouseFocusReason);
-    PickAt(event->position().toPoint());
-}
-
-void CColorWheel::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragging) PickAt(event->position().toPoint());
-}
-
-void CColorWheel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragging = false;
 }
 
 void CColorWheel::keyPressEvent(QKeyEvent* event) {
