@@ -40,8 +40,19 @@ protected:
         char tmpl[] = "/tmp/qv-cli-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir = tmpl;
+        // The preview's pictures land in the scratch folder, so no test sees copies
+        // another test (or another run on this machine) left in the user's folder.
+        if (const char* old = std::getenv("XDG_RUNTIME_DIR")) oldRuntime = old;
+        hadRuntime = std::getenv("XDG_RUNTIME_DIR") != nullptr;
+        setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void TearDown() override {
+        if (hadRuntime)
+            setenv("XDG_RUNTIME_DIR", oldRuntime.c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(dir);
+    }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
     std::string Write(const std::string& name, const std::string& text) const {
         std::ofstream(dir / name, std::ios::binary) << text;
@@ -61,4 +72,8 @@ protected:
     }
 
     std::filesystem::path dir;
+
+private:
+    std::string oldRuntime;
+    bool hadRuntime = false;
 };
