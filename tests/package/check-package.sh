@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build tree, unpacks it into a scratch root and
+# checks what a desktop and its users read of it: the programs run from the unpacked
+# /usr/bin and find their data there, the validators accept the desktop entry, the
+# metainfo and the file type, the manual pages are clean, and qvrn completes.
+# Usage: check-package.sh BUILD_DIR CPACK
+set -euo pipefail
+build=$1
+cpack=${2:-cpack}
+scratch=$(mktemp -d /tmp/qv-package-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+skip() { echo "not checked: $*"; }
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
+    cat "$scratch/cpack.log"; echo "FAIL: cpack could not make the package"; exit 1; }
+deb=$(ls "$scratch"/out/quorvane_*_*.deb)
+case $(basename "$deb") in
+    quorvane_[0-9]*_$(dpkg --print-architecture).deb) ;;
+    *) fail "package name $(basename "$deb") is not quorvane_VERSION_ARCH.deb" ;;
+esac
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+designer=0
+[ -x "$root/usr/bin/quorvane" ] && designer=1
+
+# The dependencies come from the programs' libraries.
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libc6' <<<"$depends" || fail "Depends names no libc6: $depends"
+if [ $designer -eq 1 ]; then
+    grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends names no Qt widgets: $depends"
+fi
+
+# qvrn from the package: its version, a new project, and a decorated export that
+# needs the styles installed under /usr/share/quorvane.
+qvrn=$root/usr/bin/qvrn
+"$qvrn" --version | grep -q '^qvrn [0-9]' || fail "qvrn --version"
+"$qvrn" new "$scratch/new.qvrp" >/dev/null || fail "qvrn new"
+"$qvrn" dump "$scratch/new.qvrp" | grep -q '"MenuType"' || fail "qvrn dump of the new project"
+example=$root/usr/share/quorvane/examples/standard-horizontal-decorated.qvrp
+mkdir -p "$scratch/export"
+if "$qvrn" export-js "$example" "$scratch/export/menu.js" >"$scratch/export.log" 2>&1; then
+    ls "$scratch"/export/*.gif >/dev/null 2>&1 || fail "the export found no decoration pictures in the package"
+else
+    cat "$scratch/export.log"; fail "qvrn export-js of an installed example"
+fi
+if [ $designer -eq 1 ]; then
+    QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help | grep -q '^Usage: quorvane' || fail "quorvane --help"
+fi
+
+# What the desktop reads.
+if [ $designer -eq 1 ]; then
+    for f in usr/share/applications/quorvane.desktop usr/share/mime/packages/quorvane.xml \
+             usr/share/metainfo/com.orvanta.quorvane.metainfo.xml usr/share/icons/hicolor/scalable/apps/quorvane.svg \
+             usr/share/man/man1/quorvane.1.gz; do
+        [ -f "$root/$f" ] || fail "$f is missing"
+    done
+    for size in 16 22 24 32 48 64 128 256; do
+        [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/quorvane.png" ] || fail "the ${size}px icon is missing"
+    done
+    if command -v desktop-file-validate >/dev/null; then
+        desktop-file-validate "$root/usr/share/applications/quorvane.desktop" || fail "desktop-file-validate"
+    else
+        skip "desktop-file-validate is not installed"
+    fi
+    if command -v appstreamcli >/dev/null; then
+        appstreamcli validate --no-net "$root/usr/share/metainfo/com.orvanta.quorvane.metainfo.xml" >"$scratch/as.log" 2>&1 ||
+            { cat "$scratch/as.log"; fail "appstreamcli validate"; }
+    else
+        skip "appstreamcli is not installed"
+    fi
+    if command -v update-mime-database >/dev/null; then
+        cp -r "$root/usr/share/mime" "$scratch/mime"
+        update-mime-database "$scratch/mime" 2>"$scratch/mime.log" || { cat "$scratch/mime.log"; fail "update-mime-database"; }
+        grep -q 'x-quorvane-project' "$scratch/mime/globs2" 2>/dev/null || fail "the .qvrp glob is not in the MIME database"
+    else
+        skip "update-mime-database is not installed"
+    fi
+fi
+
+# The manual pages format without a warning.
+if command -v groff >/dev/null; then
+    for page in "$root"/usr/share/man/man1/*.1.gz; do
+        warnings=$(zcat "$page" | groff -man -ww -z 2>&1 || true)
+        [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    done
+else
+    skip "groff is not installed, the manual pages were not formatted"
+fi
+[ -f "$root/usr/share/man/man1/qvrn.1.gz" ] || fail "qvrn.1.gz is missing"
+
+# Every command qvrn lists is in its manual page and its completion.
+completion=$root/usr/share/bash-completion/completions/qvrn
+commands=$("$qvrn" --help | sed -n '/^Commands:/,/^$/p' | awk '/^  [a-z]/ {print $1}')
+[ -n "$commands" ] || fail "no commands read from qvrn --help"
+for c in $commands; do
+    zcat "$root/usr/share/man/man1/qvrn.1.gz" | grep -q "^\.BI \"${c//-/\\\\-} " || fail "qvrn.1 does not describe $c"
+    grep -q "commands=\".*\b$c\b" "$completion" || fail "the completion does not offer $c"
+done
+if [ -f /usr/share/bash-completion/bash_completion ]; then
+    got=$(bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"
+        COMP_WORDS=(qvrn export-); COMP_CWORD=1; COMP_LINE="qvrn export-"; COMP_POINT=${#COMP_LINE}
+        _qvrn; echo "${COMPREPLY[*]}"' bash "$completion")
+    [ "$got" = "export-js export-html export-modern" ] || fail "completing 'qvrn export-' gave '$got'"
+    got=$(cd "$scratch" && bash -c 'source /usr/share/bash-completion/bash_completion; source "$1"
+        COMP_WORDS=(qvrn dump ""); COMP_CWORD=2; COMP_LINE="qvrn dump "; COMP_POINT=${#COMP_LINE}
+        _qvrn; echo "${COMPREPLY[*]}"' bash "$completion")
+    # Projects and folders to go into, no other files.
+    case " $got " in
+        *" new.qvrp "*) ;;
+        *) fail "completing a project after 'qvrn dump' offered no new.qvrp: '$got'" ;;
+    esac
+    case " $got " in
+        *.log*) fail "completing a project after 'qvrn dump' offered other files: '$got'" ;;
+    esac
+else
+    skip "bash-completion is not installed, the completion was not run"
+fi
+
+if [ $failures -gt 0 ]; then
+    echo "$failures check(s) of the package failed"
+    exit 1
+fi
+echo "the package $(basename "$deb") passed every check"
