@@ -12,6 +12,7 @@
 #include "app/CFileTypes.h"
 #include "app/CMainFrame.h"
 #include "app/CQuitSignals.h"
+#include "app/CSingleInstance.h"
 #include "app/CSplashWnd.h"
 #include "app/CWorkingFolder.h"
 #include "dialogs/CShellArt.h"
@@ -62,6 +63,8 @@ CQVApp::CommandLine CQVApp::ParseCommandLine(const QStringList& arguments) {
             options = false;
         } else if (options && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             line.help = true;
+        } else if (options && arg == QLatin1String("--new-instance")) {
+            line.newInstance = true;
         } else if (options && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             line.unknown << arg;
         } else if (line.project.isEmpty()) {
@@ -152,6 +155,24 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     return true;
 }
 
+bool CQVApp::ListenForLaterStarts(const QString& socketPath) {
+    if (!m_instance || !socketPath.isEmpty()) m_instance = std::make_unique<CSingleInstance>(socketPath);
+    return m_instance->Listen([this](const QString& project) { OpenHandedOver(project); },
+                              [this] { RaiseMainFrame(); });
+}
+
+void CQVApp::OpenHandedOver(const QString& project) {
+    // A project that cannot be read is reported by the document, in this designer.
+    if (m_mainFrame) m_mainFrame->OpenDocumentFile(project);
+}
+
+void CQVApp::RaiseMainFrame() {
+    if (!m_mainFrame) return;
+    if (m_mainFrame->isMinimized()) m_mainFrame->showNormal();
+    m_mainFrame->raise();
+    m_mainFrame->activateWindow();
+}
+
 int CQVApp::ExitInstance() {
     m_exited = true;
     CWorkingFolder::Store(m_profile);
@@ -162,11 +183,26 @@ int CQVApp::Run(QApplication& app) {
     LoadQtTranslations(app);
     const CommandLine line = ParseCommandLine(app.arguments().mid(1));
     if (line.help) {
-        std::printf("Usage: quorvane [PROJECT.qvrp]\nStarts the menu designer, opening PROJECT when given.\n");
+        std::printf("Usage: quorvane [--new-instance] [PROJECT.qvrp]\n"
+                    "Starts the menu designer, opening PROJECT when given. While a designer of the\n"
+                    "same user runs, PROJECT opens in it instead; --new-instance starts another.\n");
         return 0;
+    }
+    if (m_options.singleInstance && !line.newInstance) {
+        m_instance = std::make_unique<CSingleInstance>();
+        const QString project = line.project.isEmpty() ? QString() : QFileInfo(line.project).absoluteFilePath();
+        switch (m_instance->HandOver(project.isEmpty() ? QStringList() : QStringList{project})) {
+            case CSingleInstance::Handed::Handed: return 0;
+            case CSingleInstance::Handed::NoAnswer:
+                std::fprintf(stderr, "quorvane: the running designer does not answer; this one starts on its own\n");
+                m_instance.reset();
+                break;
+            case CSingleInstance::Handed::NoneRunning: break;
+        }
     }
     try {
         if (!InitInstance(app.arguments().mid(1))) return 1;
+        if (m_instance) ListenForLaterStarts();
     } catch (const std::exception& e) {
         // Nothing of the user's is open yet; the program ends with the reason rather than a crash.
         m_ui->MessageBox(std::string("Quorvane could not start: ") + e.what(), CDialogRetry::kCaption,

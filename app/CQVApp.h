@@ -10,6 +10,7 @@
 class CDesignerUserInterface;
 class CMainFrame;
 class CQVDoc;
+class CSingleInstance;
 class CSplashWnd;
 class IUserInterface;
 class QApplication;
@@ -25,6 +26,8 @@ public:
         bool splash = true;
         bool welcome = true;
         bool registerFileTypes = true;
+        // A start hands its project to a designer already running and ends.
+        bool singleInstance = true;
         // The program file whose folders (styles, examples, help) are used; empty for
         // the running program.
         std::string programPath;
@@ -33,6 +36,7 @@ public:
         QString project;        // the first argument that is no option
         QStringList unknown;    // options the program does not know
         bool help = false;
+        bool newInstance = false;  // --new-instance: never hand over to a running designer
     };
 
     // ui null: the designer's own windows answer.
@@ -44,6 +48,9 @@ public:
 
     // Start-up in its order; false when the main window cannot be made.
     bool InitInstance(const QStringList& arguments);
+    // From now on later starts of the user's designer open their projects here
+    // (socketPath empty: the user's own socket); false when that cannot be.
+    bool ListenForLaterStarts(const QString& socketPath = {});
     // Shut-down: the working folder goes back to the profile.
     int ExitInstance();
 
@@ -78,6 +85,9 @@ signals:
 
 private:
     void ShowSplash();
+    // Opens a project another start handed over; raises the main window.
+    void OpenHandedOver(const QString& project);
+    void RaiseMainFrame();
     void EndSplash();
     void FindProgramFolders();
 
@@ -88,6 +98,7 @@ private:
     std::unique_ptr<CSplashWnd> m_splash;
     QTimer m_splashTimer;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<CSingleInstance> m_instance;
     std::string m_strLastFile;
     std::string m_strHelpPath;
     std::string m_strExamplesDir;
