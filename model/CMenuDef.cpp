@@ -254,6 +254,21 @@ size_t MostItemsIn(size_t fileSize) {
     return (kBase + 6 * std::min(fileSize, SIZE_MAX / 12)) / kItemMemory;
 }
 
+// The refusal of a file that holds more items than the most it may: the rest of the
+// file is read through one item, so that the text can say how many it holds.
+std::string TooManyItems(CArchive& ar, CFileVersion version, size_t items, size_t mostItems) {
+    CMenuItem scratch(nullptr, std::string());
+    std::string tag;
+    for (;;) {
+        scratch.Load(ar, version);
+        ar.ReadString(tag);
+        if (tag != kTopTag && tag != kSubTag && tag != kSubSubTag) break;
+        ++items;
+    }
+    return "This file holds too many items to be read: " + std::to_string(items) + ", where a file of its size " +
+           "may hold at most " + std::to_string(mostItems) + ".";
+}
+
 // Appends a new item behind last (or as the chain's first), without walking the chain.
 // Files from 4.0 on store the key, so such items need no fresh one.
 CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent, CFileVersion version) {
@@ -308,7 +323,7 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
     for (;;) {
         const std::string tag = ar.ReadString();
         const bool isItem = tag == kTopTag || tag == kSubTag || tag == kSubSubTag;
-        if (isItem && ++items > mostItems) RejectFile(ui, "This file is not valid Quorvane project.");
+        if (isItem && ++items > mostItems) RejectFile(ui, TooManyItems(ar, version, items, mostItems));
         CMenuItem* item;
         if (tag == kTopTag) {
             item = AppendTo(FirstItem, lastTop, nullptr, version);

@@ -4,13 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "model/CFieldTable.h"
 #include "model/CMenuDef.h"
+#include "model/CVendor.h"
 #include "platform/CArchive.h"
+#include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
+#include "platform/IUserInterface.h"
+#include "platform/MessageBoxTypes.h"
 
 namespace {
 // The exact size of a saved file, so that saving a large menu fills one buffer instead
@@ -31,19 +36,42 @@ struct FileHandle {
         if (fd >= 0) close(fd);
     }
 };
-}  // namespace
 
-std::vector<uint8_t> CProjectFile::ReadAll(const std::string& path) {
-    // Non-blocking, so that a named pipe given as a project cannot stall the open.
-    FileHandle file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+// Opens a regular file for reading and returns its size.
+// Non-blocking, so that a named pipe given as a project cannot stall the open.
+uint64_t OpenRegular(const std::string& path, FileHandle& file) {
+    file.fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (file.fd < 0) CFileException::ThrowErrno(errno, path);
     struct stat st {};
     if (fstat(file.fd, &st) != 0) CFileException::ThrowErrno(errno, path);
     // Devices and pipes have no end a project could rely on; folders are no files.
     if (!S_ISREG(st.st_mode)) throw CFileException(CFileException::accessDenied, EACCES, path);
+    return static_cast<uint64_t>(st.st_size);
+}
+
+// Whether the version text the bytes begin with has the prefix of every project's.
+bool StartsWithPrefix(const uint8_t* data, size_t size) {
+    try {
+        CArchive ar(data, size);
+        return ar.ReadString().starts_with(kFileVersionPrefix);
+    } catch (const CArchiveException&) {
+        return false;
+    }
+}
+}  // namespace
+
+std::string CProjectFile::SizeRefusal(const std::string& path, uint64_t size) {
+    if (size <= kMaxFileSize) return {};
+    return path + " is " + std::to_string(size) + " bytes long; a Quorvane project file holds at most " +
+           std::to_string(kMaxFileSize) + " bytes, so this one is not read.";
+}
+
+std::vector<uint8_t> CProjectFile::ReadAll(const std::string& path) {
+    FileHandle file{-1};
+    const uint64_t size = OpenRegular(path, file);
 
     std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
+    bytes.reserve(static_cast<size_t>(std::min<uint64_t>(size, kMaxFileSize)));
     uint8_t buffer[1 << 16];
     for (;;) {
         ssize_t n = read(file.fd, buffer, sizeof buffer);
@@ -63,8 +91,22 @@ CFileVersion CProjectFile::Parse(const uint8_t* data, size_t size, CMenuDef& men
 }
 
 CFileVersion CProjectFile::Read(const std::string& path, CMenuDef& menu, IUserInterface& ui) {
-    const std::vector<uint8_t> bytes = ReadAll(path);
-    return Parse(bytes.data(), bytes.size(), menu, ui);
+    FileHandle file{-1};
+    const uint64_t size = OpenRegular(path, file);
+    const std::string refusal = SizeRefusal(path, size);
+    if (!refusal.empty()) {
+        // Its start says first whether it is a project at all; one that is not is
+        // refused as Load refuses it.
+        uint8_t head[256];
+        ssize_t got;
+        do got = pread(file.fd, head, sizeof head, 0); while (got < 0 && errno == EINTR);
+        if (got < 0) CFileException::ThrowErrno(errno, path);
+        if (!StartsWithPrefix(head, static_cast<size_t>(got))) return Parse(head, static_cast<size_t>(got), menu, ui);
+        ui.MessageBox(refusal, CVendor::Caption, MB_OK | MB_ICONINFORMATION);
+        throw CArchiveException(CArchiveException::badIndex);
+    }
+    CArchive ar(file.fd, static_cast<size_t>(size), path);
+    return menu.Load(ar, ui);
 }
 
 std::unique_ptr<CMenuDef> CProjectFile::Read(const std::string& path, IUserInterface& ui, CFileVersion* version) {

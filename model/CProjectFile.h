@@ -12,9 +12,17 @@ class IUserInterface;
 // A project file on disk: reading one into a menu, writing a menu as one.
 // Reading raises CFileException when the file cannot be read and, after showing the
 // message of Load through ui, CArchiveException when it holds no readable project.
-// Writing goes through CAtomicFile: a failed save leaves the old file as it was.
+// A file is read as a stream, and one larger than kMaxFileSize is refused before any
+// of it is read. Writing goes through CAtomicFile: a failed save leaves the old file
+// as it was.
 class CProjectFile {
 public:
+    // Far more than any menu needs (100,000 items with their texts take some 10 MB),
+    // and little enough that reading it takes no more than moments and some memory.
+    static constexpr uint64_t kMaxFileSize = uint64_t{64} << 20;
+    // The refusal of a file of size bytes (the file named), or empty when it may be read.
+    static std::string SizeRefusal(const std::string& path, uint64_t size);
+
     // Reads path into a freshly constructed menu; returns the file's version. After a
     // failure menu holds what was read so far and is to be discarded.
     static CFileVersion Read(const std::string& path, CMenuDef& menu, IUserInterface& ui);

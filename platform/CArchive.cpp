@@ -1,9 +1,14 @@
 #include "platform/CArchive.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
 #include "platform/CArchiveException.h"
+#include "platform/CFileException.h"
 
 namespace {
 void AppendUtf8(std::string& out, char32_t c) {
@@ -51,6 +56,49 @@ std::string Utf16ToUtf8(const uint8_t* p, size_t units) {
 CArchive::CArchive(std::vector<uint8_t>& out) : m_out(&out) {}
 
 CArchive::CArchive(const uint8_t* data, size_t size) : m_data(data), m_size(data ? size : 0) {}
+
+CArchive::CArchive(int fd, size_t size, std::string fileName)
+    : m_fd(fd), m_unread(size), m_fileName(std::move(fileName)), m_buffer(size_t{64} << 10) {
+    m_data = m_buffer.data();
+}
+
+void CArchive::Fill(size_t n) {
+    if (m_out || n > Remaining() || n > m_buffer.size()) ThrowCannotRead();
+    // What is left of the buffer moves to its front; the file fills the rest.
+    const size_t kept = m_size - m_pos;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_pos, kept);
+    m_start += m_pos;
+    m_pos = 0;
+    m_size = kept;
+    while (m_size < n || (m_unread > 0 && m_size < m_buffer.size())) {
+        const size_t want = std::min(m_unread, m_buffer.size() - m_size);
+        const ssize_t got = ::read(m_fd, m_buffer.data() + m_size, want);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            CFileException::ThrowErrno(errno, m_fileName);
+        }
+        if (got == 0) {
+            // The file was cut short while it was read.
+            m_unread = 0;
+            if (m_size < n) ThrowCannotRead();
+            break;
+        }
+        m_size += static_cast<size_t>(got);
+        m_unread -= static_cast<size_t>(got);
+    }
+}
+
+void CArchive::ReadBytes(uint8_t* into, size_t n) {
+    if (m_out || n > Remaining()) ThrowCannotRead();
+    while (n > 0) {
+        if (m_pos == m_size) Fill(1);
+        const size_t part = std::min(n, m_size - m_pos);
+        std::memcpy(into, m_data + m_pos, part);
+        m_pos += part;
+        into += part;
+        n -= part;
+    }
+}
 
 void CArchive::ThrowCannotRead() const {
     throw CArchiveException(m_out ? CArchiveException::writeOnly : CArchiveException::endOfFile);
@@ -166,14 +214,19 @@ void CArchive::ReadString(std::string& into) {
     const size_t n = ReadLength(true, wide);
     if (wide) {
         // The length counts 16-bit units; check the bytes are there before converting.
-        if (n > (m_size - m_pos) / 2) throw CArchiveException(CArchiveException::endOfFile);
-        const uint8_t* p = m_data + m_pos;
-        m_pos += 2 * n;
-        into = Utf16ToUtf8(p, n);
+        if (n > Remaining() / 2) throw CArchiveException(CArchiveException::endOfFile);
+        std::vector<uint8_t> units(2 * n);
+        ReadBytes(units.data(), units.size());
+        into = Utf16ToUtf8(units.data(), n);
         if (m_wideTexts) m_wideTexts->push_back(&into);
         return;
     }
-    Need(n);
-    into.assign(reinterpret_cast<const char*>(m_data + m_pos), n);
-    m_pos += n;
+    if (n <= m_size - m_pos) {
+        into.assign(reinterpret_cast<const char*>(m_data + m_pos), n);
+        m_pos += n;
+        return;
+    }
+    if (n > Remaining()) ThrowCannotRead();
+    into.resize(n);
+    ReadBytes(reinterpret_cast<uint8_t*>(into.data()), n);
 }

@@ -7,14 +7,19 @@
 #include "LogFont.h"
 
 // Little-endian value stream of the project file. A storing archive appends to a
-// byte buffer; a loading archive reads from one and raises CArchiveException
-// (endOfFile) when a value would run past the end, before allocating anything for it.
+// byte buffer; a loading archive reads from one, or from an open file through a buffer
+// of its own (so a file is never held whole), and raises CArchiveException (endOfFile)
+// when a value would run past the end, before allocating anything for it.
 class CArchive {
 public:
     // Storing into out (appended).
     explicit CArchive(std::vector<uint8_t>& out);
     // Loading from data[0..size); the bytes must outlive the archive.
     CArchive(const uint8_t* data, size_t size);
+    // Loading the size bytes of the open file fd from where it stands; fd stays the
+    // caller's. A failed read raises CFileException naming fileName; a file that turns
+    // out shorter than size ends as endOfFile.
+    CArchive(int fd, size_t size, std::string fileName);
 
     bool IsStoring() const { return m_out != nullptr; }
 
@@ -52,14 +57,17 @@ public:
     // that the reader can turn it into the project's code page once it knows it.
     void SetWideTextLog(std::vector<std::string*>* log) { m_wideTexts = log; }
 
-    size_t Remaining() const { return m_size - m_pos; }
-    size_t Position() const { return m_pos; }
+    size_t Remaining() const { return m_size - m_pos + m_unread; }
+    size_t Position() const { return m_start + m_pos; }
 
 private:
-    // Every read checks first, so that nothing is allocated for bytes the data lacks.
-    void Need(size_t n) const {
-        if (m_out || n > m_size - m_pos) ThrowCannotRead();
+    // Every read checks first, so that nothing is allocated for bytes the data lacks;
+    // a file's next bytes come into the buffer when the ones held run short.
+    void Need(size_t n) {
+        if (m_out || n > m_size - m_pos) Fill(n);
     }
+    void Fill(size_t n);                        // brings n (at most the buffer) bytes in
+    void ReadBytes(uint8_t* into, size_t n);   // any number, through the buffer
     [[noreturn]] void ThrowCannotRead() const;  // writeOnly or endOfFile
     [[noreturn]] static void ThrowReadOnly();
     uint16_t ReadU16();
@@ -68,8 +76,15 @@ private:
     size_t ReadLength(bool allowWide, bool& wide);
 
     std::vector<uint8_t>* m_out = nullptr;
-    const uint8_t* m_data = nullptr;
+    const uint8_t* m_data = nullptr;  // the bytes at hand: all of them, or the buffer's
     size_t m_size = 0;
     size_t m_pos = 0;
+    // Reading a file: its descriptor, the bytes of it not yet in the buffer and where
+    // the buffer starts in it.
+    int m_fd = -1;
+    size_t m_unread = 0;
+    size_t m_start = 0;
+    std::string m_fileName;
+    std::vector<uint8_t> m_buffer;
     std::vector<std::string*>* m_wideTexts = nullptr;
 };
