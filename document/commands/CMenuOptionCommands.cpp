@@ -31,6 +31,14 @@ using O = CMenuOptionCommands;
 constexpr int32_t kMaxHorizontalWidth = 1200;
 constexpr int32_t kMinVerticalWidth = 16;
 
+// The narrowest column a vertical top bar gets from a switch: one item of the automatic width with
+// its borders, as a horizontal bar without a width of its own gives each item. A horizontal bar
+// made from this column gets the automatic width back.
+int64_t ColumnWidth(const CMenuDef& m) {
+    const int64_t column = int64_t{m.TopItemWidth} + 2 * (int64_t{m.BorderSize} + m.CellBorderSize);
+    return std::clamp<int64_t>(column, kMinVerticalWidth, kMaxHorizontalWidth);
+}
+
 bool Always(const CMenuDef&) { return true; }
 bool NotRelative(const CMenuDef& m) { return m.MenuType != MENU_RELATIVE; }
 bool CurrentHasSubmenu(const CMenuDef& m) {
@@ -183,7 +191,14 @@ void CMenuOptionCommands::OnHorizontal() {
     m_doc.SaveUndo("Horizontal");
     // Widened first: a width the options dialog accepts can overflow 32 bits when multiplied.
     int64_t width = m.MenuWidth;
-    if (m.MenuStyle == STYLE_VERTICAL && m.MenuType == MENU_FIXED) width *= CMenuDef::CountItems(m.FirstItem);
+    const int count = CMenuDef::CountItems(m.FirstItem);
+    if (m.MenuStyle == STYLE_VERTICAL && count > 0) {
+        const int64_t column = ColumnWidth(m);
+        width = width == column ? 0 : width * count;
+        width = std::min<int64_t>(width, kMaxHorizontalWidth);
+        // Items narrower than an automatic one stretch the bar past the places of their submenus.
+        if (width / count < column) width = 0;
+    }
     m.MenuWidth = static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, kMaxHorizontalWidth));
     m.MenuStyle = STYLE_HORIZONTAL;
     Changed(HINT_LOOK);
@@ -192,9 +207,11 @@ void CMenuOptionCommands::OnHorizontal() {
 void CMenuOptionCommands::OnVertical() {
     CMenuDef& m = m_doc.CurrentMenu;
     m_doc.SaveUndo("Vertical");
+    int64_t width = m.MenuWidth;
     const int count = CMenuDef::CountItems(m.FirstItem);
-    if (m.MenuStyle == STYLE_HORIZONTAL && m.MenuType != MENU_RELATIVE && count > 0) m.MenuWidth /= count;
-    if (m.MenuWidth < kMinVerticalWidth) m.MenuWidth = kMinVerticalWidth;
+    if (m.MenuStyle == STYLE_HORIZONTAL && count > 0 && width > 0) width /= count;
+    // The automatic width 0, and any narrower column, would put the submenus over the bar.
+    m.MenuWidth = static_cast<int32_t>(std::max(width, ColumnWidth(m)));
     m.MenuStyle = STYLE_VERTICAL;
     Changed(HINT_LOOK);
 }

@@ -78,6 +78,23 @@ export function buildPage(name, { inMemory = false } = {}) {
     return { page, project: JSON.parse(readFileSync(source, 'utf8')) };
 }
 
+// Builds tests/browser/projects/NAME.json, runs the designer commands of steps on it with
+// "qvrn run" and writes the preview page of the result as TAG.htm; returns the page path.
+export function runPage(name, tag, steps) {
+    const qvrn = findQvrn();
+    const work = join(outputDir(), 'work');
+    mkdirSync(work, { recursive: true });
+    const project = join(work, `${name}.qvrp`);
+    run(qvrn, ['build', join(here, 'projects', `${name}.json`), project]);
+    const script = join(work, `${tag}.json`);
+    writeFileSync(script, JSON.stringify(steps));
+    const result = join(work, `${tag}.qvrp`);
+    run(qvrn, ['run', project, script, '-o', result]);
+    const page = join(work, `${tag}.htm`);
+    run(qvrn, ['page', result, '-o', page]);
+    return page;
+}
+
 // Builds tests/browser/projects/NAME.json and exports it with "qvrn export-html" into
 // a folder of its own (page, script and decoration pictures for a local folder);
 // returns the page path and the project as JSON.

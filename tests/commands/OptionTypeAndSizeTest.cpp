@@ -56,17 +56,24 @@ struct OrientationCase {
     int32_t expected;
 };
 
+// A column is TopItemWidth 100 with a border of 1 on each side: 102.
 const OrientationCase kOrientation[] = {
     {"fixed 600 by 4 made vertical", MENU_FIXED, STYLE_HORIZONTAL, 600, 4, ID_MENU_STYLE_VERTICAL, 150},
     {"fixed 150 by 4 made horizontal", MENU_FIXED, STYLE_VERTICAL, 150, 4, ID_MENU_STYLE_HORIZONTAL, 600},
-    {"standard 40 by 4 made vertical", MENU_STANDARD, STYLE_HORIZONTAL, 40, 4, ID_MENU_STYLE_VERTICAL, 16},
-    {"standard vertical made horizontal keeps", MENU_STANDARD, STYLE_VERTICAL, 150, 4, ID_MENU_STYLE_HORIZONTAL, 150},
+    {"standard 40 by 4 made vertical gets a column", MENU_STANDARD, STYLE_HORIZONTAL, 40, 4, ID_MENU_STYLE_VERTICAL,
+     102},
+    {"standard 150 by 4 made horizontal", MENU_STANDARD, STYLE_VERTICAL, 150, 4, ID_MENU_STYLE_HORIZONTAL, 600},
     {"fixed 400 by 5 made horizontal", MENU_FIXED, STYLE_VERTICAL, 400, 5, ID_MENU_STYLE_HORIZONTAL, 1200},
-    {"relative horizontal made vertical", MENU_RELATIVE, STYLE_HORIZONTAL, 600, 4, ID_MENU_STYLE_VERTICAL, 600},
+    {"relative 600 by 4 made vertical", MENU_RELATIVE, STYLE_HORIZONTAL, 600, 4, ID_MENU_STYLE_VERTICAL, 150},
     {"relative wide made horizontal", MENU_RELATIVE, STYLE_HORIZONTAL, 5000, 4, ID_MENU_STYLE_HORIZONTAL, 1200},
     {"no top items made vertical", MENU_FIXED, STYLE_HORIZONTAL, 300, 0, ID_MENU_STYLE_VERTICAL, 300},
-    {"no top items, narrow, made vertical", MENU_STANDARD, STYLE_HORIZONTAL, 0, 0, ID_MENU_STYLE_VERTICAL, 16},
+    {"no top items, automatic, made vertical", MENU_STANDARD, STYLE_HORIZONTAL, 0, 0, ID_MENU_STYLE_VERTICAL, 102},
+    {"automatic made vertical", MENU_FIXED, STYLE_HORIZONTAL, 0, 2, ID_MENU_STYLE_VERTICAL, 102},
+    {"a column made horizontal is automatic again", MENU_FIXED, STYLE_VERTICAL, 102, 2, ID_MENU_STYLE_HORIZONTAL, 0},
+    {"16 by 9 made horizontal is automatic", MENU_FIXED, STYLE_VERTICAL, 16, 9, ID_MENU_STYLE_HORIZONTAL, 0},
+    {"limited to 80 an item, automatic", MENU_FIXED, STYLE_VERTICAL, 120, 15, ID_MENU_STYLE_HORIZONTAL, 0},
     {"vertical made vertical again", MENU_FIXED, STYLE_VERTICAL, 300, 3, ID_MENU_STYLE_VERTICAL, 300},
+    {"narrow vertical made vertical again", MENU_FIXED, STYLE_VERTICAL, 16, 3, ID_MENU_STYLE_VERTICAL, 102},
     {"fixed, too wide to multiply, made horizontal", MENU_FIXED, STYLE_VERTICAL, 2000000000, 4, ID_MENU_STYLE_HORIZONTAL,
      1200},
 };
