@@ -3,7 +3,7 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "cli/CToolIo.h"
 #include "model/CMenuDef.h"
 

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "cli/CConsoleUserInterface.h"
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "cli/CToolIo.h"
 #include "model/CMenuDef.h"
 

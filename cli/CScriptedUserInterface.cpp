@@ -5,7 +5,7 @@
 #include <cmath>
 #include <ostream>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "cli/CToolIo.h"
 
 using nlohmann::json;

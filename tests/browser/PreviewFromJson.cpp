@@ -6,7 +6,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "generators/CPreviewPage.h"
 #include "model/CMenuDef.h"
 

@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "cli/CQvrnTool.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"

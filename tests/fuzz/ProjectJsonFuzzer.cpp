@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"

@@ -10,6 +10,7 @@
 #include "platform/LogFont.h"
 
 class CMenuDef;
+class CMenuItem;
 
 // The JSON form of a project, as qvrn dump writes it and qvrn build reads it:
 //   {"version": "QVRN4.14", "menu": {...every field of the menu...}, "items": [...]}
@@ -27,6 +28,9 @@ public:
     };
 
     static nlohmann::ordered_json ToJson(const CMenuDef& menu, const std::string& version);
+    // One item of "items" with its sub items; level is the item's own (0 for a top item),
+    // below which at most three levels are written.
+    static nlohmann::ordered_json ItemToJson(const CMenuItem& item, int level);
     // ToJson as text: two-space indentation and a final newline.
     static std::string Dump(const CMenuDef& menu, const std::string& version);
 

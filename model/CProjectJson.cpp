@@ -1,4 +1,4 @@
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 
 #include <cmath>
 #include <cstring>
@@ -119,12 +119,7 @@ void FieldFromJson(const CField<Owner>& f, Owner& o, const json& j, const std::s
 
 ordered_json ItemsToJson(const CMenuItem* first, int level) {
     ordered_json items = ordered_json::array();
-    for (const CMenuItem* i = first; i; i = i->Next) {
-        ordered_json item = ordered_json::object();
-        for (const CItemField& f : CFieldTable::Item()) item[f.name] = FieldToJson(f, *i);
-        if (i->FirstChild && level + 1 < kMaxLevels) item["items"] = ItemsToJson(i->FirstChild, level + 1);
-        items.push_back(std::move(item));
-    }
+    for (const CMenuItem* i = first; i; i = i->Next) items.push_back(CProjectJson::ItemToJson(*i, level));
     return items;
 }
 
@@ -284,6 +279,13 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
             std::memcpy(base + m->offset, &v, sizeof v);
         }
     }
+}
+
+ordered_json CProjectJson::ItemToJson(const CMenuItem& item, int level) {
+    ordered_json j = ordered_json::object();
+    for (const CItemField& f : CFieldTable::Item()) j[f.name] = FieldToJson(f, item);
+    if (item.FirstChild && level + 1 < kMaxLevels) j["items"] = ItemsToJson(item.FirstChild, level + 1);
+    return j;
 }
 
 ordered_json CProjectJson::ToJson(const CMenuDef& menu, const std::string& version) {
