@@ -4,11 +4,12 @@
 #include <optional>
 #include <ostream>
 
-#include "cli/CProjectJson.h"
+#include "model/CProjectJson.h"
 #include "cli/CScriptedUserInterface.h"
 #include "cli/CToolIo.h"
 #include "document/CQVDoc.h"
 #include "document/IDocumentView.h"
+#include "document/commands/CClipboardCommands.h"
 #include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "platform/CProgramFolder.h"
@@ -120,6 +121,9 @@ void CheckScript(const json& script) {
                 ++kinds;
                 if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !IsPath(value[1]))
                     throw Failure{where + ": move takes two item paths, [FROM, ONTO]"};
+            } else if (key == "paste-text") {
+                ++kinds;
+                if (!value.is_string()) throw Failure{where + ": paste-text takes a text"};
             } else if (key == "rename" || key == "create") {
                 ++kinds;
                 if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !value[1].is_string())
@@ -140,7 +144,7 @@ void CheckScript(const json& script) {
             }
         }
         if (kinds != 1)
-            throw Failure{where + ": a step has exactly one of select, command, query, move, rename and create"};
+            throw Failure{where + ": a step has exactly one of select, command, query, move, rename, create and paste-text"};
         if (!step.contains("command") &&
             (step.contains("answers") || step.contains("index") || step.contains("text") ||
              step.contains("event") || step.contains("checked")))
@@ -198,6 +202,9 @@ public:
             // The tree's edit acts on the current item, which the click made the edited one.
             m_doc.SetCurrentItem(item);
             m_doc.ItemCommands().RenameItem(item, CProjectJson::TextFromJson((*rename)[1], where), nullptr);
+        } else if (const auto paste = step.find("paste-text"); paste != step.end()) {
+            // As text another program put on the clipboard: UTF-8, an outline or a list of lines.
+            m_doc.ClipboardCommands().PasteText(paste->get<std::string>());
         } else if (const auto create = step.find("create"); create != step.end()) {
             const std::vector<long long> parentPath = PathOf((*create)[0]);
             CMenuItem* parent = parentPath.empty() ? nullptr : Existing((*create)[0], where);
@@ -376,7 +383,9 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         if (args[i] == "--help" || args[i] == "-h") {
             out << "usage: qvrn " << Usage() << "\n"
                 << "  The script is a JSON array of steps ({\"select\": [...]}, {\"command\": ID, \"answers\": [...]},\n"
-                << "  {\"query\": ID}); each step prints one JSON line. With -o the project is then saved.\n";
+                << "  {\"query\": ID}, {\"paste-text\": \"Text\\tURL\\n  Sub item\"}); each step prints one JSON line.\n"
+                << "  Copy (57634), Cut (57635) and Paste (57637) use a clipboard of the run's own, which its\n"
+                << "  steps share. With -o the project is then saved.\n";
             return 0;
         }
         if (args[i] == "-o") {

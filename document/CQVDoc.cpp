@@ -4,10 +4,12 @@
 #include <new>
 
 #include "document/CMenuDefaults.h"
+#include "document/commands/CClipboardCommands.h"
 #include "document/commands/CExportCommands.h"
 #include "document/commands/CItemCommands.h"
 #include "document/commands/CMenuOptionCommands.h"
 #include "document/commands/CModernCommands.h"
+#include "document/commands/CMoveCommands.h"
 #include "document/commands/CStyleCommands.h"
 #include "document/decoration/CDecorationImages.h"
 #include "model/CProjectFile.h"
@@ -37,7 +39,9 @@ CQVDoc::CQVDoc(CDocEnvironment env)
       m_itemCommands(std::make_unique<CItemCommands>(*this)),
       m_styleCommands(std::make_unique<CStyleCommands>(*this)),
       m_menuOptionCommands(std::make_unique<CMenuOptionCommands>(*this)),
-      m_exportCommands(std::make_unique<CExportCommands>(*this)) {
+      m_exportCommands(std::make_unique<CExportCommands>(*this)),
+      m_clipboardCommands(std::make_unique<CClipboardCommands>(*this)),
+      m_moveCommands(std::make_unique<CMoveCommands>(*this)) {
     if (!m_env.profile) {
         m_ownProfile = std::make_unique<CProfile>();
         m_env.profile = m_ownProfile.get();
@@ -51,6 +55,8 @@ CQVDoc::CQVDoc(CDocEnvironment env)
     m_styleCommands->Register(m_commands);
     m_menuOptionCommands->Register(m_commands);
     m_exportCommands->Register(m_commands);
+    m_clipboardCommands->Register(m_commands);
+    m_moveCommands->Register(m_commands);
     CModernCommands::Register(*this, m_commands);
 }
 

@@ -16,6 +16,8 @@ class CItemCommands;
 class CStyleCommands;
 class CMenuOptionCommands;
 class CExportCommands;
+class CClipboardCommands;
+class CMoveCommands;
 
 // One open project: the menu being edited, its single undo step, the modified
 // flag, and the views that show it. Every command reaches the menu through here.
@@ -128,6 +130,8 @@ public:
 
     CItemCommands& ItemCommands() { return *m_itemCommands; }
     CExportCommands& ExportCommands() { return *m_exportCommands; }
+    CClipboardCommands& ClipboardCommands() const { return *m_clipboardCommands; }
+    CMoveCommands& MoveCommands() { return *m_moveCommands; }
 
 private:
     void OnEditUndo();
@@ -152,4 +156,6 @@ private:
     std::unique_ptr<CStyleCommands> m_styleCommands;
     std::unique_ptr<CMenuOptionCommands> m_menuOptionCommands;
     std::unique_ptr<CExportCommands> m_exportCommands;
+    std::unique_ptr<CClipboardCommands> m_clipboardCommands;
+    std::unique_ptr<CMoveCommands> m_moveCommands;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "CClipboardContent.h"
 #include "CDialogModel.h"
 #include "CFileException.h"
 #include "MessageBoxTypes.h"
@@ -23,6 +24,14 @@ public:
     // Puts text on the clipboard.
     virtual void SetClipboardText(const std::string& text) = 0;
 
+    // The clipboard of the item commands (Copy, Cut, Paste). An interface without its own
+    // keeps what was put until it is replaced; the plain text goes to SetClipboardText.
+    virtual void SetClipboard(const CClipboardContent& content) {
+        m_clipboard = content;
+        SetClipboardText(content.text);
+    }
+    virtual CClipboardContent GetClipboard() { return m_clipboard; }
+
     // Opens a file or address in the user's browser or with its default program.
     virtual void OpenExternal(const std::string& pathOrUrl) = 0;
 
@@ -31,4 +40,7 @@ public:
     virtual void ShowFileError(const CFileException& e, const std::string& caption) {
         MessageBox(e.GetErrorMessage(), caption, MB_OK | MB_ICONEXCLAMATION);
     }
+
+private:
+    CClipboardContent m_clipboard;
 };

@@ -127,6 +127,12 @@ enum : int {
     ID_EDIT_TOP_ITEM_WIDTH = 32849,
     ID_EDIT_ICON_IMAGE = 32850,
     ID_EDIT_ITEM_ONCLICK = 32854,
+    ID_EDIT_DUPLICATE = 32870,         // a copy of the current item behind it
+    ID_EDIT_MOVE_UP = 32871,
+    ID_EDIT_MOVE_DOWN = 32872,
+    ID_EDIT_INDENT = 32873,            // the last sub item of the item above
+    ID_EDIT_OUTDENT = 32874,           // the next item after its parent
+    ID_EDIT_FILTER = 32875,            // focuses the tree's search field
 
     // "Файл"
     ID_FILE_EXPORT_JS = 32781,

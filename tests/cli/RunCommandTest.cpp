@@ -225,3 +225,39 @@ TEST_F(RunCommandTest, TreeStepsNameAMissingItem) {
     EXPECT_EQ(RunScript(R"([{"rename": [[0]]}])"), 1);
     EXPECT_NE(err.str().find("rename takes an item path and a text"), std::string::npos) << err.str();
 }
+
+TEST_F(RunCommandTest, PasteTextAndTheRunsOwnClipboardMakeItemsAsTheDesignerDoes) {
+    const std::string saved = (dir / "pasted.qvrp").string();
+    ASSERT_EQ(RunScript(R"([{"select": [0]}, {"paste-text": "Shop\t/shop\n  Tables\n  Chairs\n"},
+                            {"command": 57634}, {"select": [0]}, {"command": 57637}, {"command": 32871},
+                            {"paste-text": 7}])", saved),
+              1);
+    EXPECT_NE(err.str().find("step 6: paste-text takes a text"), std::string::npos);
+
+    ASSERT_EQ(RunScript(R"([{"select": [0]}, {"paste-text": "Shop\t/shop\n  Tables\n  Chairs\n"},
+                            {"command": 57634}, {"select": [0]}, {"command": 57637}, {"command": 32871}])",
+                        saved),
+              0)
+        << err.str();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_NE(lines[1].find(R"("undo": "Undo Paste\tCtrl+Z")"), std::string::npos);
+    EXPECT_NE(lines[1].find(R"("current": [1])"), std::string::npos);
+    EXPECT_NE(lines[5].find(R"("undo": "Undo Move Up\tCtrl+Z")"), std::string::npos);
+    EXPECT_NE(lines[5].find(R"("current": [0])"), std::string::npos);
+
+    CRecordingUI ui;
+    CProfile profile;
+    CDocEnvironment env;
+    env.ui = &ui;
+    env.profile = &profile;
+    CQVDoc doc(env);
+    ASSERT_TRUE(doc.OnOpenDocument(saved));
+    // The copy of "Shop" went behind the first item, then moved up above it.
+    const CMenuItem* first = doc.CurrentMenu.FirstItem;
+    EXPECT_EQ(first->Text, "Shop");
+    EXPECT_EQ(first->Url, "/shop");
+    ASSERT_NE(first->FirstChild, nullptr);
+    EXPECT_EQ(first->FirstChild->Next->Text, "Chairs");
+    EXPECT_EQ(first->Next->Next->Text, "Shop");
+}
