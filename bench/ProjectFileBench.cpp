@@ -10,8 +10,6 @@
 
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
-#include "platform/IUserInterface.h"
-#include "tests/support/CSilentUI.h"
 
 namespace {
 void Fill(CMenuItem* item, int n) {
@@ -56,10 +54,9 @@ void BM_Save(benchmark::State& state, bool chain) {
 
 void BM_Load(benchmark::State& state, bool chain) {
     const std::vector<uint8_t> file = CProjectFile::ToBytes(*MakeMenu(static_cast<int>(state.range(0)), chain));
-    CSilentUI ui;
     for (auto _ : state) {
         auto menu = std::make_unique<CMenuDef>();
-        CProjectFile::Parse(file.data(), file.size(), *menu, ui);
+        CProjectFile::Parse(file.data(), file.size(), *menu);
         benchmark::DoNotOptimize(menu->FirstItem);
         // Freeing the tree is not part of loading it.
         state.PauseTiming();

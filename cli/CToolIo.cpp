@@ -5,6 +5,7 @@
 
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "model/CRejectedFileException.h"
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CCodePage.h"
@@ -40,9 +41,12 @@ void CToolIo::WarnHiddenLevels(const CMenuDef& menu, const char* command, std::o
 std::unique_ptr<CMenuDef> CToolIo::ReadProject(const char* command, const std::string& path, IUserInterface& ui,
                                                std::ostream& err, CFileVersion* version) {
     try {
-        std::unique_ptr<CMenuDef> menu = CProjectFile::Read(path, ui, version);
+        std::unique_ptr<CMenuDef> menu = CProjectFile::Read(path, version);
         if (menu && !menu->ReadNote().empty()) err << "qvrn: " << path << ": " << menu->ReadNote() << "\n";
         return menu;
+    } catch (const CRejectedFileException& e) {
+        e.ShowText(ui);
+        err << e.GetErrorMessage() << "\n";
     } catch (const CArchiveException& e) {
         err << e.GetErrorMessage() << "\n";
     } catch (const CFileException& e) {

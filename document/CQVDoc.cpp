@@ -13,6 +13,7 @@
 #include "document/commands/CStyleCommands.h"
 #include "document/decoration/CDecorationImages.h"
 #include "model/CProjectFile.h"
+#include "model/CRejectedFileException.h"
 #include "model/CVendor.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
@@ -98,9 +99,13 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
     // Read into a menu of its own, so that a broken file leaves nothing behind.
     std::unique_ptr<CMenuDef> loaded;
     try {
-        loaded = CProjectFile::Read(path, UI());
+        loaded = CProjectFile::Read(path);
     } catch (const CFileException& e) {
         ReportFileError(e);
+        return false;
+    } catch (const CRejectedFileException& e) {
+        e.ShowText(UI());
+        ReportArchiveError(e);
         return false;
     } catch (const CArchiveException& e) {
         ReportArchiveError(e);
@@ -136,7 +141,12 @@ void CQVDoc::Serialize(CArchive& ar) {
         CurrentMenu.Save(ar);
         return;
     }
-    CurrentMenu.Load(ar, UI());
+    try {
+        CurrentMenu.Load(ar);
+    } catch (const CRejectedFileException& e) {
+        e.ShowText(UI());
+        throw;
+    }
     CurrentMenu.CurrentItem = CurrentMenu.FirstItem;
     PrepareDecorationPreview();
 }

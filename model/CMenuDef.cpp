@@ -8,11 +8,11 @@
 #include <ctime>
 
 #include "model/CFieldTable.h"
+#include "model/CRejectedFileException.h"
 #include "model/CVendor.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CCodePage.h"
-#include "platform/IUserInterface.h"
 
 namespace {
 LOGFONT DefaultFont() {
@@ -222,10 +222,7 @@ const char kSubTag[] = "SITM";
 const char kSubSubTag[] = "S2TM";
 const char kEndTag[] = "EMNU";
 
-[[noreturn]] void RejectFile(IUserInterface& ui, const std::string& text) {
-    ui.MessageBox(text, CVendor::Caption, MB_OK | MB_ICONINFORMATION);
-    throw CArchiveException(CArchiveException::badIndex);
-}
+[[noreturn]] void RejectFile(const std::string& text) { throw CRejectedFileException(text); }
 
 void SaveChain(CArchive& ar, const CMenuItem* first, int level) {
     static const char* const tags[] = {kTopTag, kSubTag, kSubSubTag};
@@ -286,13 +283,13 @@ void CMenuDef::Save(CArchive& ar) const {
     ar.WriteString(kEndTag);
 }
 
-CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
+CFileVersion CMenuDef::Load(CArchive& ar) {
     const std::string versionText = ar.ReadString();
     if (versionText.size() < 4 || versionText.compare(0, 4, kFileVersionPrefix) != 0)
-        RejectFile(ui, "This file is not valid Quorvane project.");
+        RejectFile("This file is not valid Quorvane project.");
     const std::optional<CFileVersion> known = FileVersionFromString(versionText);
     if (!known)
-        RejectFile(ui, std::string("This file was created using newer version of the program. Check ") +
+        RejectFile(std::string("This file was created using newer version of the program. Check ") +
                            CVendor::HomePage + " for newer version.");
     const CFileVersion version = *known;
 
@@ -323,13 +320,13 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
     for (;;) {
         const std::string tag = ar.ReadString();
         const bool isItem = tag == kTopTag || tag == kSubTag || tag == kSubSubTag;
-        if (isItem && ++items > mostItems) RejectFile(ui, TooManyItems(ar, version, items, mostItems));
+        if (isItem && ++items > mostItems) RejectFile(TooManyItems(ar, version, items, mostItems));
         CMenuItem* item;
         if (tag == kTopTag) {
             item = AppendTo(FirstItem, lastTop, nullptr, version);
             lastTopChild = nullptr;
         } else if (tag == kSubTag) {
-            if (!lastTop) RejectFile(ui, "This file is not valid Quorvane project.");
+            if (!lastTop) RejectFile("This file is not valid Quorvane project.");
             item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop, version);
             lastSub = item;
             lastSubChild = nullptr;
@@ -339,7 +336,7 @@ CFileVersion CMenuDef::Load(CArchive& ar, IUserInterface& ui) {
             } else {
                 // No sub item was read yet, so the first top item has only such children:
                 // it becomes one more of them.
-                if (!FirstItem) RejectFile(ui, "This file is not valid Quorvane project.");
+                if (!FirstItem) RejectFile("This file is not valid Quorvane project.");
                 item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem, version);
                 if (FirstItem == lastTop) lastTopChild = item;
             }

@@ -8,7 +8,6 @@
 #include "platform/LogFont.h"
 
 class CArchive;
-class IUserInterface;
 
 // Menu types and orientations as stored in MenuType and MenuStyle.
 enum : int32_t { MENU_RELATIVE = 0, MENU_FIXED = 1, MENU_STANDARD = 2 };
@@ -53,9 +52,10 @@ public:
     void Save(CArchive& ar) const;
     // Reads a project into this freshly constructed menu (an existing tree is dropped;
     // fields an older file lacks keep their values) and returns the file's version.
-    // A file that is no project, or of a newer version, shows its message through ui and
-    // raises CArchiveException(badIndex); a file that ends early raises endOfFile.
-    CFileVersion Load(CArchive& ar, IUserInterface& ui);
+    // A file that is no project, or of a newer version, raises CRejectedFileException
+    // (a CArchiveException of badIndex carrying the sentence the person is shown); a file
+    // that ends early raises endOfFile. Nothing is shown from here.
+    CFileVersion Load(CArchive& ar);
     // What the last Load has to tell without stopping: the wide (UTF-16) texts of an
     // older file that the project's code page cannot hold, kept as UTF-8. Empty when
     // there is nothing to tell. Not copied with the menu.

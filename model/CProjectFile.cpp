@@ -9,13 +9,11 @@
 
 #include "model/CFieldTable.h"
 #include "model/CMenuDef.h"
-#include "model/CVendor.h"
+#include "model/CRejectedFileException.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
-#include "platform/IUserInterface.h"
-#include "platform/MessageBoxTypes.h"
 
 namespace {
 // The exact size of a saved file, so that saving a large menu fills one buffer instead
@@ -85,12 +83,12 @@ std::vector<uint8_t> CProjectFile::ReadAll(const std::string& path) {
     return bytes;
 }
 
-CFileVersion CProjectFile::Parse(const uint8_t* data, size_t size, CMenuDef& menu, IUserInterface& ui) {
+CFileVersion CProjectFile::Parse(const uint8_t* data, size_t size, CMenuDef& menu) {
     CArchive ar(data, size);
-    return menu.Load(ar, ui);
+    return menu.Load(ar);
 }
 
-CFileVersion CProjectFile::Read(const std::string& path, CMenuDef& menu, IUserInterface& ui) {
+CFileVersion CProjectFile::Read(const std::string& path, CMenuDef& menu) {
     FileHandle file{-1};
     const uint64_t size = OpenRegular(path, file);
     const std::string refusal = SizeRefusal(path, size);
@@ -101,17 +99,16 @@ CFileVersion CProjectFile::Read(const std::string& path, CMenuDef& menu, IUserIn
         ssize_t got;
         do got = pread(file.fd, head, sizeof head, 0); while (got < 0 && errno == EINTR);
         if (got < 0) CFileException::ThrowErrno(errno, path);
-        if (!StartsWithPrefix(head, static_cast<size_t>(got))) return Parse(head, static_cast<size_t>(got), menu, ui);
-        ui.MessageBox(refusal, CVendor::Caption, MB_OK | MB_ICONINFORMATION);
-        throw CArchiveException(CArchiveException::badIndex);
+        if (!StartsWithPrefix(head, static_cast<size_t>(got))) return Parse(head, static_cast<size_t>(got), menu);
+        throw CRejectedFileException(refusal);
     }
     CArchive ar(file.fd, static_cast<size_t>(size), path);
-    return menu.Load(ar, ui);
+    return menu.Load(ar);
 }
 
-std::unique_ptr<CMenuDef> CProjectFile::Read(const std::string& path, IUserInterface& ui, CFileVersion* version) {
+std::unique_ptr<CMenuDef> CProjectFile::Read(const std::string& path, CFileVersion* version) {
     auto menu = std::make_unique<CMenuDef>();
-    const CFileVersion v = Read(path, *menu, ui);
+    const CFileVersion v = Read(path, *menu);
     if (version) *version = v;
     return menu;
 }

@@ -27,15 +27,13 @@ TEST(ExamplesTest, SampleProjectsCoverWhatTheyShouldShow) {
         const std::string out = (dir / (entry.path().stem().string() + ".qvrp")).string();
         std::ostringstream o, e;
         ASSERT_EQ(CQvrnTool::Run({"build", entry.path().string(), out}, o, e), 0) << entry.path() << e.str();
-        CRecordingUI ui;
-        auto menu = CProjectFile::Read(out, ui);
+        auto menu = CProjectFile::Read(out);
         ASSERT_TRUE(menu) << out;
         EXPECT_FALSE(CScriptGenerator::Generate(*menu, 1).empty());
         typesAndStyles.insert({menu->MenuType, menu->MenuStyle});
         decorated |= menu->MenuType != MENU_RELATIVE && (menu->TopImage > 0 || menu->SubmenuImage != 0);
         icons |= menu->IconMode != 0;
         threeLevels |= CMenuDef::SubtreeHeight(menu->FirstItem) >= 3;
-        EXPECT_TRUE(ui.Messages().empty());
     }
     fs::remove_all(dir);
     EXPECT_GE(count, 6);

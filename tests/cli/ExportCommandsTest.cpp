@@ -71,8 +71,7 @@ protected:
         return P(name);
     }
     std::unique_ptr<CMenuDef> Load(const std::string& path) {
-        CRecordingUI ui;
-        return CProjectFile::Read(path, ui);
+        return CProjectFile::Read(path);
     }
 
     fs::path dir;

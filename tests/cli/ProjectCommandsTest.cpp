@@ -140,8 +140,7 @@ TEST_F(ProjectCommands, AFaceNameIsShownUpToItsZero) {
     ASSERT_EQ(Qvrn({"resave", Path("junk.qvrp"), Path("resaved.qvrp")}).status, 0);
     EXPECT_EQ(ReadFile(Path("resaved.qvrp")), ReadFile(Path("junk.qvrp")));
     ASSERT_EQ(Build(dump.out).status, 0);
-    CRecordingUI ui;
-    auto loaded = CProjectFile::Read(Path("out.qvrp"), ui);
+    auto loaded = CProjectFile::Read(Path("out.qvrp"));
     EXPECT_STREQ(loaded->Font.lfFaceName, "Times");
     EXPECT_EQ(loaded->Font.lfFaceName[20], 0);
     // A dump of an older run, with all 32 bytes, still builds them as they were.

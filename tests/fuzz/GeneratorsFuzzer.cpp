@@ -12,8 +12,6 @@
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
-#include "platform/IUserInterface.h"
-#include "tests/support/CSilentUI.h"
 
 namespace {
 // The page goes where the preview would write it, in a folder of the fuzzer's own that
@@ -38,10 +36,9 @@ CPageFolder g_pageFolder;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CSilentUI ui;
     CMenuDef menu;
     try {
-        CProjectFile::Parse(data, size, menu, ui);
+        CProjectFile::Parse(data, size, menu);
     } catch (const CArchiveException&) {
         return 0;
     }

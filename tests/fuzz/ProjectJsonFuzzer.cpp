@@ -11,8 +11,6 @@
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
-#include "platform/IUserInterface.h"
-#include "tests/support/CSilentUI.h"
 
 namespace {
 // One reading of the text, as build takes it with or without --code-page.
@@ -25,10 +23,9 @@ void BuildAndCheck(const std::string& text) {
     }
     if (!menu) std::abort();  // no error and no menu
     const std::vector<uint8_t> saved = CProjectFile::ToBytes(*menu);
-    CSilentUI ui;
     CMenuDef again;
     try {
-        CProjectFile::Parse(saved.data(), saved.size(), again, ui);
+        CProjectFile::Parse(saved.data(), saved.size(), again);
     } catch (const CArchiveException&) {
         std::abort();  // what build writes must always load
     }

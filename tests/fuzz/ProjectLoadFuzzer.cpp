@@ -8,16 +8,13 @@
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
 #include "platform/CArchiveException.h"
-#include "platform/IUserInterface.h"
-#include "tests/support/CSilentUI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CSilentUI ui;
     std::vector<uint8_t> saved;
     {
         CMenuDef menu;
         try {
-            CProjectFile::Parse(data, size, menu, ui);
+            CProjectFile::Parse(data, size, menu);
         } catch (const CArchiveException&) {
             return 0;
         }
@@ -25,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     CMenuDef again;
     try {
-        CProjectFile::Parse(saved.data(), saved.size(), again, ui);
+        CProjectFile::Parse(saved.data(), saved.size(), again);
     } catch (const CArchiveException&) {
         std::abort();  // a saved file must always load
     }

@@ -7,6 +7,7 @@
 #include "support/CRecordingUI.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "model/CRejectedFileException.h"
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CFileException.h"
@@ -21,13 +22,11 @@ std::vector<uint8_t> Bytes(const CMenuDef& m) { return CProjectFile::ToBytes(m);
 
 // Loads bytes into a fresh menu; the test fails on any exception.
 CFileVersion LoadBytes(const std::vector<uint8_t>& bytes, CMenuDef& m) {
-    CRecordingUI ui;
-    return CProjectFile::Parse(bytes.data(), bytes.size(), m, ui);
+    return CProjectFile::Parse(bytes.data(), bytes.size(), m);
 }
 
 std::vector<uint8_t> Resaved(const std::string& path) {
-    CRecordingUI ui;
-    auto m = CProjectFile::Read(path, ui);
+    auto m = CProjectFile::Read(path);
     return Bytes(*m);
 }
 
@@ -48,10 +47,8 @@ TEST(ProjectFile, EveryVersionReadsItsValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CRecordingUI ui;
         CMenuDef m;
-        ASSERT_EQ(CProjectFile::Read(kFiles + c.file, m, ui), c.version);
-        EXPECT_TRUE(ui.Messages().empty());
+        ASSERT_EQ(CProjectFile::Read(kFiles + c.file, m), c.version);
         const CMenuDef fresh;
         const auto v = c.version;
 
@@ -116,8 +113,7 @@ TEST(ProjectFile, EveryVersionReadsItsValues) {
 
 TEST(ProjectFile, WideTextIsConvertedToTheProjectsCodePage) {
     // The file's Charset 4 is windows-1251: the wide "Вход" joins its 8-bit texts there.
-    CRecordingUI ui;
-    auto m = CProjectFile::Read(kFiles + "v4_03.qvrp", ui);
+    auto m = CProjectFile::Read(kFiles + "v4_03.qvrp");
     EXPECT_EQ(m->Reserved2, "\xC2\xF5\xEE\xE4");
     EXPECT_EQ(m->ReadNote(), "");
 }
@@ -141,8 +137,7 @@ TEST(ProjectFile, LegacyTextsAreBytesOfTheProjectsCodePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CRecordingUI ui;
-        auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/" + c.file, ui);
+        auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/" + c.file);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->FirstItem->Text, c.label);
         EXPECT_EQ(m->FirstItem->FirstChild->Text, c.sub);
@@ -151,13 +146,11 @@ TEST(ProjectFile, LegacyTextsAreBytesOfTheProjectsCodePage) {
 }
 
 TEST(ProjectFile, AWideTextTheCodePageCannotHoldStaysUtf8AndIsToldOnce) {
-    CRecordingUI ui;
-    auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/cp1251-wide.qvrp", ui);
+    auto m = CProjectFile::Read(std::string(QV_TEST_DATA) + "/codepages/cp1251-wide.qvrp");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Reserved2, "\xC2\xF5\xEE\xE4");
     EXPECT_EQ(m->Reserved3, "漢字");
     EXPECT_EQ(m->ReadNote(), "1 text of this project cannot be written in windows-1251 and is kept as UTF-8.");
-    EXPECT_TRUE(ui.Messages().empty());
 }
 
 // A tag in the wide form ends the items like any unknown tag; it is no text of the
@@ -256,8 +249,7 @@ TEST(ProjectFile, PositionsKeepTheirLow16Bits) {
 }
 
 TEST(ProjectFile, UnterminatedFaceNameIsCut) {
-    CRecordingUI ui;
-    auto m = CProjectFile::Read(kBroken + "face-unterminated.qvrp", ui);
+    auto m = CProjectFile::Read(kBroken + "face-unterminated.qvrp");
     EXPECT_EQ(std::string(m->Font.lfFaceName), std::string(31, 'B'));
 }
 
@@ -285,54 +277,53 @@ TEST(ProjectFile, BrokenFilesFailWithTheirCause) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        CRecordingUI ui;
         try {
-            CProjectFile::Read(kBroken + c.file, ui);
+            CProjectFile::Read(kBroken + c.file);
             ADD_FAILURE() << "read without error";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, c.cause);
             EXPECT_EQ(e.GetErrorMessage(), "Неподдерживаемый формат файла.");
-        }
-        if (c.message) {
+            // The reader shows nothing; a refusal carries the sentence its reader shows.
+            const auto* rejected = dynamic_cast<const CRejectedFileException*>(&e);
+            ASSERT_EQ(rejected != nullptr, c.message != nullptr);
+            if (!rejected) continue;
+            EXPECT_EQ(rejected->Text(), c.message);
+            CRecordingUI ui;
+            rejected->ShowText(ui);
             ASSERT_EQ(ui.Messages().size(), 1u);
             EXPECT_EQ(ui.Messages()[0].text, c.message);
             EXPECT_EQ(ui.Messages()[0].caption, "Orvanta Quorvane");
             EXPECT_EQ(ui.Messages()[0].type, MB_OK | MB_ICONINFORMATION);
-        } else {
-            EXPECT_TRUE(ui.Messages().empty());
         }
     }
 }
 
 TEST(ProjectFile, HostileButReadableFiles) {
-    CRecordingUI ui;
-    auto garbage = CProjectFile::Read(kBroken + "garbage-after-end.qvrp", ui);
+    auto garbage = CProjectFile::Read(kBroken + "garbage-after-end.qvrp");
     EXPECT_EQ(CMenuDef::CountItems(garbage->FirstItem), 2);
 
-    auto unknownTag = CProjectFile::Read(kBroken + "unknown-tag-ends.qvrp", ui);
+    auto unknownTag = CProjectFile::Read(kBroken + "unknown-tag-ends.qvrp");
     EXPECT_EQ(CMenuDef::CountItems(unknownTag->FirstItem), 1);
 
     // A sub-sub item before any sub item hangs under the first top item.
-    auto odd = CProjectFile::Read(kBroken + "subsub-without-sub.qvrp", ui);
+    auto odd = CProjectFile::Read(kBroken + "subsub-without-sub.qvrp");
     ASSERT_NE(odd->FirstItem->FirstChild, nullptr);
     EXPECT_EQ(odd->FirstItem->FirstChild->Text, "c");
     EXPECT_EQ(odd->FirstItem->FirstChild->Parent, odd->FirstItem);
     EXPECT_EQ(odd->FirstItem->Next->FirstChild, nullptr);
 
     // A sub-sub item belongs to the last sub item read, even under an earlier top item.
-    auto late = CProjectFile::Read(kBroken + "subsub-after-new-top.qvrp", ui);
+    auto late = CProjectFile::Read(kBroken + "subsub-after-new-top.qvrp");
     EXPECT_EQ(late->FirstItem->FirstChild->FirstChild->Text, "d");
     EXPECT_EQ(late->FirstItem->Next->FirstChild, nullptr);
 
     // Unpaired surrogates become U+FFFD; a proper pair one character.
-    auto wide = CProjectFile::Read(kBroken + "bad-surrogates.qvrp", ui);
+    auto wide = CProjectFile::Read(kBroken + "bad-surrogates.qvrp");
     EXPECT_EQ(wide->FirstItem->Text, "A\xEF\xBF\xBD" "B\xEF\xBF\xBD\xF0\x9F\x98\x80");
     EXPECT_EQ(wide->FirstItem->Url, "\xEF\xBF\xBD");
-    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST(ProjectFile, UnreadableFileRaisesFileException) {
-    CRecordingUI ui;
-    EXPECT_THROW(CProjectFile::Read(kFiles + "no-such-file.qvrp", ui), CFileException);
-    EXPECT_THROW(CProjectFile::Read(kFiles, ui), CFileException);
+    EXPECT_THROW(CProjectFile::Read(kFiles + "no-such-file.qvrp"), CFileException);
+    EXPECT_THROW(CProjectFile::Read(kFiles), CFileException);
 }

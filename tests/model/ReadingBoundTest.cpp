@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "support/CRecordingUI.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "model/CRejectedFileException.h"
 #include "platform/CArchiveException.h"
 
 namespace fs = std::filesystem;
@@ -68,16 +68,19 @@ protected:
             close(fds[0]);
             rusage before {}, after {};
             getrusage(RUSAGE_SELF, &before);
-            CRecordingUI ui;
             bool loaded = true;
+            std::string shown;
             try {
-                CProjectFile::Read(path, ui);
+                CProjectFile::Read(path);
+            } catch (const CRejectedFileException& e) {
+                loaded = false;
+                shown = e.Text() + "\n";
             } catch (...) {
                 loaded = false;
             }
             getrusage(RUSAGE_SELF, &after);
             std::string report = std::to_string(after.ru_maxrss - before.ru_maxrss) + (loaded ? " 1\n" : " 0\n");
-            for (const auto& m : ui.Messages()) report += m.text + "\n";
+            report += shown;
             (void)!write(fds[1], report.data(), report.size());
             _exit(0);
         }
@@ -101,26 +104,25 @@ protected:
 
 TEST_F(ReadingBound, TooManyTinyItemsAreRefusedWithTheirCountAndTheBound) {
     const std::vector<uint8_t> bytes = TinyItems(400000);  // 2.8 MB, some 170 MB of items
-    CRecordingUI ui;
     CMenuDef m;
-    EXPECT_THROW(CProjectFile::Parse(bytes.data(), bytes.size(), m, ui), CArchiveException);
-    ASSERT_EQ(ui.Messages().size(), 1u);
     const std::string most = std::to_string(((size_t{64} << 20) + 6 * bytes.size()) / 512);
-    EXPECT_EQ(ui.Messages()[0].text, "This file holds too many items to be read: 400000, where a file of its size "
-                                     "may hold at most " + most + ".");
+    try {
+        CProjectFile::Parse(bytes.data(), bytes.size(), m);
+        ADD_FAILURE() << "read without error";
+    } catch (const CRejectedFileException& e) {
+        EXPECT_EQ(e.Text(), "This file holds too many items to be read: 400000, where a file of its size "
+                            "may hold at most " + most + ".");
+    }
 }
 
 TEST_F(ReadingBound, ItemsThatFitLoadWholeFromMemoryAndFromTheFile) {
     const std::vector<uint8_t> bytes = TinyItems(100000);
-    CRecordingUI ui;
     CMenuDef m;
-    CProjectFile::Parse(bytes.data(), bytes.size(), m, ui);
-    EXPECT_TRUE(ui.Messages().empty());
+    CProjectFile::Parse(bytes.data(), bytes.size(), m);
     EXPECT_EQ(CMenuDef::CountItems(m.FirstItem), 100000);
 
     // Read through the stream's buffer, whose edges fall inside values and texts.
-    auto read = CProjectFile::Read(WriteFile("many.qvrp", bytes), ui);
-    EXPECT_TRUE(ui.Messages().empty());
+    auto read = CProjectFile::Read(WriteFile("many.qvrp", bytes));
     EXPECT_EQ(CMenuDef::CountItems(read->FirstItem), 100000);
 }
 
@@ -131,8 +133,7 @@ TEST_F(ReadingBound, TextsLongerThanTheBufferReadWhole) {
     item->Html = std::string(70000, 'h');
     m.JavaScript = std::string(65534, 'j');
     const std::string path = WriteFile("long.qvrp", CProjectFile::ToBytes(m));
-    CRecordingUI ui;
-    auto read = CProjectFile::Read(path, ui);
+    auto read = CProjectFile::Read(path);
     EXPECT_EQ(read->FirstItem->Text, item->Text);
     EXPECT_EQ(read->FirstItem->Html, item->Html);
     EXPECT_EQ(read->JavaScript, m.JavaScript);

@@ -61,8 +61,7 @@ protected:
     // The project as the newest version, with zeros behind its face names' zeros (which a
     // dump does not show).
     std::string ResavedWithoutFaceTails(const std::string& path) const {
-        CRecordingUI ui;
-        auto menu = CProjectFile::Read(path, ui);
+        auto menu = CProjectFile::Read(path);
         for (LOGFONT* lf : {&menu->Font, &menu->SubmenuFont}) {
             const size_t len = strnlen(lf->lfFaceName, sizeof lf->lfFaceName);
             std::memset(lf->lfFaceName + len, 0, sizeof lf->lfFaceName - len);
