@@ -14,7 +14,8 @@
 #include "platform/CDialogRetry.h"
 #include "platform/CFileDialogModel.h"
 
-CDesignerUserInterface::CDesignerUserInterface(QWidget* owner) : m_owner(owner) {}
+CDesignerUserInterface::CDesignerUserInterface(QWidget* owner, CQtText text)
+    : m_owner(owner), m_text(std::move(text)) {}
 
 void CDesignerUserInterface::SetOwner(QWidget* owner) { m_owner = owner; }
 
@@ -68,7 +69,7 @@ int CDesignerUserInterface::AnswerOf(QMessageBox::StandardButton pressed, unsign
 }
 
 int CDesignerUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    QMessageBox box(IconOf(type), CProgramText::ToQt(caption), CProgramText::ToQt(text), ButtonsOf(type), Parent());
+    QMessageBox box(IconOf(type), m_text.ProgramToQt(caption), m_text.ProgramToQt(text), ButtonsOf(type), Parent());
     box.setDefaultButton(DefaultButtonOf(type));
     box.setEscapeButton(EscapeButtonOf(type));
     QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -81,7 +82,7 @@ bool CDesignerUserInterface::DoModal(CDialogModel& model) {
     if (model.TemplateId() == 0) {
         if (auto* file = dynamic_cast<CFileDialogModel*>(&model)) return CQtFileDialog::Run(*file, *this, Parent());
     }
-    std::unique_ptr<QDialog> dialog = CDialogFactory::Designer().Create(model, *this, Parent());
+    std::unique_ptr<QDialog> dialog = CDialogFactory::Designer().Create(model, CFaceContext(*this, m_text), Parent());
     if (!dialog) {
         MessageBox("The dialog \"" + model.Caption() + "\" (template " + std::to_string(model.TemplateId()) +
                        ") cannot be shown: the designer has no window for it.",
@@ -92,7 +93,7 @@ bool CDesignerUserInterface::DoModal(CDialogModel& model) {
 }
 
 void CDesignerUserInterface::SetClipboardText(const std::string& text) {
-    QApplication::clipboard()->setText(CProgramText::ToQt(text));
+    QApplication::clipboard()->setText(m_text.ProgramToQt(text));
 }
 
 QUrl CDesignerUserInterface::UrlOf(const std::string& pathOrUrl) {

@@ -4,15 +4,18 @@
 #include <QUrl>
 #include <string>
 
+#include "dialogs/CQtText.h"
 #include "platform/IUserInterface.h"
 
 class QWidget;
 
 // The designer's answer to everything the core asks of the person: Qt message boxes,
 // the file dialogs and the faces of the dialog models, the clipboard and the browser.
+// Each document has one of its own, whose texts go through that document's converter;
+// the program's own has the default one.
 class CDesignerUserInterface : public IUserInterface {
 public:
-    explicit CDesignerUserInterface(QWidget* owner = nullptr);
+    explicit CDesignerUserInterface(QWidget* owner = nullptr, CQtText text = {});
     // The window the boxes and dialogs belong to (the main frame once it exists).
     void SetOwner(QWidget* owner);
 
@@ -20,6 +23,7 @@ public:
     bool DoModal(CDialogModel& model) override;
     void SetClipboardText(const std::string& text) override;
     void OpenExternal(const std::string& pathOrUrl) override;
+    const CQtText& Text() const { return m_text; }
 
     // ---- how a message box type reads in Qt ----
     static QMessageBox::StandardButtons ButtonsOf(unsigned type);
@@ -38,4 +42,5 @@ private:
     QWidget* Parent() const;
 
     QPointer<QWidget> m_owner;
+    CQtText m_text;
 };

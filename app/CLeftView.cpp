@@ -39,7 +39,7 @@ QList<CLeftView*>& AllViews() {
 
 }  // namespace
 
-CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc), m_drag(*this) {
+CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(doc), m_text(doc.CurrentMenu), m_drag(*this) {
     setColumnCount(1);
     setHeaderHidden(true);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -112,9 +112,9 @@ int CLeftView::ImageOf(const CMenuItem& item) {
 
 QTreeWidgetItem* CLeftView::MakeNode(CMenuItem* item) {
     auto* node = new QTreeWidgetItem;
-    node->setText(0, CQtText::ToQt(item->Text));
+    node->setText(0, m_text.ToQt(item->Text));
     node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-    node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
+    node->setData(0, kKeyRole, m_text.ToQt(item->Key));
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     RefreshImage(node, *item);
     m_nodes.insert(item, node);
@@ -199,7 +199,7 @@ void CLeftView::AddMissingNodes(CMenuItem* first, QTreeWidgetItem* parentNode,
 void CLeftView::Relabel(CMenuItem* item) {
     QTreeWidgetItem* node = NodeOf(item);
     if (!node) return;
-    node->setText(0, CQtText::ToQt(item->Text));
+    node->setText(0, m_text.ToQt(item->Text));
     RefreshImage(node, *item);
 }
 
@@ -265,7 +265,7 @@ void CLeftView::commitData(QWidget* editor) {
 void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
     // A character the project's code page cannot hold is refused, and the typed text
     // comes back in a new editor so that nothing is lost.
-    const std::string why = CQtText::WhyNot(text);
+    const std::string why = m_text.WhyNot(text);
     if (!why.empty()) {
         m_doc.UI().MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         const QPersistentModelIndex index(indexFromItem(node));
@@ -278,7 +278,7 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
         return;
     }
     QScopedValueRollback<bool> guard(m_programSelects, true);
-    const std::string newText = CQtText::FromQt(text);
+    const std::string newText = m_text.FromQt(text);
     CItemCommands& commands = m_doc.ItemCommands();
     CMenuItem* item = ItemOf(node);
     if (item) {
@@ -295,7 +295,7 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
     if (!item) return;
     // The edited node becomes the new item's, and a fresh "<new>" follows it.
     node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
-    node->setData(0, kKeyRole, CQtText::ToQt(item->Key));
+    node->setData(0, kKeyRole, m_text.ToQt(item->Key));
     node->setText(0, text);
     RefreshImage(node, *item);
     m_nodes.insert(item, node);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/CTreeDrag.h"
+#include "dialogs/CQtText.h"
 #include "document/IDocumentView.h"
 
 class CQVDoc;
@@ -79,6 +80,7 @@ private:
     QList<CLeftView*> SiblingViews() const;
 
     CQVDoc& m_doc;
+    CQtText m_text;  // the project's texts in its code page
     // The node of each item in this tree; the items themselves know nothing of it.
     QHash<const CMenuItem*, QTreeWidgetItem*> m_nodes;
     bool m_programSelects = false;

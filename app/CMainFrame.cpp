@@ -24,7 +24,6 @@
 #include "app/CPropertiesBar.h"
 #include "app/CProgramText.h"
 #include "dialogs/CQtText.h"
-#include "platform/CCodePage.h"
 #include "document/CQVDoc.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
@@ -210,11 +209,8 @@ CCommandState CMainFrame::FrameState(unsigned id) const {
 
 void CMainFrame::RefreshCommandStates() {
     CQVDoc* doc = ActiveDocument();
-    // Project texts in the widgets are those of the active project's code page.
-    if (doc) {
-        const std::string codePage = CCodePage::ForCharset(doc->CurrentMenu.Charset);
-        if (codePage != CQtText::CodePage()) CQtText::SetCodePage(codePage);
-    }
+    // The bar shows and edits the texts of the active project.
+    m_bar->SetText(doc ? CQtText(doc->CurrentMenu) : CQtText());
     for (auto& [id, action] : m_actions->All()) {
         CCommandState state;
         if (IsFrameCommand(id)) {

@@ -10,7 +10,7 @@
 class CProgramText {
 public:
     static QString ToQt(const std::string& text) {
-        return CQtText::ProgramToQt(text);
+        return CQtText().ProgramToQt(text);
     }
     static std::string FileName(const QString& path) { return path.toStdString(); }
 };

@@ -161,7 +161,7 @@ QComboBox* CPropertiesBar::List(unsigned id, const QStringList& items, bool send
     connect(combo, &QComboBox::activated, this, [this, id, combo, sendsText](int index) {
         CCommandArgs args;
         args.index = index;
-        if (sendsText) args.text = CQtText::FromQt(combo->itemText(index));
+        if (sendsText) args.text = m_text.FromQt(combo->itemText(index));
         emit commandRequested(id, args);
     });
     Register(id, combo);
@@ -214,12 +214,12 @@ void CPropertiesBar::SendSeparator(const char* event) {
     const QString text = combo->currentText();
     // A character the project's code page cannot hold is never stored; the user is told
     // once the text is chosen or left, not at every key.
-    if (!CQtText::Fits(text)) {
-        if (std::string(event) != "edit") emit textRefused(QString::fromStdString(CQtText::WhyNot(text)));
+    if (!m_text.Fits(text)) {
+        if (std::string(event) != "edit") emit textRefused(QString::fromStdString(m_text.WhyNot(text)));
         return;
     }
     CCommandArgs args;
-    args.text = CQtText::FromQt(text);
+    args.text = m_text.FromQt(text);
     args.event = event;
     emit commandRequested(IDC_BAR_SEPARATOR, args);
 }
@@ -281,7 +281,7 @@ void CPropertiesBar::ShowState(unsigned id, const std::optional<CCommandState>& 
     const QSignalBlocker block(combo);
     if (combo->isEditable()) {
         // The text being typed is the user's until the combo is left.
-        const QString text = state->text ? CQtText::ToQt(*state->text) : QString();
+        const QString text = state->text ? m_text.ToQt(*state->text) : QString();
         if (!combo->lineEdit()->hasFocus() && combo->currentText() != text) {
             combo->setCurrentIndex(state->index.value_or(-1));
             combo->setEditText(text);

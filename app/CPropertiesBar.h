@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "dialogs/CQtText.h"
 #include "document/CCommandTable.h"
 
 class QAction;
@@ -31,6 +32,8 @@ public:
     // Shows a command's state in its control; no state (no project) disables it. The
     // selection of an open list and the text being typed are left alone.
     void ShowState(unsigned id, const std::optional<CCommandState>& state);
+    // The converter of the project the bar shows and edits (the active one's).
+    void SetText(const CQtText& text) { m_text = text; }
 
     // The control of a command ID; null when the bar has none.
     QWidget* Control(unsigned id) const;
@@ -69,5 +72,6 @@ private:
     int m_baseX = 6;
     int m_baseY = 13;
     std::map<unsigned, QWidget*> m_controls;
+    CQtText m_text;
     bool m_separatorTyped = false;  // typed into since it was last stored with an undo step
 };

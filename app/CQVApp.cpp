@@ -131,6 +131,11 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     QApplication::setWindowIcon(CShellArt::ProgramIcon());
     if (m_options.splash) ShowSplash();
     CDocEnvironment env{m_ui, &m_profile, m_strStylesDir, m_strExamplesDir};
+    // Each project's boxes and dialogs show its texts in its own code page.
+    if (m_ownUi)
+        env.documentUi = [this](const CMenuDef& menu) -> std::unique_ptr<IUserInterface> {
+            return std::make_unique<CDesignerUserInterface>(m_mainFrame.get(), CQtText(menu));
+        };
     m_mainFrame = std::make_unique<CMainFrame>(env, m_profile);
     if (m_ownUi) m_ownUi->SetOwner(m_mainFrame.get());
     m_mainFrame->SetAppCommandHandler([this](unsigned id) { return OnAppCommand(id); });

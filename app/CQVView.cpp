@@ -11,7 +11,6 @@
 #include <exception>
 
 #include "app/CPreviewProfile.h"
-#include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
 #include "document/commands/CModernCommands.h"
 #include "platform/CCodePage.h"
@@ -72,7 +71,7 @@ void CQVView::Regenerate() {
         return;
     } catch (const std::exception& e) {
         const QString text = tr("Не удалось обновить предпросмотр: %1").arg(QString::fromLocal8Bit(e.what()));
-        m_doc.UI().MessageBox(CQtText::FromQt(text), "Quorvane", MB_OK | MB_ICONEXCLAMATION);
+        m_doc.UI().MessageBox(text.toStdString(), "Quorvane", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
 

@@ -8,7 +8,7 @@
 #include "model/CVendor.h"
 #include "platform/IUserInterface.h"
 
-CAboutFace::CAboutFace(CAboutDialog& model, IUserInterface& ui, QWidget* parent)
+CAboutFace::CAboutFace(CAboutDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 254, 114, parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(QPixmap::fromImage(CShellArt::ProgramImage(32)));

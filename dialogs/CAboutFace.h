@@ -7,5 +7,5 @@ class CAboutDialog;
 class CAboutFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CAboutFace(CAboutDialog& model, IUserInterface& ui, QWidget* parent);
+    CAboutFace(CAboutDialog& model, const CFaceContext& ui, QWidget* parent);
 };

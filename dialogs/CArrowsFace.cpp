@@ -5,7 +5,7 @@
 
 #include "document/dialogs/CArrowsDialog.h"
 
-CArrowsFace::CArrowsFace(CArrowsDialog& model, IUserInterface& ui, QWidget* parent)
+CArrowsFace::CArrowsFace(CArrowsDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 200, 100, parent) {
     AddLabel(tr("Код стрелки назад:"), 7, 7, 186, 8, AddEdit(CArrowsDialog::IDC_BACK, 7, 17, 186, 12));
     AddLabel(tr("Код стрелки вперёд:"), 7, 35, 186, 8, AddEdit(CArrowsDialog::IDC_FORWARD, 7, 45, 186, 12));

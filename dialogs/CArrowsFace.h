@@ -7,5 +7,5 @@ class CArrowsDialog;
 class CArrowsFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CArrowsFace(CArrowsDialog& model, IUserInterface& ui, QWidget* parent);
+    CArrowsFace(CArrowsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

@@ -10,7 +10,7 @@ namespace {
 constexpr int IDC_FIND_FILE = 3;
 }
 
-CBaseUrlFace::CBaseUrlFace(CBaseUrlDialog& model, IUserInterface& ui, QWidget* parent)
+CBaseUrlFace::CBaseUrlFace(CBaseUrlDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 299, 104, parent) {
     m_url = AddEdit(CBaseUrlDialog::IDC_VALUE, 7, 42, 285, 12);
     AddLabel(tr("Выберите базовый адрес (URL) для вашего меню. Это может быть http:// URL, или вы можете "

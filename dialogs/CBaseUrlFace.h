@@ -7,7 +7,7 @@ class CBaseUrlDialog;
 class CBaseUrlFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CBaseUrlFace(CBaseUrlDialog& model, IUserInterface& ui, QWidget* parent);
+    CBaseUrlFace(CBaseUrlDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     void BrowsePage();

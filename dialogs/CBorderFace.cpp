@@ -5,7 +5,7 @@
 #include "document/dialogs/CBorderDialog.h"
 #include "res/resource.h"
 
-CBorderFace::CBorderFace(CBorderDialog& model, IUserInterface& ui, QWidget* parent)
+CBorderFace::CBorderFace(CBorderDialog& model, const CFaceContext& ui, QWidget* parent)
     : COptionSwatchDialog(model, ui, 187, 102, parent) {
     // The index of an entry is the width in pixels.
     QStringList widths{tr("нет")};

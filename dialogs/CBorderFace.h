@@ -8,5 +8,5 @@ class CBorderDialog;
 class CBorderFace : public COptionSwatchDialog {
     Q_OBJECT
 public:
-    CBorderFace(CBorderDialog& model, IUserInterface& ui, QWidget* parent);
+    CBorderFace(CBorderDialog& model, const CFaceContext& ui, QWidget* parent);
 };

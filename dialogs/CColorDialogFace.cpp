@@ -24,8 +24,8 @@ long long AsNumber(const CControlValue& v, long long otherwise) {
     return otherwise;
 }
 
-QString AsText(const CControlValue& v) {
-    if (const std::string* s = std::get_if<std::string>(&v)) return CQtText::ToQt(*s);
+QString AsText(const CQtText& converter, const CControlValue& v) {
+    if (const std::string* s = std::get_if<std::string>(&v)) return converter.ToQt(*s);
     if (const long long* n = std::get_if<long long>(&v)) return QString::number(*n);
     return {};
 }
@@ -36,7 +36,7 @@ constexpr int kGap = 6;
 
 }  // namespace
 
-CColorDialogFace::CColorDialogFace(CDialogModel& model, IUserInterface& ui, CColorFieldStyle style, bool crossNone,
+CColorDialogFace::CColorDialogFace(CDialogModel& model, const CFaceContext& ui, CColorFieldStyle style, bool crossNone,
                                    QWidget* parent)
     : CTemplateDialog(model, ui, 100, 100, parent), m_style(style), m_crossNone(crossNone) {
     m_rowHeight = std::max(24, QFontMetrics(font()).height() + 10);
@@ -99,7 +99,7 @@ void CColorDialogFace::AddColorControls(COLORREF original) {
 
     QStringList names;
     for (int i = 0; i < CColorDialogRules::NamedColorCount(); ++i)
-        names << CQtText::ToQt(CColorDialogRules::NamedColorName(i));
+        names << Text().ToQt(CColorDialogRules::NamedColorName(i));
     m_names = AddList(IDC_COLOR_NAMES, names, 0, 0, 10, 10);
     m_names->setMaxVisibleItems(names.size());
     const int namesX = kColumnX + previewWidth + 12;
@@ -131,8 +131,8 @@ void CColorDialogFace::AddColorControls(COLORREF original) {
         m_fields[i] = field;
         PlacePx(field, fieldX, y, fieldWidth, rowH);
         const int fieldId = fieldIds[i];
-        Bind(fieldId, field, [field] { return CControlValue(CQtText::FromQt(field->Text())); },
-             [field](const CControlValue& v) { field->SetText(AsText(v)); });
+        Bind(fieldId, field, [this, field] { return CControlValue(Text().FromQt(field->Text())); },
+             [this, field](const CControlValue& v) { field->SetText(AsText(Text(), v)); });
         connect(field, &CColorNumberField::edited, this, [this, fieldId] { ControlChanged(fieldId); });
         connect(field, &CColorNumberField::spun, this, [this, id = spinIds[i]](int step) { OnSpin(id, step); });
         y += rowH + kGap;

@@ -27,7 +27,7 @@ public:
     QLineEdit* HexField() const { return m_hex; }
 
 protected:
-    CColorDialogFace(CDialogModel& model, IUserInterface& ui, CColorFieldStyle style, bool crossNone,
+    CColorDialogFace(CDialogModel& model, const CFaceContext& ui, CColorFieldStyle style, bool crossNone,
                      QWidget* parent);
 
     // Adds the shared controls in tab order, the preview showing original.

@@ -8,13 +8,13 @@
 #include "dialogs/CQtText.h"
 #include "document/dialogs/CColorPickerDialog.h"
 
-CColorPickerFace::CColorPickerFace(CColorPickerDialog& model, IUserInterface& ui, QWidget* parent)
+CColorPickerFace::CColorPickerFace(CColorPickerDialog& model, const CFaceContext& ui, QWidget* parent)
     : CColorDialogFace(model, ui, CColorFieldStyle::Picker, true, parent), m_picker(model) {
     AddColorControls(model.m_clrOriginal);
 
     const int x = 32;
     int y = 32 + 200 + 16;
-    const QString caption = model.m_bAllowNone ? CQtText::ToQt(model.m_strNoneCaption) : tr("Прозрачный");
+    const QString caption = model.m_bAllowNone ? Text().ToQt(model.m_strNoneCaption) : tr("Прозрачный");
     m_noColor = AddCheck(CColorPickerDialog::IDC_NO_COLOR, caption, 0, 0, 10, 10);
     PlacePx(m_noColor, x, y, std::min(246, m_noColor->sizeHint().width()), RowHeight());
     y += RowHeight() + 6;

@@ -11,7 +11,7 @@ class QLineEdit;
 class CColorPickerFace : public CColorDialogFace {
     Q_OBJECT
 public:
-    CColorPickerFace(CColorPickerDialog& model, IUserInterface& ui, QWidget* parent);
+    CColorPickerFace(CColorPickerDialog& model, const CFaceContext& ui, QWidget* parent);
 
     QCheckBox* NoColorBox() const { return m_noColor; }
     QLineEdit* OpacityField() const { return m_opacity; }

@@ -19,8 +19,8 @@ QColor ToQColor(COLORREF c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16)
 
 }  // namespace
 
-CColorSwatch::CColorSwatch(IUserInterface& ui, const QString& text, QWidget* parent)
-    : QAbstractButton(parent), m_ui(ui) {
+CColorSwatch::CColorSwatch(const CFaceContext& ui, const QString& text, QWidget* parent)
+    : QAbstractButton(parent), m_ui(ui.ui), m_text(ui.text) {
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::ArrowCursor);
@@ -56,7 +56,7 @@ std::string CColorSwatch::PickerTitle() const {
     title.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     title.remove(QLatin1Char('&'));
     title.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return CQtText::FromQt(title.left(kTitleLimit));
+    return m_text.FromQt(title.left(kTitleLimit));
 }
 
 void CColorSwatch::Pick() {

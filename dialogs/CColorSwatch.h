@@ -2,9 +2,8 @@
 #include <QAbstractButton>
 #include <string>
 
+#include "dialogs/CFaceContext.h"
 #include "platform/Colors.h"
-
-class IUserInterface;
 
 // A colour button of a dialog: a 20 by 20 square showing the colour (white with a cross
 // for no colour) and its text beside it. A click or the space key opens the colour
@@ -13,7 +12,7 @@ class IUserInterface;
 class CColorSwatch : public QAbstractButton {
     Q_OBJECT
 public:
-    CColorSwatch(IUserInterface& ui, const QString& text, QWidget* parent);
+    CColorSwatch(const CFaceContext& ui, const QString& text, QWidget* parent);
 
     // The picker's title (the swatch's text when empty) and whether it offers no colour.
     void SetPicker(const std::string& title, bool allowNone);
@@ -35,6 +34,7 @@ private:
     std::string PickerTitle() const;
 
     IUserInterface& m_ui;
+    CQtText m_text;
     COLORREF m_color = 0;
     std::string m_title;
     bool m_allowNone = false;

@@ -6,7 +6,7 @@
 
 #include "document/dialogs/CExportOptionsDialog.h"
 
-CExportOptionsFace::CExportOptionsFace(CExportOptionsDialog& model, IUserInterface& ui, QWidget* parent)
+CExportOptionsFace::CExportOptionsFace(CExportOptionsDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 187, 199, parent) {
     using D = CExportOptionsDialog;
     AddLabel(tr("Префикс URL:"), 7, 7, 115, 8, AddEdit(D::IDC_URL_PREFIX, 7, 17, 115, 12));

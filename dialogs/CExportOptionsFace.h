@@ -9,7 +9,7 @@ class QRadioButton;
 class CExportOptionsFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CExportOptionsFace(CExportOptionsDialog& model, IUserInterface& ui, QWidget* parent);
+    CExportOptionsFace(CExportOptionsDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     QRadioButton* AddChoice(int controlId, const QString& text, int x, int y, int w, int h);

@@ -5,7 +5,7 @@
 
 #include "document/dialogs/CExtraHtmlDialog.h"
 
-CExtraHtmlFace::CExtraHtmlFace(CExtraHtmlDialog& model, IUserInterface& ui, QWidget* parent)
+CExtraHtmlFace::CExtraHtmlFace(CExtraHtmlDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 248, 108, parent) {
     AddMultiLineEdit(CExtraHtmlDialog::IDC_VALUE, 7, 7, 177, 69)
         ->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,5 +7,5 @@ class CExtraHtmlDialog;
 class CExtraHtmlFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CExtraHtmlFace(CExtraHtmlDialog& model, IUserInterface& ui, QWidget* parent);
+    CExtraHtmlFace(CExtraHtmlDialog& model, const CFaceContext& ui, QWidget* parent);
 };

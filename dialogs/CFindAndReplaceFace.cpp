@@ -5,7 +5,7 @@
 
 #include "document/dialogs/CFindAndReplaceDialog.h"
 
-CFindAndReplaceFace::CFindAndReplaceFace(CFindAndReplaceDialog& model, IUserInterface& ui, QWidget* parent)
+CFindAndReplaceFace::CFindAndReplaceFace(CFindAndReplaceDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 226, 78, parent) {
     using D = CFindAndReplaceDialog;
     AddLabel(tr("Найти:"), 7, 9, 42, 8, AddEdit(D::IDC_FIND, 52, 7, 110, 12));

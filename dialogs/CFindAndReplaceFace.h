@@ -8,5 +8,5 @@ class CFindAndReplaceDialog;
 class CFindAndReplaceFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CFindAndReplaceFace(CFindAndReplaceDialog& model, IUserInterface& ui, QWidget* parent);
+    CFindAndReplaceFace(CFindAndReplaceDialog& model, const CFaceContext& ui, QWidget* parent);
 };

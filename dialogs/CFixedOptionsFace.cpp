@@ -5,7 +5,7 @@
 #include "document/dialogs/CFixedOptionsDialog.h"
 #include "res/resource.h"
 
-CFixedOptionsFace::CFixedOptionsFace(CFixedOptionsDialog& model, IUserInterface& ui, QWidget* parent)
+CFixedOptionsFace::CFixedOptionsFace(CFixedOptionsDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 251, 182, parent) {
     AddGroup(tr("Позиция меню:"), 7, 7, 121, 48);
     AddLabel(tr("X:"), 15, 22, 18, 8, AddEdit(IDC_EDIT1, 36, 20, 45, 12, DigitsOnly));

@@ -8,5 +8,5 @@ class CFixedOptionsDialog;
 class CFixedOptionsFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CFixedOptionsFace(CFixedOptionsDialog& model, IUserInterface& ui, QWidget* parent);
+    CFixedOptionsFace(CFixedOptionsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

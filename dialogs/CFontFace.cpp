@@ -33,20 +33,20 @@ QStringList InstalledFaces() {
 
 // The entry that stands for a record's face: the same name, or a name the record had
 // to cut to hold it.
-int FaceEntry(const QComboBox* list, const std::string& face) {
-    const QString name = CQtText::ToQt(face);
+int FaceEntry(const CQtText& converter, const QComboBox* list, const std::string& face) {
+    const QString name = converter.ToQt(face);
     for (int i = 0; i < list->count(); ++i)
         if (list->itemText(i).compare(name, Qt::CaseInsensitive) == 0) return i;
     for (int i = 0; i < list->count(); ++i) {
         LOGFONT cut;
-        SetFaceName(cut, CQtText::FromQt(list->itemText(i)));
+        SetFaceName(cut, converter.FromQt(list->itemText(i)));
         if (FaceNameOf(cut) == face) return i;
     }
     return -1;
 }
 }  // namespace
 
-CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
+CFontFace::CFontFace(CFontDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 271, 122, parent), m_initial(model.Target()) {
     m_face = AddList(CFontDialog::IDC_FACE, InstalledFaces(), 10, 20, 185, 95);
     AddLabel(tr("Вид шрифта:"), 10, 10, 100, 8, m_face);
@@ -79,10 +79,10 @@ CFontFace::CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent)
 
     // What the record holds as the dialog opens; only what changes from here is written.
     const std::string face = FaceNameOf(m_initial);
-    int entry = FaceEntry(m_face, face);
+    int entry = FaceEntry(Text(), m_face, face);
     if (entry < 0 && !face.empty()) {
         // A face this machine lacks stays choosable: the page is shown on other machines.
-        const QString name = CQtText::ToQt(face);
+        const QString name = Text().ToQt(face);
         entry = 0;
         while (entry < m_face->count() && m_face->itemText(entry).compare(name, Qt::CaseInsensitive) < 0)
             ++entry;
@@ -175,7 +175,7 @@ void CFontFace::ShowSize(const QString& text) {
 LOGFONT CFontFace::ShownFont() const {
     LOGFONT font = m_initial;
     if (m_face->currentIndex() >= 0 && m_face->currentText() != m_initialFace)
-        SetFaceName(font, CQtText::FromQt(m_face->currentText()));
+        SetFaceName(font, Text().FromQt(m_face->currentText()));
     const Style style = ShownStyle();
     if (!(style == m_initialStyle)) {
         font.lfWeight = style.weight;
@@ -192,7 +192,7 @@ QFont CFontFace::SampleFont() const {
     const LOGFONT shown = ShownFont();
     int points = 0;
     int32_t height = shown.lfHeight;
-    if (!CFontDialog::CheckPoints(CQtText::FromQt(m_sizeEdit->text()), points) &&
+    if (!CFontDialog::CheckPoints(Text().FromQt(m_sizeEdit->text()), points) &&
         m_sizeEdit->text() != m_initialSize)
         height = CFontDialog::HeightOfPoints(points);
     QFont font(m_face->currentText());
@@ -241,7 +241,7 @@ void CFontFace::accept() {
     if (!OkButton()->isEnabled()) return;
     // A face the project's code page cannot hold would reach the page garbled.
     if (m_face->currentText() != m_initialFace) {
-        if (const std::string why = CQtText::WhyNot(m_face->currentText()); !why.empty()) {
+        if (const std::string why = Text().WhyNot(m_face->currentText()); !why.empty()) {
             UI().MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
             m_face->setFocus(Qt::OtherFocusReason);
             return;
@@ -251,7 +251,7 @@ void CFontFace::accept() {
     // A size left as it opened keeps the record's height, which a size in whole points
     // could not always give back.
     if (m_sizeEdit->text() != m_initialSize)
-        values[CDialogExchange::Key(CFontDialog::IDC_SIZE)] = CQtText::FromQt(m_sizeEdit->text());
+        values[CDialogExchange::Key(CFontDialog::IDC_SIZE)] = Text().FromQt(m_sizeEdit->text());
     std::optional<CDialogRefusal> refusal = CDialogRetry::Confirm(Model(), values, UI());
     if (!refusal) {
         QDialog::accept();

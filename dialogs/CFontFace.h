@@ -17,7 +17,7 @@ class CFontDialog;
 class CFontFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CFontFace(CFontDialog& model, IUserInterface& ui, QWidget* parent);
+    CFontFace(CFontDialog& model, const CFaceContext& ui, QWidget* parent);
 
     // The sizes offered in the list, in points.
     static const QList<int>& StandardSizes();

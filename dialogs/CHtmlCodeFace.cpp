@@ -8,7 +8,7 @@
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/IUserInterface.h"
 
-CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget* parent)
+CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 270, 190, parent), m_code(model) {
     using D = CHtmlCodeDialog;
     AddLabel(tr("Для включения меню в страницу, вставьте эти строки в HTML код Вашей страницы:"), 7, 7, 256,
@@ -57,10 +57,10 @@ QString CHtmlCodeFace::Readable(const std::string& code) const {
         const std::string head = "<SCRIPT SRC=\"" + *path + "\"></SCRIPT>\r\n";
         if (code.compare(0, head.size(), head) != 0) continue;
         text = QStringLiteral("<SCRIPT SRC=\"") + QString::fromStdString(*path) +
-               QStringLiteral("\"></SCRIPT>\n") + CQtText::ToQt(code.substr(head.size()));
+               QStringLiteral("\"></SCRIPT>\n") + Text().ToQt(code.substr(head.size()));
         break;
     }
-    if (text.isNull()) text = CQtText::ToQt(code);
+    if (text.isNull()) text = Text().ToQt(code);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
 }

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 class CHtmlCodeFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CHtmlCodeFace(CHtmlCodeDialog& model, IUserInterface& ui, QWidget* parent);
+    CHtmlCodeFace(CHtmlCodeDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     // The code as a person reads it: the script's path is a file name of the system,

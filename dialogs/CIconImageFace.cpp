@@ -7,7 +7,7 @@
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
 
-CIconImageFace::CIconImageFace(CIconImageDialog& model, IUserInterface& ui, QWidget* parent)
+CIconImageFace::CIconImageFace(CIconImageDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 250, 86, parent) {
     m_location = AddEdit(CIconImageDialog::IDC_VALUE, 7, 17, 180, 12);
     AddLabel(tr("Местоположение:"), 7, 7, 180, 8, m_location);

@@ -7,7 +7,7 @@ class CIconImageDialog;
 class CIconImageFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CIconImageFace(CIconImageDialog& model, IUserInterface& ui, QWidget* parent);
+    CIconImageFace(CIconImageDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     void BrowsePicture();

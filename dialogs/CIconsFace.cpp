@@ -6,7 +6,7 @@
 #include "document/dialogs/CIconsDialog.h"
 #include "res/resource.h"
 
-CIconsFace::CIconsFace(CIconsDialog& model, IUserInterface& ui, QWidget* parent)
+CIconsFace::CIconsFace(CIconsDialog& model, const CFaceContext& ui, QWidget* parent)
     : COptionSwatchDialog(model, ui, 187, 135, parent) {
     QStringList modes;
     for (const char* mode : CIconsDialog::kModes) modes << tr(mode);

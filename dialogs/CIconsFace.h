@@ -7,5 +7,5 @@ class CIconsDialog;
 class CIconsFace : public COptionSwatchDialog {
     Q_OBJECT
 public:
-    CIconsFace(CIconsDialog& model, IUserInterface& ui, QWidget* parent);
+    CIconsFace(CIconsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

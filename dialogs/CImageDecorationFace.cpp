@@ -8,7 +8,7 @@
 #include "document/dialogs/CImageDecorationDialog.h"
 #include "res/resource.h"
 
-CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, IUserInterface& ui, QWidget* parent)
+CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 226, 106, parent),
       m_stylesDir(QString::fromStdString(model.m_strStylesDir)) {
     using D = CImageDecorationDialog;

@@ -12,7 +12,7 @@ class QLabel;
 class CImageDecorationFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CImageDecorationFace(CImageDecorationDialog& model, IUserInterface& ui, QWidget* parent);
+    CImageDecorationFace(CImageDecorationDialog& model, const CFaceContext& ui, QWidget* parent);
 
     // The strips beside the top and the submenu list.
     QLabel* TopStrip() const { return m_topStrip; }

@@ -9,7 +9,7 @@
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 
-CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, IUserInterface& ui, QWidget* parent)
+CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 243, 210, parent) {
     using D = CItemPropertiesDialog;
     AddLabel(tr("Имя меню:"), 7, 7, 159, 8, AddEdit(D::IDC_NAME, 7, 17, 159, 12));

@@ -8,7 +8,7 @@ class CItemPropertiesDialog;
 class CItemPropertiesFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CItemPropertiesFace(CItemPropertiesDialog& model, IUserInterface& ui, QWidget* parent);
+    CItemPropertiesFace(CItemPropertiesDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     void BrowseLink();

@@ -4,7 +4,7 @@
 
 #include "document/dialogs/CJavaScriptDialog.h"
 
-CJavaScriptFace::CJavaScriptFace(CJavaScriptDialog& model, IUserInterface& ui, QWidget* parent)
+CJavaScriptFace::CJavaScriptFace(CJavaScriptDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 250, 120, parent) {
     QPlainTextEdit* script = AddMultiLineEdit(CJavaScriptDialog::IDC_VALUE, 7, 7, 179, 93, true);
     script->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

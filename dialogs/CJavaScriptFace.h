@@ -7,5 +7,5 @@ class CJavaScriptDialog;
 class CJavaScriptFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CJavaScriptFace(CJavaScriptDialog& model, IUserInterface& ui, QWidget* parent);
+    CJavaScriptFace(CJavaScriptDialog& model, const CFaceContext& ui, QWidget* parent);
 };

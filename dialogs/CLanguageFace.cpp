@@ -5,7 +5,7 @@
 #include "document/dialogs/CLanguageDialog.h"
 #include "res/resource.h"
 
-CLanguageFace::CLanguageFace(CLanguageDialog& model, IUserInterface& ui, QWidget* parent)
+CLanguageFace::CLanguageFace(CLanguageDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 203, 100, parent) {
     using D = CLanguageDialog;
     QStringList charsets;

@@ -7,5 +7,5 @@ class CLanguageDialog;
 class CLanguageFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CLanguageFace(CLanguageDialog& model, IUserInterface& ui, QWidget* parent);
+    CLanguageFace(CLanguageDialog& model, const CFaceContext& ui, QWidget* parent);
 };

@@ -3,7 +3,7 @@
 #include "document/dialogs/CMenuColorsDialog.h"
 #include "res/resource.h"
 
-CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, IUserInterface& ui, QWidget* parent)
+CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, const CFaceContext& ui, QWidget* parent)
     : COptionSwatchDialog(model, ui, 213, 245, parent) {
     // The two flags decide only what the generated submenus use: every swatch stays usable.
     AddGroup(tr("Основное меню"), 7, 7, 199, 52);

@@ -8,5 +8,5 @@ class CMenuColorsDialog;
 class CMenuColorsFace : public COptionSwatchDialog {
     Q_OBJECT
 public:
-    CMenuColorsFace(CMenuColorsDialog& model, IUserInterface& ui, QWidget* parent);
+    CMenuColorsFace(CMenuColorsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

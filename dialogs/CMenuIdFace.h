@@ -7,5 +7,5 @@ class CMenuIdDialog;
 class CMenuIdFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CMenuIdFace(CMenuIdDialog& model, IUserInterface& ui, QWidget* parent);
+    CMenuIdFace(CMenuIdDialog& model, const CFaceContext& ui, QWidget* parent);
 };

@@ -2,7 +2,7 @@
 
 #include "document/dialogs/COpaqueColorDialog.h"
 
-COpaqueColorFace::COpaqueColorFace(COpaqueColorDialog& model, IUserInterface& ui, QWidget* parent)
+COpaqueColorFace::COpaqueColorFace(COpaqueColorDialog& model, const CFaceContext& ui, QWidget* parent)
     : CColorDialogFace(model, ui, CColorFieldStyle::Opaque, false, parent), m_opaque(model) {
     AddColorControls(model.m_clrOriginal);
     AddButtons(Bottom());

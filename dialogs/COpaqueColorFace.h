@@ -7,7 +7,7 @@ class COpaqueColorDialog;
 class COpaqueColorFace : public CColorDialogFace {
     Q_OBJECT
 public:
-    COpaqueColorFace(COpaqueColorDialog& model, IUserInterface& ui, QWidget* parent);
+    COpaqueColorFace(COpaqueColorDialog& model, const CFaceContext& ui, QWidget* parent);
 
 protected:
     bool Spin(int spinId, int step, CControlValues& shown) const override;

@@ -3,7 +3,7 @@
 #include "dialogs/CColorSwatch.h"
 
 CColorSwatch* COptionSwatchDialog::AddSwatch(int controlId, const QString& text, int x, int y, int w, int h) {
-    auto* swatch = new CColorSwatch(UI(), text, this);
+    auto* swatch = new CColorSwatch(Context(), text, this);
     swatch->setGeometry(Dlu(x, y, w, h));
     Bind(
         controlId, swatch, [swatch] { return CControlValue(static_cast<long long>(swatch->Color())); },

@@ -1,34 +1,38 @@
 #include "dialogs/CQtText.h"
 
+#include "model/CMenuDef.h"
 #include "platform/CCodePage.h"
 
-namespace {
-std::string g_codePage;
-}  // namespace
+CQtText CQtText::InCodePage(std::string codePage) {
+    CQtText text;
+    text.m_codePage = std::move(codePage);
+    return text;
+}
 
-void CQtText::SetCodePage(const std::string& codePage) { g_codePage = codePage; }
+std::string CQtText::CodePage() const {
+    if (m_menu) return CCodePage::ForCharset(m_menu->Charset);
+    return m_codePage.empty() ? CCodePage::ProgramDefault() : m_codePage;
+}
 
-const std::string& CQtText::CodePage() { return g_codePage.empty() ? CCodePage::ProgramDefault() : g_codePage; }
-
-QString CQtText::ToQt(const std::string& text) {
+QString CQtText::ToQt(const std::string& text) const {
     if (std::optional<std::string> utf8 = CCodePage::ToUtf8(text, CodePage())) return QString::fromStdString(*utf8);
     if (CCodePage::IsValidUtf8(text)) return QString::fromStdString(text);
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString CQtText::ProgramToQt(const std::string& text) {
+QString CQtText::ProgramToQt(const std::string& text) const {
     return CCodePage::IsValidUtf8(text) ? QString::fromStdString(text) : ToQt(text);
 }
 
-std::string CQtText::FromQt(const QString& text) {
+std::string CQtText::FromQt(const QString& text) const {
     const std::string utf8 = text.toStdString();
     if (std::optional<std::string> bytes = CCodePage::TryFromUtf8(utf8, CodePage())) return *bytes;
     return utf8;
 }
 
-bool CQtText::Fits(const QString& text) { return WhyNot(text).empty(); }
+bool CQtText::Fits(const QString& text) const { return WhyNot(text).empty(); }
 
-std::string CQtText::WhyNot(const QString& text) {
+std::string CQtText::WhyNot(const QString& text) const {
     try {
         CCodePage::FromUtf8(text.toStdString(), CodePage());
         return {};

@@ -5,7 +5,7 @@
 #include "document/dialogs/CStandardOptionsDialog.h"
 #include "res/resource.h"
 
-CStandardOptionsFace::CStandardOptionsFace(CStandardOptionsDialog& model, IUserInterface& ui, QWidget* parent)
+CStandardOptionsFace::CStandardOptionsFace(CStandardOptionsDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 243, 183, parent) {
     AddLabel(tr("Сдвиг Меню по оси Y:"), 7, 12, 90, 8, AddEdit(IDC_EDIT8, 100, 10, 40, 12));
 

@@ -8,5 +8,5 @@ class CStandardOptionsDialog;
 class CStandardOptionsFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CStandardOptionsFace(CStandardOptionsDialog& model, IUserInterface& ui, QWidget* parent);
+    CStandardOptionsFace(CStandardOptionsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

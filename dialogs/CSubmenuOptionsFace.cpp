@@ -5,7 +5,7 @@
 
 #include "document/dialogs/CSubmenuOptionsDialog.h"
 
-CSubmenuOptionsFace::CSubmenuOptionsFace(CSubmenuOptionsDialog& model, IUserInterface& ui, QWidget* parent)
+CSubmenuOptionsFace::CSubmenuOptionsFace(CSubmenuOptionsDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 202, 143, parent) {
     using D = CSubmenuOptionsDialog;
     AddGroup(tr("Смещение"), 7, 7, 130, 50);

@@ -7,5 +7,5 @@ class CSubmenuOptionsDialog;
 class CSubmenuOptionsFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CSubmenuOptionsFace(CSubmenuOptionsDialog& model, IUserInterface& ui, QWidget* parent);
+    CSubmenuOptionsFace(CSubmenuOptionsDialog& model, const CFaceContext& ui, QWidget* parent);
 };

@@ -12,11 +12,11 @@
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 
-CSymbolFace::CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* parent)
+CSymbolFace::CSymbolFace(CSymbolDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 368, 279, parent) {
     QCheckBox* noIcon = AddCheck(CSymbolDialog::IDC_NO_ICON, tr("Без значков"), 7, 7, 105, 10);
     m_list = AddList(CSymbolDialog::IDC_FONT_LIST, {}, 241, 7, 120, 91);
-    m_grid = new CSymbolGrid(this);
+    m_grid = new CSymbolGrid(Text(), this);
     m_grid->setGeometry(Dlu(7, 27, 354, 245));
     m_noFonts = AddLabel(tr("Шрифты символов не установлены: показана замена."), 115, 5, 122, 20);
     m_noFonts->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -25,9 +25,9 @@ CSymbolFace::CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* pare
     // a font the list does not hold.
     Bind(
         CSymbolDialog::IDC_FONT_LIST, m_list,
-        [this] { return CControlValue(CQtText::FromQt(m_grid->FontName())); },
+        [this] { return CControlValue(Text().FromQt(m_grid->FontName())); },
         [this](const CControlValue& v) {
-            if (const std::string* s = std::get_if<std::string>(&v)) SelectFont(CQtText::ToQt(*s));
+            if (const std::string* s = std::get_if<std::string>(&v)) SelectFont(Text().ToQt(*s));
         });
     connect(m_list, &QComboBox::activated, this,
             [this](int index) { m_grid->SetFontName(m_list->itemText(index)); });
@@ -96,7 +96,7 @@ void CSymbolFace::keyPressEvent(QKeyEvent* event) {
 
 void CSymbolFace::accept() {
     // The font name goes into the page; one the project's code page cannot hold is refused.
-    if (const std::string why = CQtText::WhyNot(m_grid->FontName()); !why.empty()) {
+    if (const std::string why = Text().WhyNot(m_grid->FontName()); !why.empty()) {
         m_picked = false;
         UI().MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         m_list->setFocus(Qt::OtherFocusReason);

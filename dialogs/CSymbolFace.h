@@ -14,7 +14,7 @@ class CSymbolGrid;
 class CSymbolFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CSymbolFace(CSymbolDialog& model, IUserInterface& ui, QWidget* parent);
+    CSymbolFace(CSymbolDialog& model, const CFaceContext& ui, QWidget* parent);
 
     // The families offered: the smoothly scalable fonts whose writing systems include
     // the symbol set, in the font database's order.

@@ -24,12 +24,12 @@ QString CSymbolGrid::GlyphText(int code) const {
     // A symbol font maps every byte to a picture of its own; a page set in any other
     // font shows the byte as the character it is in the project's code page.
     const QString text =
-        m_symbolFont ? QString(QChar(code)) : CQtText::ToQt(std::string(1, static_cast<char>(code)));
+        m_symbolFont ? QString(QChar(code)) : m_text.ToQt(std::string(1, static_cast<char>(code)));
     // Control characters have no picture: a blank cell, not a box.
     return text.size() == 1 && !text.front().isPrint() ? QString() : text;
 }
 
-CSymbolGrid::CSymbolGrid(QWidget* parent) : QWidget(parent) {
+CSymbolGrid::CSymbolGrid(CQtText text, QWidget* parent) : QWidget(parent), m_text(std::move(text)) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "dialogs/CQtText.h"
+
 // The symbol picker's grid: the characters 33 to 256 of one font in 16 columns and 14
 // rows on white, cells and glyphs sized from the control's client size. A click picks
 // the cell under the mouse; from the keyboard the arrows move a cursor cell and Space
@@ -11,7 +13,8 @@
 class CSymbolGrid : public QWidget {
     Q_OBJECT
 public:
-    explicit CSymbolGrid(QWidget* parent);
+    // Bytes of a font that is no symbol font show as the characters they are in text's code page.
+    CSymbolGrid(CQtText text, QWidget* parent);
 
     // The chosen code; 0 none.
     int Code() const { return m_code; }
@@ -53,6 +56,7 @@ private:
     int m_code = 0;
     QString m_fontName = QStringLiteral("Webdings");
     bool m_symbolFont = false;
+    CQtText m_text;
     int m_cursor = 33;
     bool m_cursorActive = false;
 };

@@ -22,8 +22,8 @@
 namespace {
 
 // A text control shows numbers as their digits.
-QString AsText(const CControlValue& value) {
-    if (const std::string* s = std::get_if<std::string>(&value)) return CQtText::ToQt(*s);
+QString AsText(const CQtText& converter, const CControlValue& value) {
+    if (const std::string* s = std::get_if<std::string>(&value)) return converter.ToQt(*s);
     if (const long long* n = std::get_if<long long>(&value)) return QString::number(*n);
     return {};
 }
@@ -47,9 +47,9 @@ long long AsNumber(const CControlValue& value, long long otherwise) {
 
 }  // namespace
 
-CTemplateDialog::CTemplateDialog(CDialogModel& model, IUserInterface& ui, int widthDlu, int heightDlu,
+CTemplateDialog::CTemplateDialog(CDialogModel& model, const CFaceContext& ui, int widthDlu, int heightDlu,
                                  QWidget* parent)
-    : QDialog(parent), m_model(model), m_ui(ui) {
+    : QDialog(parent), m_model(model), m_ui(ui.ui), m_text(ui.text) {
     setFont(TemplateFont());
     const QFontMetrics fm(font());
     // The platform's base units: the average width of the alphabet, and the font's height.
@@ -116,8 +116,8 @@ QLineEdit* CTemplateDialog::AddEdit(int controlId, int x, int y, int w, int h, i
         edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
     edit->setReadOnly(flags & ReadOnly);
     Place(edit, x, y, w, h);
-    Add(controlId, edit, [edit] { return CControlValue(CQtText::FromQt(edit->text())); },
-        [edit](const CControlValue& v) { edit->setText(AsText(v)); });
+    Add(controlId, edit, [this, edit] { return CControlValue(m_text.FromQt(edit->text())); },
+        [this, edit](const CControlValue& v) { edit->setText(AsText(m_text, v)); });
     connect(edit, &QLineEdit::textEdited, this, [this, controlId] { ControlChanged(controlId); });
     return edit;
 }
@@ -132,13 +132,13 @@ QPlainTextEdit* CTemplateDialog::AddMultiLineEdit(int controlId, int x, int y, i
     Place(edit, x, y, w, h);
     // The platform's multi-line edits keep CR LF line ends.
     Add(controlId, edit,
-        [edit] {
+        [this, edit] {
             QString text = edit->toPlainText();
             text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-            return CControlValue(CQtText::FromQt(text));
+            return CControlValue(m_text.FromQt(text));
         },
-        [edit](const CControlValue& v) {
-            QString text = AsText(v);
+        [this, edit](const CControlValue& v) {
+            QString text = AsText(m_text, v);
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             edit->setPlainText(text);
         });
@@ -210,9 +210,9 @@ QComboBox* CTemplateDialog::AddTextCombo(int controlId, const QStringList& items
     combo->addItems(shown);
     Place(combo, x, y, w, 0);
     (void)h;
-    Add(controlId, combo, [combo] { return CControlValue(CQtText::FromQt(combo->currentText())); },
-        [combo](const CControlValue& v) {
-            const QString text = AsText(v);
+    Add(controlId, combo, [this, combo] { return CControlValue(m_text.FromQt(combo->currentText())); },
+        [this, combo](const CControlValue& v) {
+            const QString text = AsText(m_text, v);
             const int listed = combo->findText(text);
             if (listed >= 0) combo->setCurrentIndex(listed);
             combo->setEditText(text);
@@ -275,7 +275,7 @@ void CTemplateDialog::Load(const CControlValues& values) {
 }
 
 void CTemplateDialog::Open() {
-    setWindowTitle(CQtText::ProgramToQt(m_model.Caption()));
+    setWindowTitle(m_text.ProgramToQt(m_model.Caption()));
     Load(m_model.GetControls());
     ApplyRules();
 }
@@ -316,7 +316,7 @@ void CTemplateDialog::accept() {
         QWidget* w = m_bindings.at(id).widget;
         const std::optional<QString> typed = TypedText(w);
         if (!typed) continue;
-        const std::string why = CQtText::WhyNot(*typed);
+        const std::string why = m_text.WhyNot(*typed);
         if (why.empty()) continue;
         m_ui.MessageBox(why, CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         w->setFocus(Qt::OtherFocusReason);

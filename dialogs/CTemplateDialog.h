@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "dialogs/CFaceContext.h"
 #include "platform/CControlValue.h"
 
 class QCheckBox;
@@ -17,7 +18,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class CDialogModel;
-class IUserInterface;
 
 // A Qt dialog laid out after a dialog template: each control sits at its template
 // position in dialog units and is bound to the model's control ID, so that opening
@@ -27,7 +27,7 @@ class IUserInterface;
 //
 // A face adds its controls in template order (which is the tab order), then calls Open():
 //
-//   CValueFace(CDialogModel& m, IUserInterface& ui, QWidget* p) : CTemplateDialog(m, ui, 186, 52, p) {
+//   CValueFace(CDialogModel& m, const CFaceContext& ui, QWidget* p) : CTemplateDialog(m, ui, 186, 52, p) {
 //       AddLabel(tr("Значение:"), 7, 9, 40, 8, AddEdit(1001, 50, 7, 60, 12, DigitsOnly));
 //       AddOkCancel(129, 7, 129, 24);
 //       Open();
@@ -37,10 +37,14 @@ class CTemplateDialog : public QDialog {
 public:
     enum EditFlag { Plain = 0, DigitsOnly = 1, ReadOnly = 2 };
 
-    CTemplateDialog(CDialogModel& model, IUserInterface& ui, int widthDlu, int heightDlu, QWidget* parent);
+    CTemplateDialog(CDialogModel& model, const CFaceContext& ui, int widthDlu, int heightDlu, QWidget* parent);
 
     CDialogModel& Model() const { return m_model; }
     IUserInterface& UI() const { return m_ui; }
+    // The opening document's converter of project texts.
+    const CQtText& Text() const { return m_text; }
+    // Both, for what the face opens or places in turn.
+    CFaceContext Context() const { return {m_ui, m_text}; }
     // What the bound controls show now, keyed as the model keys them.
     CControlValues Shown() const;
     // The widget bound to a control ID (1 OK, 2 Cancel included); null when none.
@@ -103,6 +107,7 @@ private:
 
     CDialogModel& m_model;
     IUserInterface& m_ui;
+    CQtText m_text;
     int m_baseX = 6;
     int m_baseY = 13;
     bool m_loading = false;

@@ -7,5 +7,5 @@ class CTextValueDialog;
 class CTextValueFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CTextValueFace(CTextValueDialog& model, IUserInterface& ui, QWidget* parent);
+    CTextValueFace(CTextValueDialog& model, const CFaceContext& ui, QWidget* parent);
 };

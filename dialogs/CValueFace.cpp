@@ -5,7 +5,7 @@
 
 #include "document/dialogs/CValueDialog.h"
 
-CValueFace::CValueFace(CValueDialog& model, IUserInterface& ui, QWidget* parent)
+CValueFace::CValueFace(CValueDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 172, 50, parent) {
     AddGroup(tr("Введите значение"), 7, 7, 100, 36);
     // Any sign is allowed, so the edit takes any text and the model's parse check runs on OK.

@@ -7,5 +7,5 @@ class CValueDialog;
 class CValueFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CValueFace(CValueDialog& model, IUserInterface& ui, QWidget* parent);
+    CValueFace(CValueDialog& model, const CFaceContext& ui, QWidget* parent);
 };

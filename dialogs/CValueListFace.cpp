@@ -4,7 +4,7 @@
 
 #include "document/dialogs/CValueListDialog.h"
 
-CValueListFace::CValueListFace(CValueListDialog& model, IUserInterface& ui, QWidget* parent)
+CValueListFace::CValueListFace(CValueListDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 124, 68, parent) {
     AddGroup(tr("Введите значение:"), 7, 7, 110, 34);
     QStringList numbers;

@@ -7,5 +7,5 @@ class CValueListDialog;
 class CValueListFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CValueListFace(CValueListDialog& model, IUserInterface& ui, QWidget* parent);
+    CValueListFace(CValueListDialog& model, const CFaceContext& ui, QWidget* parent);
 };

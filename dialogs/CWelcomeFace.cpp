@@ -7,7 +7,7 @@
 #include "document/dialogs/CWelcomeDialog.h"
 #include "res/resource.h"
 
-CWelcomeFace::CWelcomeFace(CWelcomeDialog& model, IUserInterface& ui, QWidget* parent)
+CWelcomeFace::CWelcomeFace(CWelcomeDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 291, 130, parent), m_welcome(model) {
     AddLabel(tr("Quorvane собирает выпадающие меню для сайтов. С чего начнём?"), 7, 7, 277, 10);
     AddGroup(tr("С чего начать..."), 7, 22, 136, 80);

@@ -8,7 +8,7 @@ class CWelcomeDialog;
 class CWelcomeFace : public CTemplateDialog {
     Q_OBJECT
 public:
-    CWelcomeFace(CWelcomeDialog& model, IUserInterface& ui, QWidget* parent);
+    CWelcomeFace(CWelcomeDialog& model, const CFaceContext& ui, QWidget* parent);
 
 private:
     QRadioButton* AddChoice(int choice, const QString& text, int bitmapId, int x, int y);

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "dialogs/CArrowsFace.h"
 #include "dialogs/CBaseUrlFace.h"
 #include "dialogs/CDialogFactory.h"
@@ -23,31 +21,17 @@
 #include "document/dialogs/CTextValueDialog.h"
 #include "document/dialogs/CValueDialog.h"
 #include "document/dialogs/CValueListDialog.h"
-#include "res/resource.h"
 
-namespace {
-
-// The face drawing model class M for its template.
-template <typename Face, typename M>
-void RegisterFace(CDialogFactory& factory, int templateId) {
-    factory.Register(templateId,
-                     [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<Face>(static_cast<M&>(m), ui, p);
-                     });
-}
-
-}  // namespace
-
-void RegisterItemFaces(CDialogFactory& factory) {
-    RegisterFace<CItemPropertiesFace, CItemPropertiesDialog>(factory, IDD_ITEM);
-    RegisterFace<CSubmenuOptionsFace, CSubmenuOptionsDialog>(factory, IDD_SUBMENU);
-    RegisterFace<CIconImageFace, CIconImageDialog>(factory, IDD_ICON_IMAGE);
-    RegisterFace<CArrowsFace, CArrowsDialog>(factory, IDD_ARROWS);
-    RegisterFace<CJavaScriptFace, CJavaScriptDialog>(factory, IDD_JAVASCRIPT);
-    RegisterFace<CTextValueFace, CTextValueDialog>(factory, IDD_TEXT);
-    RegisterFace<CValueFace, CValueDialog>(factory, IDD_VALUE);
-    RegisterFace<CValueListFace, CValueListDialog>(factory, IDD_PADDING);
-    RegisterFace<CFindAndReplaceFace, CFindAndReplaceDialog>(factory, IDD_FIND_REPLACE);
-    RegisterFace<CExtraHtmlFace, CExtraHtmlDialog>(factory, IDD_EXTRA_HTML);
-    RegisterFace<CBaseUrlFace, CBaseUrlDialog>(factory, IDD_BASE_URL);
+void AddItemFaces(CDialogFactory& factory) {
+    factory.Add<CItemPropertiesDialog, CItemPropertiesFace>();
+    factory.Add<CSubmenuOptionsDialog, CSubmenuOptionsFace>();
+    factory.Add<CIconImageDialog, CIconImageFace>();
+    factory.Add<CArrowsDialog, CArrowsFace>();
+    factory.Add<CJavaScriptDialog, CJavaScriptFace>();
+    factory.Add<CTextValueDialog, CTextValueFace>();
+    factory.Add<CValueDialog, CValueFace>();
+    factory.Add<CValueListDialog, CValueListFace>();
+    factory.Add<CFindAndReplaceDialog, CFindAndReplaceFace>();
+    factory.Add<CExtraHtmlDialog, CExtraHtmlFace>();
+    factory.Add<CBaseUrlDialog, CBaseUrlFace>();
 }

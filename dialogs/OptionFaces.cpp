@@ -1,5 +1,3 @@
-#include <QDialog>
-
 #include "dialogs/CBorderFace.h"
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/CExportOptionsFace.h"
@@ -21,27 +19,16 @@
 #include "document/dialogs/CMenuColorsDialog.h"
 #include "document/dialogs/CMenuIdDialog.h"
 #include "document/dialogs/CStandardOptionsDialog.h"
-#include "res/resource.h"
 
-namespace {
-template <class Face, class Model>
-void RegisterFace(CDialogFactory& factory, int templateId) {
-    factory.Register(templateId,
-                     [](CDialogModel& m, IUserInterface& ui, QWidget* p) -> std::unique_ptr<QDialog> {
-                         return std::make_unique<Face>(static_cast<Model&>(m), ui, p);
-                     });
-}
-}  // namespace
-
-void RegisterOptionFaces(CDialogFactory& factory) {
-    RegisterFace<CFixedOptionsFace, CFixedOptionsDialog>(factory, IDD_FIXED_OPTIONS);
-    RegisterFace<CStandardOptionsFace, CStandardOptionsDialog>(factory, IDD_STANDARD_OPTIONS);
-    RegisterFace<CImageDecorationFace, CImageDecorationDialog>(factory, IDD_IMAGE_DECORATION);
-    RegisterFace<CLanguageFace, CLanguageDialog>(factory, IDD_LANGUAGE);
-    RegisterFace<CExportOptionsFace, CExportOptionsDialog>(factory, IDD_EXPORT_OPTIONS);
-    RegisterFace<CMenuColorsFace, CMenuColorsDialog>(factory, IDD_MENU_COLORS);
-    RegisterFace<CIconsFace, CIconsDialog>(factory, IDD_ICONS);
-    RegisterFace<CMenuIdFace, CMenuIdDialog>(factory, IDD_MENU_ID);
-    RegisterFace<CBorderFace, CBorderDialog>(factory, IDD_BORDERS);
-    RegisterFace<CHtmlCodeFace, CHtmlCodeDialog>(factory, IDD_HTML_CODE);
+void AddOptionFaces(CDialogFactory& factory) {
+    factory.Add<CFixedOptionsDialog, CFixedOptionsFace>();
+    factory.Add<CStandardOptionsDialog, CStandardOptionsFace>();
+    factory.Add<CImageDecorationDialog, CImageDecorationFace>();
+    factory.Add<CLanguageDialog, CLanguageFace>();
+    factory.Add<CExportOptionsDialog, CExportOptionsFace>();
+    factory.Add<CMenuColorsDialog, CMenuColorsFace>();
+    factory.Add<CIconsDialog, CIconsFace>();
+    factory.Add<CMenuIdDialog, CMenuIdFace>();
+    factory.Add<CBorderDialog, CBorderFace>();
+    factory.Add<CHtmlCodeDialog, CHtmlCodeFace>();
 }

@@ -43,6 +43,10 @@ CQVDoc::CQVDoc(CDocEnvironment env)
       m_exportCommands(std::make_unique<CExportCommands>(*this)),
       m_clipboardCommands(std::make_unique<CClipboardCommands>(*this)),
       m_moveCommands(std::make_unique<CMoveCommands>(*this)) {
+    if (m_env.documentUi) {
+        m_ownUi = m_env.documentUi(CurrentMenu);
+        m_env.ui = m_ownUi.get();
+    }
     if (!m_env.profile) {
         m_ownProfile = std::make_unique<CProfile>();
         m_env.profile = m_ownProfile.get();

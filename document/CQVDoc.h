@@ -139,6 +139,7 @@ private:
 
     CDocEnvironment m_env;
     std::unique_ptr<CProfile> m_ownProfile;  // when the environment brings none
+    std::unique_ptr<IUserInterface> m_ownUi;  // made by the environment's documentUi
     std::string m_strPathName;
     std::string m_strReadNote;
     struct EarlierUndo {

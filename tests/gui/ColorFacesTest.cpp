@@ -87,7 +87,7 @@ void ColorFacesTest::SwatchPicksThroughThePickerAndNotifies() {
     // The picker was opened on the old colour, titled with the text, without "no colour".
     QCOMPARE(ui.Dialogs().size(), size_t(1));
     QCOMPARE(ui.Dialogs()[0].templateId, 302);
-    QCOMPARE(CQtText::ToQt(ui.Dialogs()[0].caption), QStringLiteral("Фон"));
+    QCOMPARE(CQtText().ToQt(ui.Dialogs()[0].caption), QStringLiteral("Фон"));
     QCOMPARE(std::get<long long>(ui.Dialogs()[0].values.at("color")), 0x123456LL);
     QCOMPARE(PixelAt(swatch, 10, 10), qRgb(0, 0xFF, 0));
 
@@ -96,7 +96,7 @@ void ColorFacesTest::SwatchPicksThroughThePickerAndNotifies() {
     ui.AnswerOk({{"color", static_cast<long long>(NO_COLOR)}});
     QTest::mouseClick(&swatch, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(swatch.Color(), NO_COLOR);
-    QCOMPARE(CQtText::ToQt(ui.Dialogs()[1].caption), QStringLiteral("Select"));
+    QCOMPARE(CQtText().ToQt(ui.Dialogs()[1].caption), QStringLiteral("Select"));
 }
 
 void ColorFacesTest::SwatchCancelKeepsItsColourSilently() {
@@ -192,7 +192,7 @@ void ColorFacesTest::FacesOpenFromTheirModels() {
     CDialogModel& model = opaque ? static_cast<CDialogModel&>(opaqueModel) : picker;
     auto face = Open<CColorDialogFace>(model, ui);
     QVERIFY(face);
-    QCOMPARE(face->windowTitle(), CQtText::ToQt(model.Caption()));
+    QCOMPARE(face->windowTitle(), CQtText().ToQt(model.Caption()));
     QCOMPARE(Fields(*face), fields);
     // The wheel and bar sit where the dialog template puts them.
     QCOMPARE(face->Wheel()->geometry(), QRect(32, 32, opaque ? 201 : 200, opaque ? 201 : 200));

@@ -118,7 +118,7 @@ void FontFacesTest::GridCellsFollowTheControlSize_data() {
 
 void FontFacesTest::GridCellsFollowTheControlSize() {
     QFETCH(QSize, size);
-    CSymbolGrid grid(nullptr);
+    CSymbolGrid grid(CQtText(), nullptr);
     grid.resize(size);
     const double w = size.width() / 16.0;
     const double h = size.height() / 14.0;
@@ -234,7 +234,7 @@ void FontFacesTest::SymbolFontListFollowsTheInitialFont() {
     if (installed.isEmpty()) QSKIP("no symbol font installed");
     CRecordingUI ui;
     CSymbolDialog model;
-    model.InitialFont = CQtText::FromQt(installed.toLower());
+    model.InitialFont = CQtText().FromQt(installed.toLower());
     auto face = Open<CSymbolFace>(model, ui);
     QCOMPARE(face->FontList()->currentText(), installed);
     QVERIFY(face->NoFontsNote()->isHidden());
@@ -251,7 +251,6 @@ void FontFacesTest::SymbolFontListFollowsTheInitialFont() {
     QCOMPARE(missing->FontList()->currentIndex(), -1);
     QCOMPARE(missing->Grid()->FontName(), QStringLiteral("Zapf Nowhere"));
     // Any other font shows the byte as the project's code page has it, as the page will.
-    CQtText::SetCodePage("windows-1251");
     QCOMPARE(missing->Grid()->GlyphText(0xC0), QStringLiteral("А"));
     QCOMPARE(missing->Grid()->GlyphText(0x98), QString());
     // Choosing from the list hands the font to the grid.
@@ -259,7 +258,7 @@ void FontFacesTest::SymbolFontListFollowsTheInitialFont() {
     emit missing->FontList()->activated(0);
     QCOMPARE(missing->Grid()->FontName(), installed);
     QTest::mouseClick(missing->Grid(), Qt::LeftButton, {}, QPoint(1, 1));
-    QCOMPARE(other.FontName(), CQtText::FromQt(installed));
+    QCOMPARE(other.FontName(), CQtText().FromQt(installed));
     QCOMPARE(other.Code(), 33);
 
     // A whole name wins over one it begins; else the search starts at the second entry.

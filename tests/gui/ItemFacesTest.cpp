@@ -184,7 +184,7 @@ class ItemFacesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { CQtText::SetCodePage(kCodePage); }
+    void initTestCase() { CCodePage::SetProgramDefault(kCodePage); }
     void everyFaceOpensShowsAndGivesBackItsModel_data();
     void everyFaceOpensShowsAndGivesBackItsModel();
     void escapeCancelsAndKeepsTheModel();
@@ -352,7 +352,7 @@ void ItemFacesTest::browseButtonsFillTheirBox() {
     QVERIFY(model->GetControls() == before);  // only OK hands it to the model
     face->accept();
     QCOMPARE(face->result(), int(QDialog::Accepted));
-    QCOMPARE(CQtText::ToQt(std::get<std::string>(model->GetControls().at(std::to_string(boxId)))), shown);
+    QCOMPARE(CQtText().ToQt(std::get<std::string>(model->GetControls().at(std::to_string(boxId)))), shown);
 }
 
 void ItemFacesTest::findTextEnablesOk() {

@@ -25,6 +25,7 @@
 #include <new>
 
 #include "app/CChildFrame.h"
+#include "app/CDesignerUserInterface.h"
 #include "app/CFrameStatusBar.h"
 #include "app/CLeftView.h"
 #include "app/CKeyIndicators.h"
@@ -33,6 +34,7 @@
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
 #include "model/CProjectFile.h"
+#include "platform/CCodePage.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
@@ -73,16 +75,25 @@ struct Harness {
     CRecordingUI ui;
     CProfile profile;
     std::unique_ptr<CMainFrame> frame;
+    std::vector<CDesignerUserInterface*> uis;
 
-    Harness() {
+    // With ownUis, each project gets a designer user interface of its own, as in the
+    // program; they are kept in uis in the order the projects were made.
+    explicit Harness(bool ownUis = false) {
         CDocEnvironment env{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"};
+        if (ownUis)
+            env.documentUi = [this](const CMenuDef& menu) -> std::unique_ptr<IUserInterface> {
+                auto made = std::make_unique<CDesignerUserInterface>(frame.get(), CQtText(menu));
+                uis.push_back(made.get());
+                return made;
+            };
         frame = std::make_unique<CMainFrame>(env, profile);
         frame->resize(1100, 760);
         frame->show();
     }
-    QString Copy(const char* fixture, const QString& name) {
+    QString Copy(const char* fixture, const QString& name, const char* folder = "files") {
         const QString path = dir.filePath(name);
-        QFile::copy(QString(QV_TEST_DATA "/files/") + fixture, path);
+        QFile::copy(QString(QV_TEST_DATA "/") + folder + "/" + fixture, path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         return path;
     }
@@ -106,6 +117,7 @@ private slots:
     void barControlsSendTheirValues();
     void barFloatsAndToggles();
     void twoWindowsShareOneProject();
+    void eachProjectShowsItsTextsInItsCodePage();
     void closingAsksAndAFailedSaveKeepsTheWindow();
     void openingFilesAndTheRecentList();
     void failuresAreReportedAndTheProgramGoesOn();
@@ -458,6 +470,32 @@ void MainFrameWebTest::twoWindowsShareOneProject() {
     QCOMPARE(h.frame->ChildFrames().size(), 2);
 }
 
+void MainFrameWebTest::eachProjectShowsItsTextsInItsCodePage() {
+    // An Arabic project opened while a windows-1251 one is active builds its tree, and
+    // shows its boxes and dialogs, in its own code page; so does the first one after.
+    Harness h(true);
+    CQVDoc* cyrillic = h.frame->OpenDocumentFile(h.Copy("cp1251-8bit.qvrp", "ru.qvrp", "codepages"));
+    QVERIFY(cyrillic);
+    h.frame->RefreshCommandStates();
+    CQVDoc* arabic = h.frame->OpenDocumentFile(h.Copy("cp1256-wide.qvrp", "ar.qvrp", "codepages"));
+    QVERIFY(arabic);
+    h.frame->RefreshCommandStates();
+    const QList<CChildFrame*> frames = h.frame->ChildFrames();
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(frames[0]->LeftView()->topLevelItem(0)->text(0), QStringLiteral("Главная"));
+    QCOMPARE(frames[1]->LeftView()->topLevelItem(0)->text(0), QStringLiteral("مرحبا"));
+
+    QCOMPARE(h.uis.size(), size_t(2));
+    const std::string arabicBytes = *CCodePage::TryFromUtf8("مرحبا", "windows-1256");
+    QCOMPARE(h.uis[1]->Text().ToQt(arabic->CurrentMenu.FirstItem->Text), QStringLiteral("مرحبا"));
+    QCOMPARE(h.uis[1]->Text().FromQt(QStringLiteral("مرحبا")), arabicBytes);
+    QCOMPARE(h.uis[0]->Text().ToQt(cyrillic->CurrentMenu.FirstItem->Text), QStringLiteral("Главная"));
+    QVERIFY(!h.uis[0]->Text().Fits(QStringLiteral("مرحبا")));
+    // A change of the project's Charset is followed at once.
+    arabic->CurrentMenu.Charset = 4;
+    QCOMPARE(h.uis[1]->Text().CodePage(), std::string("windows-1251"));
+}
+
 void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
     Harness h;
     CQVDoc* doc = h.frame->NewDocument();
@@ -472,7 +510,7 @@ void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
 
     // Yes with a save that fails keeps it too, after the file's message.
     h.ui.Clear();
-    h.ui.AnswerButton(IDYES).AnswerPath(CQtText::FromQt(h.dir.filePath("missing/folder/menu.qvrp")));
+    h.ui.AnswerButton(IDYES).AnswerPath(CQtText().FromQt(h.dir.filePath("missing/folder/menu.qvrp")));
     h.frame->RunCommand(ID_FILE_CLOSE);
     QCOMPARE(h.frame->ChildFrames().size(), 1);
     QVERIFY(doc->IsModified());
@@ -488,12 +526,12 @@ void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
     // Yes with a good path saves, lists the file and closes.
     h.ui.Clear();
     const QString path = h.dir.filePath("menu.qvrp");
-    h.ui.AnswerButton(IDYES).AnswerPath(CQtText::FromQt(path));
+    h.ui.AnswerButton(IDYES).AnswerPath(CQtText().FromQt(path));
     h.frame->RunCommand(ID_FILE_CLOSE);
     QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
     QVERIFY(QFile::exists(path));
     QCOMPARE(h.frame->RecentFiles().Entries(), QStringList{path});
-    QCOMPARE(h.profile.GetProfileString("Recent File List", "File1"), CQtText::FromQt(path));
+    QCOMPARE(h.profile.GetProfileString("Recent File List", "File1"), CQtText().FromQt(path));
     QTRY_COMPARE(h.frame->MenuResource(), 128);
 }
 
@@ -555,7 +593,7 @@ void MainFrameWebTest::openingFilesAndTheRecentList() {
     h.ui.Clear();
     h.frame->MdiArea()->closeAllSubWindows();
     QTRY_COMPARE(h.frame->ChildFrames().size(), 0);
-    h.ui.AnswerPath(CQtText::FromQt(a));
+    h.ui.AnswerPath(CQtText().FromQt(a));
     h.frame->RunCommand(ID_FILE_OPEN);
     QCOMPARE(h.ui.Dialogs().size(), size_t(1));
     QCOMPARE(h.ui.Dialogs()[0].caption, std::string("Открыть"));

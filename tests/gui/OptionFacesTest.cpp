@@ -620,7 +620,7 @@ void OptionFacesTest::htmlCodeFollowsTheBoxesAndCopies() {
     CHtmlCodeDialog model(ui);
     model.ScriptPath = "/home/анна/сайт/menu.js";
     model.ScriptName = "menu.js";
-    model.Fallback = CQtText::FromQt(QStringLiteral("<NOSCRIPT>Главная</NOSCRIPT>\r\n"));
+    model.Fallback = CQtText().FromQt(QStringLiteral("<NOSCRIPT>Главная</NOSCRIPT>\r\n"));
     auto face = OpenFace(model, ui);
     auto* text = qobject_cast<QPlainTextEdit*>(face->Control(CHtmlCodeDialog::IDC_CODE));
     auto* absolute = qobject_cast<QCheckBox*>(face->Control(CHtmlCodeDialog::IDC_ABSOLUTE));
@@ -685,7 +685,7 @@ void OptionFacesTest::menuColorFlagsLeaveEverySwatchUsable() {
     QVERIFY(swatch);
     QTest::mouseClick(swatch, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(ui.Dialogs().size(), size_t(1));
-    QCOMPARE(ui.Dialogs()[0].caption, CQtText::FromQt(QStringLiteral("Цвет шрифта")));
+    QCOMPARE(ui.Dialogs()[0].caption, CQtText().FromQt(QStringLiteral("Цвет шрифта")));
     face->accept();
     QCOMPARE(face->result(), int(QDialog::Accepted));
     QCOMPARE(model.m_bEditColors, 0u);

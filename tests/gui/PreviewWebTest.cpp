@@ -29,7 +29,7 @@ bool WaitLoaded(CQVView& view, int timeout = 20000) {
 
 // Whether an element of this id is in the page.
 bool HasElement(QWebEngineView& view, const std::string& id) {
-    return CWebTestRun::RunJs(view, QStringLiteral("!!document.getElementById('%1')").arg(CQtText::ToQt(id))).toBool();
+    return CWebTestRun::RunJs(view, QStringLiteral("!!document.getElementById('%1')").arg(CQtText().ToQt(id))).toBool();
 }
 
 QStringList LinkTexts(QWebEngineView& view) {
