@@ -145,6 +145,7 @@ void CMainFrame::RunCommand(unsigned id, const CCommandArgs& args) {
         if (CQVDoc* doc = ActiveDocument()) {
             handled = doc->OnCommand(id, args);
             if (handled && (id == unsigned(ID_FILE_SAVE) || id == unsigned(ID_FILE_SAVE_AS))) DocumentSaved(*doc);
+            if (handled && IsProgramSetting(id)) ProgramSettingChanged(*doc);
         }
         if (!handled && m_appHandler && IsAppCommand(id)) m_appHandler(id);
     });
@@ -185,6 +186,22 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         return true;
     }
     return false;
+}
+
+bool CMainFrame::IsProgramSetting(unsigned id) {
+    return id == unsigned(ID_VIEW_MODERN_PREVIEW);
+}
+
+void CMainFrame::ProgramSettingChanged(const CQVDoc& changed) {
+    // The project that ran the command has redrawn itself; every other one shows the
+    // setting too.
+    QList<const CQVDoc*> done{&changed};
+    for (CChildFrame* frame : ChildFrames()) {
+        CQVDoc* doc = &frame->Document();
+        if (done.contains(doc)) continue;
+        done << doc;
+        doc->UpdateAllViews(nullptr, HINT_LOOK);
+    }
 }
 
 CCommandState CMainFrame::FrameState(unsigned id) const {

@@ -86,6 +86,10 @@ private:
     bool IsFrameCommand(unsigned id) const;
     bool IsAppCommand(unsigned id) const;
     CCommandState FrameState(unsigned id) const;
+    // A command of a project that changes a setting of the program ("Современный
+    // просмотр"): every open project is redrawn, not only the one that ran it.
+    static bool IsProgramSetting(unsigned id);
+    void ProgramSettingChanged(const CQVDoc& changed);
     void OnIdle();
 
     // ---- windows ----

@@ -23,11 +23,9 @@
 #include "platform/CProfile.h"
 #include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
+#include "res/resource.h"
 
 namespace {
-constexpr unsigned ID_EDIT_UNDO = 57643;
-constexpr unsigned ID_FILE_SAVE = 57603;
-constexpr unsigned ID_FILE_SAVE_AS = 57604;
 // The application title, the caption of the framework's own message boxes.
 constexpr const char* kFrameworkCaption = "Quorvane";
 constexpr const char* kOutOfMemoryMessage = "Недостаточно памяти для выполнения операции.";

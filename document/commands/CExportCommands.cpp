@@ -18,12 +18,9 @@
 #include "platform/CNoReplaceCopy.h"
 #include "platform/CPathParts.h"
 #include "platform/IUserInterface.h"
+#include "res/resource.h"
 
 namespace {
-constexpr unsigned ID_FILE_EXPORT_JS = 32781;
-constexpr unsigned ID_MENU_VIEW_HTML = 32792;
-constexpr unsigned ID_FILE_EXPORT_MENU = 32802;
-
 constexpr const char* kReportHeading = "The following files were exported:\r\n";
 
 // Export writes report the cause only, as the platform does for a file it names none of;

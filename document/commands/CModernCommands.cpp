@@ -12,6 +12,7 @@
 #include "platform/CFileException.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
+#include "res/resource.h"
 
 namespace {
 constexpr const char* kSection = "Show";

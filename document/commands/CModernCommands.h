@@ -11,9 +11,6 @@ class CCommandTable;
 // project file.
 class CModernCommands {
 public:
-    static constexpr unsigned ID_FILE_EXPORT_MODERN = 32860;
-    static constexpr unsigned ID_VIEW_MODERN_PREVIEW = 32861;
-
     static void Register(CQVDoc& doc, CCommandTable& table);
 
     // Asks for the page path and the compact width (kept in the profile), writes the

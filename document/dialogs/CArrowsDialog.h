@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // The custom arrows dialog (template 169): the HTML of the back and forward arrows.
 class CArrowsDialog : public CDataExchangeModel {
@@ -11,7 +12,7 @@ public:
     std::string BackArrow;
     std::string ForwardArrow;
 
-    int TemplateId() const override { return 169; }
+    int TemplateId() const override { return IDD_ARROWS; }
     std::string Caption() const override { return "Выбор стрелки"; }
 
 protected:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 class CFileDialogModel;
 
@@ -12,7 +13,7 @@ public:
 
     std::string BaseUrl;
 
-    int TemplateId() const override { return 140; }
+    int TemplateId() const override { return IDD_BASE_URL; }
     std::string Caption() const override { return "Выбор базового адреса (URL)"; }
 
     // "Найти файл...": the chosen page's full path becomes the base URL.

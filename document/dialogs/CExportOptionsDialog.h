@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/CDialogModel.h"
+#include "res/resource.h"
 
 // The export options dialog (template 150): the URL prefix, where the decoration
 // pictures lie on the web site, and whether the export is for the preview or a web site.
@@ -16,7 +17,7 @@ public:
     std::string ImagePrefix;
     int32_t ExportForWeb = 0;  // radio index: 0 preview, 1 web site
 
-    int TemplateId() const override { return 150; }
+    int TemplateId() const override { return IDD_EXPORT_OPTIONS; }
     std::string Caption() const override { return "Параметры экспортирования"; }
     CControlValues GetControls() const override;
     // Radio buttons are applied first, as clicks (with their effect on the style

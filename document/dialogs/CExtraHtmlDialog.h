@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // The extra HTML dialog (template 144): HTML put into a cell of its own after the items.
 class CExtraHtmlDialog : public CDataExchangeModel {
@@ -10,7 +11,7 @@ public:
 
     std::string Html;
 
-    int TemplateId() const override { return 144; }
+    int TemplateId() const override { return IDD_EXTRA_HTML; }
     std::string Caption() const override { return "Дополнительный HTML код"; }
 
 protected:

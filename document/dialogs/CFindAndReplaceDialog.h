@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // The find and replace dialog (template 167): what to find, what to put in its place,
 // and which item fields to search.
@@ -25,7 +26,7 @@ public:
     std::string FindText;
     std::string ReplaceText;
 
-    int TemplateId() const override { return 167; }
+    int TemplateId() const override { return IDD_FIND_REPLACE; }
     std::string Caption() const override { return "Поиск & Замена"; }
     // OK cannot be pressed while the find text is empty: that is refused with an empty
     // message, which the user interface shows as nothing (the dialog just stays open).

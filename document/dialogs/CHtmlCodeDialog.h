@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/CDialogModel.h"
+#include "res/resource.h"
 
 class IUserInterface;
 
@@ -23,7 +24,7 @@ public:
     std::string ScriptPath;  // its full path
     std::string Fallback;    // the NOSCRIPT list of the top items
 
-    int TemplateId() const override { return 139; }
+    int TemplateId() const override { return IDD_HTML_CODE; }
     std::string Caption() const override { return "HTML код меню "; }
     // Code is rebuilt from the members, as the dialog does when it opens.
     CControlValues GetControls() const override;

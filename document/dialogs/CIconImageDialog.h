@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 class CFileDialogModel;
 
@@ -12,7 +13,7 @@ public:
 
     std::string Location;
 
-    int TemplateId() const override { return 168; }
+    int TemplateId() const override { return IDD_ICON_IMAGE; }
     std::string Caption() const override { return "Значок изображения"; }
 
     // "Обзор...": the chosen picture's full path goes into the location.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 class CFileDialogModel;
 
@@ -27,7 +28,7 @@ public:
     uint32_t IsHtml = 0;
     std::string Html;
 
-    int TemplateId() const override { return 131; }
+    int TemplateId() const override { return IDD_ITEM; }
     std::string Caption() const override { return "Пункт меню"; }
 
     // The items of the target combo, in the order the sorted combo shows them.

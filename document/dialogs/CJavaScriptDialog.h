@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // The custom JavaScript dialog (template 170): the menu's own script functions.
 class CJavaScriptDialog : public CDataExchangeModel {
@@ -10,7 +11,7 @@ public:
 
     std::string Script;
 
-    int TemplateId() const override { return 170; }
+    int TemplateId() const override { return IDD_JAVASCRIPT; }
     std::string Caption() const override { return "JavaScript"; }
 
 protected:

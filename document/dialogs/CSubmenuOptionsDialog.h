@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // The submenu options dialog (template 161): shift and width of one item's submenu.
 class CSubmenuOptionsDialog : public CDataExchangeModel {
@@ -16,7 +17,7 @@ public:
     int32_t SubmenuWidth = 0;
     uint32_t NoIcons = 0;
 
-    int TemplateId() const override { return 161; }
+    int TemplateId() const override { return IDD_SUBMENU; }
     std::string Caption() const override { return CaptionText; }
 
 protected:

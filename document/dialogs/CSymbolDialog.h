@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/CDialogModel.h"
+#include "res/resource.h"
 
 // The symbol picker (template 153): a character of a symbol font for an item's icon.
 // A click in the grid or on "Без значков" ends it with OK; it has no OK button.
@@ -19,7 +20,7 @@ public:
     // presets it with the item's symbol, so that the symbol stays as it was.
     int InitialCode = 0;
 
-    int TemplateId() const override { return 153; }
+    int TemplateId() const override { return IDD_SYMBOL; }
     std::string Caption() const override { return "Выбор символа"; }
     // "1032" the font, "code" the chosen code, "1033" false.
     CControlValues GetControls() const override;

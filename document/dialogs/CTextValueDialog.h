@@ -2,6 +2,7 @@
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
+#include "res/resource.h"
 
 // A one-line text asked for under a caption of the command's (template 171).
 class CTextValueDialog : public CDataExchangeModel {
@@ -11,7 +12,7 @@ public:
     std::string CaptionText;
     std::string Value;
 
-    int TemplateId() const override { return 171; }
+    int TemplateId() const override { return IDD_TEXT; }
     std::string Caption() const override { return CaptionText; }
 
 protected:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/CDialogModel.h"
+#include "res/resource.h"
 
 // A number from 0 to 9 chosen in a drop-down list under a caption of the command's
 // (template 158). The member is the selected index, which equals the number shown;
@@ -14,7 +15,7 @@ public:
     int Index = -1;
     std::string CaptionText;
 
-    int TemplateId() const override { return 158; }
+    int TemplateId() const override { return IDD_PADDING; }
     std::string Caption() const override { return CaptionText; }
     // The index shown is -1 when Index is outside the list.
     CControlValues GetControls() const override;

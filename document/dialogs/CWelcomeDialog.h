@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/CDialogModel.h"
+#include "res/resource.h"
 
 // The first action offered when the program starts without a project (template 216).
 // The five radio buttons are one group, exchanged as the index of the checked one
@@ -22,7 +23,7 @@ public:
     int Choice = NewMenu;
     std::string LastFile;
 
-    int TemplateId() const override { return 216; }
+    int TemplateId() const override { return IDD_WELCOME; }
     std::string Caption() const override { return "Добро пожаловать"; }
     CControlValues GetControls() const override;
     // Refuses, without a message, no choice and the last file while there is none (OK

@@ -14,11 +14,11 @@
 #include "generators/CScriptGenerator.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CNoReplaceCopy.h"
+#include "res/resource.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr unsigned ID_EXPORT_JS = 32781, ID_VIEW_HTML = 32792, ID_EXPORT_HTML = 32802;
 const char* kQuestion =
     "To view HTML code you have to export the menu to JavaScript file first. Do you want to export it now?";
 }  // namespace
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ExportTest, ScriptExportWritesTheScriptAndShowsTheCode) {
     ui.AnswerPath(Out("menu")).AnswerOk();
-    ASSERT_TRUE(doc->OnCommand(ID_EXPORT_JS));
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_EXPORT_JS));
     EXPECT_EQ(Read(Out("menu.js")), Script());
     EXPECT_EQ(doc->ExportPath, Out("menu.js"));
     ASSERT_EQ(ui.ShownItems().size(), 2u);  // no report box without decoration
@@ -51,11 +51,11 @@ TEST_F(ExportTest, ScriptExportWritesTheScriptAndShowsTheCode) {
 
 TEST_F(ExportTest, PresentExtensionStaysAndTheLastPathIsOfferedAgain) {
     ui.AnswerPath(Out("menu.txt"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     EXPECT_TRUE(fs::exists(Out("menu.txt")));
     EXPECT_FALSE(fs::exists(Out("menu.txt.js")));
     ui.Clear();
-    doc->OnCommand(ID_EXPORT_JS);  // cancelled
+    doc->OnCommand(ID_FILE_EXPORT_JS);  // cancelled
     EXPECT_EQ(std::get<std::string>(ui.Dialogs()[0].values.at("path")), Out("menu.txt"));
     EXPECT_EQ(doc->ExportPath, Out("menu.txt"));
 }
@@ -63,7 +63,7 @@ TEST_F(ExportTest, PresentExtensionStaysAndTheLastPathIsOfferedAgain) {
 TEST_F(ExportTest, DecorationReportListsTheScriptThenTheFivePictures) {
     UseDecoration();
     ui.AnswerPath(Out("m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     const auto msgs = ui.Messages();
     ASSERT_EQ(msgs.size(), 1u);
     EXPECT_EQ(msgs[0].caption, "JavaScript Export");
@@ -79,11 +79,11 @@ TEST_F(ExportTest, RelativeMenusNeverCopyPictures) {
     UseDecoration();
     doc->CurrentMenu.MenuType = MENU_RELATIVE;
     ui.AnswerPath(Out("m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     EXPECT_TRUE(ui.Messages().empty());
     EXPECT_FALSE(fs::exists(Out("b3.gif")));
     ui.AnswerPath(Out("page.html"));
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_EQ(Read(Out("page.html")).find("Image Decoration"), std::string::npos);
     EXPECT_FALSE(fs::exists(Out("b3.gif")));
 }
@@ -93,7 +93,7 @@ TEST_F(ExportTest, MissingPictureStopsTheExportWithAFileErrorAndKeepsTheScript) 
     fs::remove(dir / "styles" / "r3.gif");
     doc->CurrentMenu.TopImage = 3;
     ui.AnswerPath(Out("m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");
     EXPECT_EQ(ui.Messages()[0].text, "безымянный файл не найден.");
@@ -108,7 +108,7 @@ TEST_F(ExportTest, NotAGifIsReportedAndTheCopyingGoesOn) {
     WriteFile(dir / "styles" / "s3.gif", "not a picture");
     doc->CurrentMenu.TopImage = 3;
     ui.AnswerPath(Out("m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     const auto msgs = ui.Messages();
     ASSERT_EQ(msgs.size(), 2u);
     EXPECT_EQ(msgs[0].text, "No GIF Format");
@@ -121,7 +121,7 @@ TEST_F(ExportTest, UnwritableFolderReportsAndLeavesExportPathUnchanged) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
     fs::permissions(dir / "out", fs::perms::owner_read | fs::perms::owner_exec);
     ui.AnswerPath(Out("m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     fs::permissions(dir / "out", fs::perms::owner_all);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, "Доступ к безымянный файл был отклонен.");
@@ -139,7 +139,7 @@ TEST_F(ExportTest, ExportThatRunsOutOfSpaceKeepsTheOldScript) {
         rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         ui.AnswerPath(Out("m.js"));
-        doc->OnCommand(ID_EXPORT_JS);
+        doc->OnCommand(ID_FILE_EXPORT_JS);
         const bool reported = ui.Messages().size() == 1 && ui.Messages()[0].text.find("Диск переполнен") == 0;
         _exit(reported && doc->ExportPath.empty() ? 0 : 1);
     }
@@ -155,29 +155,29 @@ TEST_F(ExportTest, ExportThatRunsOutOfSpaceKeepsTheOldScript) {
 
 TEST_F(ExportTest, ScriptIntoAMissingFolderIsAFileError) {
     ui.AnswerPath(Out("nowhere/m.js"));
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(doc->ExportPath, "");
 }
 
 TEST_F(ExportTest, ViewHtmlCodeAsksUntilAScriptWasExported) {
-    doc->OnCommand(ID_VIEW_HTML);  // No
+    doc->OnCommand(ID_MENU_VIEW_HTML);  // No
     ASSERT_EQ(ui.ShownItems().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].text, kQuestion);
     EXPECT_EQ(ui.Messages()[0].caption, "Orvanta Quorvane");
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_YESNO | MB_ICONQUESTION));
     ui.Clear();
     ui.AnswerButton(IDYES).AnswerCancel();  // Yes, then cancel the file dialog
-    doc->OnCommand(ID_VIEW_HTML);
+    doc->OnCommand(ID_MENU_VIEW_HTML);
     EXPECT_EQ(ui.ShownItems().size(), 2u);
     EXPECT_EQ(doc->ExportPath, "");
     ui.Clear();
     ui.AnswerButton(IDYES).AnswerPath(Out("x.js")).AnswerOk();
-    doc->OnCommand(ID_VIEW_HTML);
+    doc->OnCommand(ID_MENU_VIEW_HTML);
     ASSERT_EQ(ui.ShownItems().size(), 3u);
     EXPECT_EQ(ui.ShownItems()[2].templateId, 139);
     ui.Clear();
-    doc->OnCommand(ID_VIEW_HTML);  // no question any more
+    doc->OnCommand(ID_MENU_VIEW_HTML);  // no question any more
     ASSERT_EQ(ui.ShownItems().size(), 1u);
     EXPECT_EQ(ui.ShownItems()[0].templateId, 139);
 }
@@ -193,13 +193,13 @@ TEST_F(ExportTest, HtmlCodeDialogChecksRebuildTheCodeAndCopyPutsItOnTheClipboard
         dlg.OnCopy();
         return false;  // closed with the window's close box: the choice is still kept
     });
-    doc->OnCommand(ID_VIEW_HTML);
+    doc->OnCommand(ID_MENU_VIEW_HTML);
     ASSERT_EQ(ui.Clipboard().size(), 1u);
     EXPECT_EQ(ui.Clipboard()[0], "<SCRIPT SRC=\"" + Out("m.js") + "\"></SCRIPT>\r\n" + fallback);
     EXPECT_EQ(doc->AbsoluteScriptPath, 1u);
     ui.Clear();
     ui.AnswerOk({{"1029", true}});
-    doc->OnCommand(ID_VIEW_HTML);  // opens with the absolute path, safe browser cleared
+    doc->OnCommand(ID_MENU_VIEW_HTML);  // opens with the absolute path, safe browser cleared
     EXPECT_EQ(std::get<bool>(ui.Dialogs()[0].values.at("1034")), false);
     EXPECT_EQ(ui.Clipboard().at(0), "<SCRIPT SRC=\"" + Out("m.js") + "\"></SCRIPT>\r\n");
 }
@@ -207,7 +207,7 @@ TEST_F(ExportTest, HtmlCodeDialogChecksRebuildTheCodeAndCopyPutsItOnTheClipboard
 TEST_F(ExportTest, HtmlPageExportWritesPageScriptAndReport) {
     WriteFile(Out("index.js"), "old script");
     ui.AnswerPath(Out("index.htm"));
-    ASSERT_TRUE(doc->OnCommand(ID_EXPORT_HTML));
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_EXPORT_MENU));
     EXPECT_EQ(Read(Out("index.js")), Script());
     const std::string page = Read(Out("index.htm"));
     EXPECT_NE(page.find("<script language=\"javascript\" src=\"index.js\"></script>\r\n"), std::string::npos);
@@ -226,7 +226,7 @@ TEST_F(ExportTest, HtmlPageExportWritesPageScriptAndReport) {
     EXPECT_EQ(doc->ExportPath, "");  // only the script export sets it
     ui.Clear();
     ui.AnswerPath(Out("plain"));
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_TRUE(fs::exists(Out("plain.html")));
     EXPECT_TRUE(fs::exists(Out("plain.js")));
 }
@@ -237,7 +237,7 @@ TEST_F(ExportTest, PageHeadFollowsBaseHrefCharsetDocTypeAndFixedPosition) {
     doc->CurrentMenu.DocType = 0;
     doc->CurrentMenu.MenuType = MENU_FIXED;
     ui.AnswerPath(Out("p.html"));
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     const std::string page = Read(Out("p.html"));
     EXPECT_EQ(page.rfind("<html><head>\r\n<title>Orvanta Quorvane</title>\r\n<base href=\"ab\">\r\n"
                          "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-1251\">\r\n"
@@ -247,14 +247,14 @@ TEST_F(ExportTest, PageHeadFollowsBaseHrefCharsetDocTypeAndFixedPosition) {
     EXPECT_NE(page.find("Current X: 10, Y: 15<p>\r\n</body></html>"), std::string::npos);
     doc->CurrentMenu.DocType = 1;
     ui.AnswerPath(Out("q.html"));
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_EQ(Read(Out("q.html")).rfind("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"", 0), 0u);
 }
 
 TEST_F(ExportTest, HtmlExportWithDecorationAsksForOptionsAndStoresThemUnmodified) {
     UseDecoration();
     ui.AnswerPath(Out("p.html")).AnswerOk({{"1039", true}, {"1001", std::string("http://x/")}});
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     ASSERT_EQ(ui.Dialogs().size(), 2u);
     EXPECT_EQ(ui.Dialogs()[1].templateId, 150);
     EXPECT_EQ(doc->CurrentMenu.ExportForWeb, 1u);
@@ -274,7 +274,7 @@ TEST_F(ExportTest, HtmlExportWithDecorationAsksForOptionsAndStoresThemUnmodified
 TEST_F(ExportTest, CancelInTheOptionsDialogWritesNothing) {
     UseDecoration();
     ui.AnswerPath(Out("p.html")).AnswerCancel();
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_TRUE(fs::is_empty(dir / "out"));
     EXPECT_TRUE(ui.Messages().empty());
 }
@@ -283,7 +283,7 @@ TEST_F(ExportTest, FailedPageWriteKeepsScriptAndPictures) {
     UseDecoration();
     fs::create_directory(dir / "out" / "p.html");  // a folder where the page should go
     ui.AnswerPath(Out("p.html")).AnswerOk();
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_TRUE(fs::exists(Out("p.js")));
     EXPECT_TRUE(fs::exists(Out("sm5.gif")));
     ASSERT_EQ(ui.Messages().size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(ExportTest, FailedPageWriteKeepsScriptAndPictures) {
 
 TEST_F(ExportTest, PageNamedLikeItsScriptIsRefused) {
     ui.AnswerPath(Out("menu.js"));
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     EXPECT_FALSE(fs::exists(Out("menu.js")));
     EXPECT_EQ(ui.Messages().size(), 1u);
 }
@@ -428,14 +428,14 @@ TEST_F(ExportTest, FileDialogsOfBothExportsAndTheirInitialNames) {
     };
     ASSERT_TRUE(doc->OnSaveDocument(Out("proj.qvrp")));
     ui.AnswerWith(record);
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     ui.AnswerWith(record);
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     doc->ExportPath = Out("last.js");
     ui.AnswerWith(record);
-    doc->OnCommand(ID_EXPORT_JS);
+    doc->OnCommand(ID_FILE_EXPORT_JS);
     ui.AnswerWith(record);
-    doc->OnCommand(ID_EXPORT_HTML);
+    doc->OnCommand(ID_FILE_EXPORT_MENU);
     ASSERT_EQ(seen.size(), 4u);
     const unsigned flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
     for (const Seen& s : seen) {
@@ -465,7 +465,7 @@ TEST_F(ExportTest, DecoratedFixedPageIsWrittenByteForByte) {
     m.Charset = 1;
     m.DocType = 1;
     ui.AnswerPath(Out("site.htm")).AnswerOk();
-    ASSERT_TRUE(doc->OnCommand(ID_EXPORT_HTML));
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_EXPORT_MENU));
     const std::string f = (dir / "out").string() + "/";
     const std::string report = "The following files were exported:\r\n" + f + "site.htm\r\n" + f + "site.js\r\n" + f +
                                "b3.gif\r\n" + f + "s3.gif\r\n" + f + "r3.gif\r\n" + f + "l3.gif\r\n" + f + "sm5.gif\r\n";

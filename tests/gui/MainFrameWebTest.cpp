@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <new>
@@ -31,6 +32,7 @@
 #include "app/CKeyIndicators.h"
 #include "app/CMainFrame.h"
 #include "app/CPropertiesBar.h"
+#include "app/CQVView.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
 #include "model/CProjectFile.h"
@@ -118,6 +120,7 @@ private slots:
     void barFloatsAndToggles();
     void twoWindowsShareOneProject();
     void eachProjectShowsItsTextsInItsCodePage();
+    void modernPreviewRedrawsEveryProject();
     void closingAsksAndAFailedSaveKeepsTheWindow();
     void openingFilesAndTheRecentList();
     void failuresAreReportedAndTheProgramGoesOn();
@@ -494,6 +497,27 @@ void MainFrameWebTest::eachProjectShowsItsTextsInItsCodePage() {
     // A change of the project's Charset is followed at once.
     arabic->CurrentMenu.Charset = 4;
     QCOMPARE(h.uis[1]->Text().CodePage(), std::string("windows-1251"));
+}
+
+void MainFrameWebTest::modernPreviewRedrawsEveryProject() {
+    // The check is a setting of the program: every open window shows the other preview,
+    // not only the active one.
+    Harness h;
+    QVERIFY(h.frame->NewDocument());
+    QVERIFY(h.frame->NewDocument());
+    QVERIFY(h.frame->NewDocument());
+    h.frame->RunCommand(ID_WINDOW_NEW);
+    const QList<CChildFrame*> frames = h.frame->ChildFrames();
+    QCOMPARE(frames.size(), 4);
+    QTRY_VERIFY(std::none_of(frames.begin(), frames.end(), [](CChildFrame* f) { return f->RightView()->IsUpdatePending(); }));
+    h.frame->RunCommand(ID_VIEW_MODERN_PREVIEW);
+    for (CChildFrame* frame : frames) QVERIFY(frame->RightView()->IsUpdatePending());
+    QCOMPARE(h.frame->Action(ID_VIEW_MODERN_PREVIEW)->isChecked(), true);
+    QTRY_VERIFY(std::none_of(frames.begin(), frames.end(), [](CChildFrame* f) { return f->RightView()->IsUpdatePending(); }));
+    QFile first(frames[0]->RightView()->PagePath());
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll().contains("<nav"));
+    h.frame->RunCommand(ID_VIEW_MODERN_PREVIEW);
 }
 
 void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {

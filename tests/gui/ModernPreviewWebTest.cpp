@@ -18,8 +18,6 @@
 #include "support/CRecordingUI.h"
 #include "support/CWebTestRun.h"
 
-static_assert(ID_FILE_EXPORT_MODERN == CModernCommands::ID_FILE_EXPORT_MODERN);
-static_assert(ID_VIEW_MODERN_PREVIEW == CModernCommands::ID_VIEW_MODERN_PREVIEW);
 
 namespace {
 
@@ -46,7 +44,7 @@ struct CModernHarness {
     }
     bool Toggle() {
         QSignalSpy spy(view.get(), &QWebEngineView::loadFinished);
-        doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW);
+        doc->OnCommand(ID_VIEW_MODERN_PREVIEW);
         return spy.wait(30000) && spy.first().first().toBool();
     }
     bool Js(const QString& script) { return CWebTestRun::RunJs(*view, script).toBool(); }

@@ -1,6 +1,7 @@
 #include "document/DocTestFixture.h"
 #include "document/commands/CModernCommands.h"
 #include "platform/CFileException.h"
+#include "res/resource.h"
 
 namespace fs = std::filesystem;
 
@@ -34,12 +35,12 @@ TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
 }
 
 TEST_F(ModernCommandsTest, PreviewCheckIsKeptInTheProfileAndSwitchesThePreviewPage) {
-    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, false);
+    EXPECT_EQ(doc->QueryCommand(ID_VIEW_MODERN_PREVIEW)->checked, false);
     doc->WritePreviewPage(Out("preview.htm"));
     EXPECT_NE(Read(Out("preview.htm")).find("document.write"), std::string::npos);
 
-    ASSERT_TRUE(doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW));
-    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, true);
+    ASSERT_TRUE(doc->OnCommand(ID_VIEW_MODERN_PREVIEW));
+    EXPECT_EQ(doc->QueryCommand(ID_VIEW_MODERN_PREVIEW)->checked, true);
     EXPECT_EQ(CProfile((dir / "profile.conf").string()).GetProfileInt("Show", "ModernPreview", 0), 1);
     doc->WritePreviewPage(Out("preview.htm"));
     const std::string page = Read(Out("preview.htm"));
@@ -47,6 +48,6 @@ TEST_F(ModernCommandsTest, PreviewCheckIsKeptInTheProfileAndSwitchesThePreviewPa
     EXPECT_NE(page.find("<nav id=\"qvm-"), std::string::npos);
     EXPECT_NE(page.find("<style>"), std::string::npos);
 
-    ASSERT_TRUE(doc->OnCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW));
-    EXPECT_EQ(doc->QueryCommand(CModernCommands::ID_VIEW_MODERN_PREVIEW)->checked, false);
+    ASSERT_TRUE(doc->OnCommand(ID_VIEW_MODERN_PREVIEW));
+    EXPECT_EQ(doc->QueryCommand(ID_VIEW_MODERN_PREVIEW)->checked, false);
 }
