@@ -236,7 +236,7 @@ private:
              {"color", c.SubmenuBorderColorText}});
         const std::string cellBackground =
             m.SubmenuImage != 0 ? CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
-                                                      {{"path", CMarkup::EscapeScriptText(c.ImagePath)},
+                                                      {{"path", CMarkup::StyleText(c.ImagePath)},
                                                        {"image", m.SubmenuImage}})
                                 : "background:" + c.SubmenuColorText;
         w.Write(
@@ -246,7 +246,7 @@ private:
             {{"id", id},
              {"background", cellBackground},
              {"size", m.ItemBorderSize},
-             {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+             {"style", CMarkup::StyleText(m.ItemBorderStyle)},
              {"color", c.ItemBorderColorText}});
         w.Write(
             "document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; "
@@ -276,7 +276,7 @@ private:
         c.DecorSeparatorCell.clear();
         if (m.TopImage > 0) {
             // The prefix is typed by the user and lands inside single-quoted strings.
-            const std::string path = CMarkup::EscapeScriptText(c.ImagePath);
+            const std::string path = CMarkup::UrlText(c.ImagePath);
             const auto cell = [&](const char* part) {
                 return CScriptWriter::Fill(
                     "document.write('<td align=\"center\" "
@@ -299,7 +299,7 @@ private:
         if (!m.ExtraHtml.empty()) {
             if (!horizontal) w.Append("document.write('<tr>');\r\n");
             w.Write("document.write('<td align=\"${align}\" ${background} colspan=${columns}>');",
-                    {{"align", CMarkup::EscapeScriptText(m.Align)},
+                    {{"align", c.AlignText},
                      {"background", c.MenuBgAttr},
                      {"columns", !horizontal && m.TopImage > 0 ? 3 : 1}});
             w.Write("document.write('<p class=\"MN${id}\">${html}</p></TD>');\n",

@@ -16,7 +16,7 @@ void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, con
     const std::string layer = first.GetSubmenuId(id);
     const bool arrows = CMarkup::HasSubmenuArrows(menu);
     const bool icons = CMarkup::HasIconColumn(menu, parent);
-    const std::string align = CMarkup::EscapeScriptText(menu.Align);
+    const std::string& align = c.AlignText;
     const CGenerationContext::Position place = c.PositionOf(first);
 
     // The layer takes the offsets of its own first item on top of the layout.

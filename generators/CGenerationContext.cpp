@@ -62,13 +62,14 @@ CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode)
         if (IsNoColor(m.SubmenuFontHighlight)) SubmenuFontHighlightText = SubmenuFontColorText;
     }
 
-    // Style and alignment texts come from files and typing unchecked and land in script strings.
-    SubmenuBorderStyleText = C::EscapeScriptText(m.BorderStyle);
+    // Style and alignment texts come from files and typing unchecked and land in script
+    // strings, attributes and style text.
+    SubmenuBorderStyle = m.BorderStyle;
     SubmenuBorderWidth = m.BorderSize;
     SubmenuBorderColorText = BorderColorText;
     if (m.OptionEditColors) {
         SubmenuColorText = C::ColorToText(m.SubmenuColor);
-        SubmenuBorderStyleText = C::EscapeScriptText(m.SubmenuBorderStyle);
+        SubmenuBorderStyle = m.SubmenuBorderStyle;
         SubmenuBorderWidth = m.SubmenuBorderSize;
         SubmenuBorderColorText = C::ColorToText(m.SubmenuBorderColor);
     }
@@ -77,7 +78,12 @@ CGenerationContext::CGenerationContext(const CMenuDef& m, int32_t exportMode)
     IconBackText = m.IconBackColor == NO_COLOR ? SubmenuColorText : C::ColorToText(m.IconBackColor);
     IconColorText = C::ColorToText(m.IconColor);
 
-    EffectiveAlign = m.TopImage > 0 ? "CENTER" : C::EscapeScriptText(m.Align);
+    SubmenuBorderStyleText = C::StyleText(SubmenuBorderStyle);
+
+    AlignText = C::AttributeText(m.Align);
+    AlignStyleText = C::StyleText(m.Align);
+    EffectiveAlign = m.TopImage > 0 ? "CENTER" : AlignText;
+    EffectiveAlignStyleText = m.TopImage > 0 ? "CENTER" : AlignStyleText;
     FaceText = C::FaceText(m.Font);
     SubmenuFaceText = C::FaceText(m.SubmenuFont);
 }

@@ -25,7 +25,12 @@ public:
     const int32_t ExportMode;
 
     // ---- derived texts, computed with the context ----
-    std::string EffectiveAlign;  // "CENTER" under a top decoration, else Align escaped
+    // Align for an align= attribute, and for a text-align of the style text; the top
+    // items' Effective one is "CENTER" under a top decoration.
+    std::string AlignText;
+    std::string EffectiveAlign;
+    std::string AlignStyleText;
+    std::string EffectiveAlignStyleText;
     std::string MenuBgAttr;      // also set by the Standard and Fixed generators
     std::string MenuColorText;
     std::string IconBackText;
@@ -50,10 +55,11 @@ public:
     std::string SubmenuFontStyleText;
     std::string SubmenuFontWeightText;
     std::string SubmenuFontHighlightText;
-    std::string SubmenuBorderStyleText;
+    std::string SubmenuBorderStyle;      // as the menu holds it
+    std::string SubmenuBorderStyleText;  // escaped for the style text of a script
     int32_t SubmenuBorderWidth = 0;
     std::string SubmenuBorderColorText;
-    std::string FaceText;  // the face names, escaped for script strings
+    std::string FaceText;  // the face names, escaped for the style text of a script
     std::string SubmenuFaceText;
 
     // The values of the font rules every script writes, for the top items or the sub

@@ -1,6 +1,7 @@
 #include "generators/CMarkup.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "generators/CGenerationContext.h"
@@ -11,9 +12,10 @@
 namespace {
 // How a text is turned into a piece of a single-quoted script string.
 struct Escapes {
-    bool backslash = false;  // \ becomes \\ .
-    bool quote = false;      // " becomes %22 (links and attributes in double quotes).
-    bool lineBreaks = true;  // CR and LF become \r and \n.
+    bool backslash = false;         // \ becomes \\ .
+    const char* quote = nullptr;    // what " becomes: %22 in addresses, &quot; in other attributes.
+    bool lineBreaks = true;         // CR and LF become \r and \n.
+    bool apostrophe = true;         // ' becomes \' .
 };
 
 void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
@@ -25,10 +27,10 @@ void AppendEscaped(std::string& out, const std::string& text, Escapes e) {
                 out.append(e.backslash ? "\\\\" : "\\");
                 break;
             case '\'':
-                out.append("\\'");
+                out.append(e.apostrophe ? "\\'" : "'");
                 break;
             case '"':
-                out.append(e.quote ? "%22" : "\"");
+                out.append(e.quote ? e.quote : "\"");
                 break;
             case '\r':
                 out.append(e.lineBreaks ? "\\r" : "\r");
@@ -60,7 +62,7 @@ std::string Label(const CMenuItem& item, bool inScript) {
 }
 
 std::string Link(const CMenuItem& item, const std::string& prefix, bool inScript) {
-    const Escapes e{.backslash = inScript, .quote = true, .lineBreaks = inScript};
+    const Escapes e{.backslash = inScript, .quote = "%22", .lineBreaks = inScript};
     std::string out = Escaped(prefix, e);
     AppendEscaped(out, item.Url, e);
     return out;
@@ -70,7 +72,7 @@ std::string Link(const CMenuItem& item, const std::string& prefix, bool inScript
 // for the exported script.
 std::string PictureHtml(const CGenerationContext& c, const CMenuItem& item) {
     const std::string src = c.ExportMode == 1 ? CMarkup::GetIconImageUrl(item, c.ImagePath) : item.IconImage;
-    return "<img src=\"" + CMarkup::EscapeScriptText(src) + "\" border=0>";
+    return "<img src=\"" + CMarkup::UrlText(src) + "\" border=0>";
 }
 
 // The symbol of an icon; an apostrophe or backslash as the symbol would end the
@@ -78,7 +80,7 @@ std::string PictureHtml(const CGenerationContext& c, const CMenuItem& item) {
 std::string SymbolHtml(const CGenerationContext& c, const CMenuItem& item) {
     return CScriptWriter::Fill(
         "<font face=\"${face}\" color=${color}>${symbol}</font>",
-        {{"face", CMarkup::EscapeScriptText(item.IconFont)},
+        {{"face", CMarkup::AttributeText(item.IconFont)},
          {"color", c.IconColorText},
          {"symbol", CMarkup::EscapeScriptText(std::string(1, static_cast<char>(item.IconChar)))}});
 }
@@ -99,8 +101,44 @@ std::string CMarkup::EscapeScriptText(const std::string& text) {
     return Escaped(text, {.backslash = true});
 }
 
+std::string CMarkup::AttributeText(const std::string& text) {
+    return Escaped(text, {.backslash = true, .quote = "&quot;"});
+}
+
+std::string CMarkup::UrlText(const std::string& text) {
+    return Escaped(text, {.backslash = true, .quote = "%22"});
+}
+
+std::string CMarkup::HtmlUrlText(const std::string& text) {
+    return Escaped(text, {.quote = "%22", .lineBreaks = false, .apostrophe = false});
+}
+
+std::string CMarkup::CssValue(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 || (b > 0x20 && b < 0x7F && !std::strchr(";{}()[]'\"\\*<>&", ch)) || b == ' ') {
+            out.push_back(ch);
+            continue;
+        }
+        // A zero would be read as U+FFFD anyway; the blank ends the escape, so a
+        // following hex digit or blank is read as itself.
+        out.push_back('\\');
+        if (b >= 0x10) out.push_back(kHex[b >> 4]);
+        out.push_back(kHex[b & 0xF]);
+        out.push_back(' ');
+    }
+    return out;
+}
+
+std::string CMarkup::StyleText(const std::string& text) {
+    return EscapeScriptText(CssValue(text));
+}
+
 std::string CMarkup::FaceText(const LOGFONT& font) {
-    return EscapeScriptText(FaceNameOf(font));
+    return StyleText(FaceNameOf(font));
 }
 
 std::string CMarkup::GetLabelText(const CMenuItem& item) {
@@ -112,11 +150,11 @@ std::string CMarkup::GetLinkUrl(const CMenuItem& item, const std::string& prefix
 }
 
 std::string CMarkup::GetTooltipText(const CMenuItem& item) {
-    return Escaped(item.Tooltip, {.backslash = true, .quote = true});
+    return Escaped(item.Tooltip, {.backslash = true, .quote = "%22"});
 }
 
 std::string CMarkup::GetTargetText(const CMenuItem& item) {
-    return Escaped(item.Target, {.backslash = true, .quote = true});
+    return Escaped(item.Target, {.backslash = true, .quote = "%22"});
 }
 
 std::string CMarkup::GetHtmlText(const CMenuItem& item) {

@@ -23,9 +23,30 @@ class CMarkup {
 public:
     // "#RRGGBB" from 0x00BBGGRR; the top eight bits are ignored.
     static std::string ColorToText(COLORREF color);
-    // Backslashes doubled, then apostrophes escaped (and line breaks, see above).
+
+    // ---- a menu text escaped for the place it lands (listed in docs/architecture.md) ----
+    // A single-quoted script string: backslashes doubled, apostrophes escaped (and line
+    // breaks, see above).
     static std::string EscapeScriptText(const std::string& text);
-    // A face name up to its first zero byte (at most 32 bytes), escaped as EscapeScriptText does.
+    // A double-quoted attribute inside a script string (align=, face=): a double quote
+    // becomes &quot;, then as EscapeScriptText.
+    static std::string AttributeText(const std::string& text);
+    // An address in a double-quoted attribute inside a script string (src=, background=):
+    // a double quote becomes %22, then as EscapeScriptText.
+    static std::string UrlText(const std::string& text);
+    // An address in a double-quoted attribute of plain HTML (<base href>): a double quote
+    // becomes %22, nothing else changes.
+    static std::string HtmlUrlText(const std::string& text);
+    // A CSS value, in a style sheet or a STYLE attribute: every byte that could end the
+    // declaration, the rule, a string, a comment or the style element ( ; { } ( ) [ ] ' "
+    // \ * < > and control bytes, and & which a STYLE attribute would decode) becomes a
+    // CSS escape such as "\3b ", so the value stays one part of its declaration. Letters,
+    // digits, blanks, the other punctuation and bytes above 127 stay, so usual values are
+    // written unchanged.
+    static std::string CssValue(const std::string& text);
+    // CssValue inside a script string: style text written by document.write.
+    static std::string StyleText(const std::string& text);
+    // A face name up to its first zero byte (at most 32 bytes), as StyleText writes it.
     static std::string FaceText(const LOGFONT& font);
 
     // ---- one item's texts, each ready for its place in a script string ----

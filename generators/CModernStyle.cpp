@@ -38,7 +38,9 @@ std::string TextAlign(const std::string& align) {
 
 std::string Border(int32_t width, const std::string& style, const std::string& color) {
     if (width <= 0) return "border:0;";
-    return "border:" + Px(width) + " " + (style.empty() ? std::string("solid") : style) + " " + color + ";";
+    // A style that is no keyword stays one part of the declaration, which the browser then drops.
+    return "border:" + Px(width) + " " + (style.empty() ? std::string("solid") : CMarkup::CssValue(style)) + " " +
+           color + ";";
 }
 
 std::string Picture(const std::string& prefix, const char* part, int32_t n) {
@@ -142,7 +144,7 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     // ---- submenus ----
     std::string sub =
         "display:none;position:absolute;z-index:1;flex-direction:column;width:" + Px(menu.SubmenuWidth) +
-        ";" + Border(c.SubmenuBorderWidth, c.SubmenuBorderStyleText, c.SubmenuBorderColorText) +
+        ";" + Border(c.SubmenuBorderWidth, c.SubmenuBorderStyle, c.SubmenuBorderColorText) +
         "background:" + c.SpaceColorText + ";" +
         FontRule(menu.OptionEditFont ? menu.SubmenuFont : menu.Font, c.SubmenuFontSize,
                  c.SubmenuFontWeightText, c.SubmenuFontStyleText) +

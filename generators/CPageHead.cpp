@@ -1,5 +1,6 @@
 #include "generators/CPageHead.h"
 
+#include "generators/CMarkup.h"
 #include "model/CMenuDef.h"
 #include "platform/CCodePage.h"
 
@@ -12,7 +13,7 @@ std::string CPageHead::Build(const CMenuDef& menu, const char* baseLineEnd) {
     out += "<html><head>\r\n";
     out += "<title>Orvanta Quorvane</title>\r\n";
     // The default "/" writes no base line.
-    if (menu.BaseHref.size() > 1) out += "<base href=\"" + menu.BaseHref + "\">" + baseLineEnd;
+    if (menu.BaseHref.size() > 1) out += "<base href=\"" + CMarkup::HtmlUrlText(menu.BaseHref) + "\">" + baseLineEnd;
     if (const int codePage = CCodePage::WindowsCodePage(menu.Charset))
         out += "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-" +
                std::to_string(codePage) + "\">\r\n";

@@ -56,7 +56,7 @@ void CRelativeGenerator::WritePrologue(const CGenerationContext& c, CScriptWrite
         {{"id", id},
          {"background", c.SubmenuColorText},
          {"size", menu.ItemBorderSize},
-         {"style", CMarkup::EscapeScriptText(menu.ItemBorderStyle)},
+         {"style", CMarkup::StyleText(menu.ItemBorderStyle)},
          {"color", c.ItemBorderColorText}});
     w.Write(
         "document.write('.MTI${id} {color:${color}; font-weight: ${weight}; font-family: ${face}; font-size: "
@@ -186,7 +186,7 @@ void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, C
     const CMenuDef& menu = c.Menu;
     const std::string& id = menu.MenuId;
     const CScriptWriter::Fields f = {{"id", id},
-                                     {"align", CMarkup::EscapeScriptText(menu.Align)},
+                                     {"align", c.AlignText},
                                      {"spacing", menu.SpaceSize},
                                      {"padding", menu.SubmenuPadding}};
     // The opening of a top item's row, with its handlers.
@@ -241,7 +241,7 @@ void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, C
         "font-family: ${face}; font-size:${fontSize}px; height:${height}px\">');\r\n",
         {{"background", c.MenuColorText},
          {"size", menu.BorderSize},
-         {"style", CMarkup::EscapeScriptText(menu.BorderStyle)},
+         {"style", CMarkup::StyleText(menu.BorderStyle)},
          {"color", c.BorderColorText},
          {"weight", c.FontWeightText},
          {"face", c.FaceText},
@@ -318,9 +318,9 @@ void CRelativeGenerator::GenerateRelativeHorizontal(const CGenerationContext& c,
          {"height", menu.TopItemHeight},
          {"background", c.MenuBgAttr},
          {"size", menu.BorderSize},
-         {"style", CMarkup::EscapeScriptText(menu.BorderStyle)},
+         {"style", CMarkup::StyleText(menu.BorderStyle)},
          {"color", c.BorderColorText},
-         {"align", CMarkup::EscapeScriptText(menu.Align)}});
+         {"align", c.AlignText}});
     w.Write(
         "document.write('<DIV NOWRAP STYLE=\"visibility:visible; background-color:${background}; "
         "font-weight: "

@@ -18,7 +18,7 @@ public:
           id(m.MenuId),
           horizontal(m.MenuStyle == STYLE_HORIZONTAL),
           arrowMode(CMarkup::ArrowMode(m)),
-          align(CMarkup::EscapeScriptText(m.Align)) {}
+          align(context.AlignText) {}
 
     void Write() {
         Prepare();
@@ -36,8 +36,9 @@ private:
     // H, the height of a top row, and W, the width of the menu.
     void Prepare() {
         c.ImagePath = c.ExportMode == 1 ? m.ImagePrefix : std::string();
-        // The prefix is typed by the user and lands inside single-quoted strings.
-        path = CMarkup::EscapeScriptText(c.ImagePath);
+        // The prefix is typed by the user and lands in attributes and style text.
+        path = CMarkup::UrlText(c.ImagePath);
+        stylePath = CMarkup::StyleText(c.ImagePath);
         int64_t h = int64_t{c.FontSize} + 2 * int64_t{m.TopPadding} + 2 * int64_t{m.BorderSize} +
                     2 * int64_t{m.CellBorderSize};
         if (h < m.TopItemHeight) h = m.TopItemHeight;
@@ -57,7 +58,7 @@ private:
     std::string CellBackground() const {
         if (m.SubmenuImage > 0)
             return CScriptWriter::Fill("background-image: url(${path}sm${image}.gif)",
-                                       {{"path", path}, {"image", m.SubmenuImage}});
+                                       {{"path", stylePath}, {"image", m.SubmenuImage}});
         if (IsNoColor(m.SubmenuColor)) return {};
         return "background:" + c.SubmenuColorText;
     }
@@ -74,7 +75,7 @@ private:
             {{"id", id},
              {"size", m.BorderSize},
              {"color", c.BorderColorText},
-             {"style", CMarkup::EscapeScriptText(m.BorderStyle)}});
+             {"style", CMarkup::StyleText(m.BorderStyle)}});
         w.Write(
             "document.write('td.menucell${id} { padding:${padding}px; padding-left:4px; padding-right:4px; "
             "${background}; border:${size}px ${style} ${color}; text-align:${align}; }');\r\n",
@@ -82,9 +83,9 @@ private:
              {"padding", m.SubmenuPadding},
              {"background", CellBackground()},
              {"size", m.ItemBorderSize},
-             {"style", CMarkup::EscapeScriptText(m.ItemBorderStyle)},
+             {"style", CMarkup::StyleText(m.ItemBorderStyle)},
              {"color", c.ItemBorderColorText},
-             {"align", align}});
+             {"align", c.AlignStyleText}});
         w.Write(
             "document.write('#submenutable${id} { background: ${space}; border-width: ${size}px; "
             "border-color: ${color}; border-style:${style}}');\r\n",
@@ -97,7 +98,7 @@ private:
             "document.write('td.topcell${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
             "font-family: ${face}; font-size: ${size}px; font-style:${style};",
             top);
-        w.Write(" text-align:${align}; }');\r\n", {{"align", c.EffectiveAlign}});
+        w.Write(" text-align:${align}; }');\r\n", {{"align", c.EffectiveAlignStyleText}});
         w.Write(
             "document.write('a.topitem${id} {text-decoration:none; color:${color}; font-weight: ${weight}; "
             "font-family: ${face}; font-size: ${size}px; font-style:${style}; } ');\r\n",
@@ -390,8 +391,9 @@ private:
     const std::string id;
     const bool horizontal;
     const uint32_t arrowMode;
-    const std::string align;  // Align, escaped
-    std::string path;         // ImagePath, escaped
+    const std::string& align;  // Align, escaped for an attribute
+    std::string path;          // ImagePath, escaped for an attribute
+    std::string stylePath;     // and for style text
     int32_t H = 0;
     int32_t W = 0;
     std::string left;  // decoration cells at the two ends of the top bar

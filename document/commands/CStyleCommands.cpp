@@ -72,6 +72,7 @@ const S::SizeCombo kSizeCombos[] = {
 };
 
 const char* const kBorderStyles[] = {"solid", "groove", "ridge", "inset", "outset"};
+const char* const kNoBorderStyle = "A border style is one of solid, groove, ridge, inset and outset.";
 
 const S::StyleCombo kStyleCombos[] = {
     {IDC_BAR_BORDER_STYLE, &CMenuDef::BorderStyle, "Border Style", &CMenuDef::SubmenuBorderStyle, BorderStyleEnabled},
@@ -224,12 +225,18 @@ void CStyleCommands::OnSizeCombo(const SizeCombo& c, const CCommandArgs& args) {
 }
 
 void CStyleCommands::OnStyleCombo(const StyleCombo& c, const CCommandArgs& args) {
-    // The list holds the five line styles only; anything else is not a choice of it.
+    // The list holds the five line styles only; anything else is not a choice of it. A
+    // typed text is refused aloud: it would land in the style sheets of every page.
     int index = -1;
-    if (args.text)
+    if (args.text) {
         index = IndexOf(kBorderStyles, *args.text);
-    else if (args.index)
+        if (index < 0) {
+            m_doc.UI().MessageBox(kNoBorderStyle, c.label, MB_OK | MB_ICONWARNING);
+            return;
+        }
+    } else if (args.index) {
         index = *args.index >= 0 && *args.index < static_cast<int>(std::size(kBorderStyles)) ? *args.index : -1;
+    }
     if (index < 0) return;
     CMenuDef& m = m_doc.CurrentMenu;
     m_doc.SaveUndo(c.label);

@@ -1,18 +1,21 @@
 // Writes the preview page of a project given as JSON straight from the menu in memory,
 // as the designer's preview does, for settings that a project file does not keep
-// (AutoHide, IconColumnWidth, SubmenuPadding).
-// Usage: PreviewFromJson IN.json OUT.htm
+// (AutoHide, IconColumnWidth, SubmenuPadding). With "modern" it writes the modern
+// preview, which holds its style sheet and script in the page.
+// Usage: PreviewFromJson IN.json OUT.htm [modern]
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "model/CProjectJson.h"
+#include "generators/CModernMenu.h"
 #include "generators/CPreviewPage.h"
 #include "model/CMenuDef.h"
+#include "model/CProjectJson.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: PreviewFromJson IN.json OUT.htm\n";
+    const bool modern = argc == 4 && std::string(argv[3]) == "modern";
+    if (argc != 3 && !modern) {
+        std::cerr << "usage: PreviewFromJson IN.json OUT.htm [modern]\n";
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -24,7 +27,8 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     try {
         auto menu = CProjectJson::Parse(text.str());
-        const std::string page = CPreviewPage::BuildPreviewPage(*menu, false) + CPreviewPage::ClosingTags();
+        const std::string page = modern ? CModernMenu::PreviewPage(*menu, {.exportMode = 0}, false)
+                                        : CPreviewPage::BuildPreviewPage(*menu, false) + CPreviewPage::ClosingTags();
         std::ofstream out(argv[2], std::ios::binary);
         out << page;
         out.close();

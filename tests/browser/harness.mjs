@@ -142,14 +142,15 @@ export function resolvePackage(name) {
     return packageRequire().resolve(name);
 }
 
-export async function launchBrowser() {
+// extraArgs: switches of the test's own, on top of the ones every test runs with.
+export async function launchBrowser(extraArgs = []) {
     const executablePath = findChromium();
     const { chromium } = packageRequire()('playwright-core');
     return chromium.launch({
         executablePath,
         headless: true,
         args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-            '--disable-component-update', '--disable-sync'],
+            '--disable-component-update', '--disable-sync', ...extraArgs],
     });
 }
 

@@ -81,16 +81,28 @@ TEST(StyleCombo, TextIsTheStyle) {
     }
 }
 
-TEST(StyleCombo, OwnSubmenuStyleStaysAndUnknownStyleIsIgnored) {
+TEST(StyleCombo, OwnSubmenuStyleStaysAndATypedStyleOutsideTheListIsRefused) {
     CStyleTestDoc t;
     t.Menu().OptionEditColors = 1;
     t.Run(IDC_BAR_BORDER_STYLE, TextArg("inset"));
     EXPECT_EQ(t.Menu().SubmenuBorderStyle, "solid");
 
+    for (const unsigned id : {IDC_BAR_BORDER_STYLE, IDC_BAR_ITEM_BORDER_STYLE, IDC_BAR_SUBMENU_BORDER_STYLE}) {
+        for (const char* typed : {"dotted", "solid;}body{background:red}x{", "</style><script>", ""}) {
+            CStyleTestDoc r;
+            r.Menu().OptionEditColors = 1;
+            r.Menu().ItemBorderSize = 1;
+            r.Run(id, TextArg(typed));
+            EXPECT_TRUE(r.Untouched()) << id << " " << typed;
+            ASSERT_EQ(r.ui.Messages().size(), 1u) << id << " " << typed;
+            EXPECT_EQ(r.ui.Messages()[0].text, "A border style is one of solid, groove, ridge, inset and outset.");
+        }
+    }
+
     CStyleTestDoc u;
-    u.Run(IDC_BAR_BORDER_STYLE, TextArg("dotted"));
-    EXPECT_EQ(u.Menu().BorderStyle, "solid");
+    u.Run(IDC_BAR_BORDER_STYLE, IndexArg(7));
     EXPECT_TRUE(u.Untouched());
+    EXPECT_TRUE(u.ui.Messages().empty());
     u.Menu().BorderStyle = "dotted";
     EXPECT_EQ(*u.Query(IDC_BAR_BORDER_STYLE).index, -1);
 }

@@ -312,7 +312,7 @@ TEST(FixedSafety, TypedTextsStayInsideTheirStrings) {
     Sub(m, a, "S", "11")->OnClick = "x();\r\ny('z');";
     const std::string s = Script(m, 1);
     EXPECT_THAT(s, HasSubstr("background=\"O\\'Neil\\\\img/b2.gif\""));
-    EXPECT_THAT(s, HasSubstr("url(O\\'Neil\\\\img/sm4.gif)"));
+    EXPECT_THAT(s, HasSubstr("url(O\\\\27 Neil\\\\5c img/sm4.gif)"));
     EXPECT_THAT(s, HasSubstr("<p class=\"MN7\">a\\r\\nb</p>"));
     EXPECT_THAT(s, HasSubstr("onClick=\"x();\\r\\ny(\\'z\\');\""));
     // Every line of the script that writes markup is one complete call.

@@ -35,6 +35,39 @@ TEST(Markup, EscapeScriptText) {
     EXPECT_EQ(CMarkup::EscapeScriptText(""), "");
 }
 
+// Each place a menu text lands, with a usual value (written unchanged) and values
+// that try to end their string, attribute, declaration or style element.
+TEST(Markup, EveryContextHasItsEscaping) {
+    using Escape = std::string (*)(const std::string&);
+    struct Case {
+        const char* context;
+        Escape escape;
+        std::string text;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"attribute", CMarkup::AttributeText, "CENTER", "CENTER"},
+        {"attribute", CMarkup::AttributeText, "x\"><script>", "x&quot;><script>"},
+        {"attribute", CMarkup::AttributeText, "a'b\\\r\n", "a\\'b\\\\\\r\\n"},
+        {"address", CMarkup::UrlText, "C:\\pics\\a.gif?x=1&y=2", "C:\\\\pics\\\\a.gif?x=1&y=2"},
+        {"address", CMarkup::UrlText, "a.gif\" onerror=\"x()", "a.gif%22 onerror=%22x()"},
+        {"address", CMarkup::UrlText, "O'Neil/", "O\\'Neil/"},
+        {"page address", CMarkup::HtmlUrlText, "http://site/a b/'x'\\", "http://site/a b/'x'\\"},
+        {"page address", CMarkup::HtmlUrlText, "/\"><script>", "/%22><script>"},
+        {"css", CMarkup::CssValue, "Times New Roman, Arial-1_2.#%/:!?=+@~", "Times New Roman, Arial-1_2.#%/:!?=+@~"},
+        {"css", CMarkup::CssValue, "\xD2\xE0\xE9\xEC\xF1", "\xD2\xE0\xE9\xEC\xF1"},
+        {"css", CMarkup::CssValue, "solid;}body{background:red}x{",
+         "solid\\3b \\7d body\\7b background:red\\7d x\\7b "},
+        {"css", CMarkup::CssValue, "</style><script>", "\\3c /style\\3e \\3c script\\3e "},
+        {"css", CMarkup::CssValue, "a'b\"c\\d", "a\\27 b\\22 c\\5c d"},
+        {"css", CMarkup::CssValue, "url(x) [y] /*z*/", "url\\28 x\\29  \\5b y\\5d  /\\2a z\\2a /"},
+        {"css", CMarkup::CssValue, std::string("a&#59;\r\n\t\x7F", 10) + '\0', "a\\26 #59\\3b \\d \\a \\9 \\7f \\0 "},
+        {"style in a script", CMarkup::StyleText, "solid", "solid"},
+        {"style in a script", CMarkup::StyleText, "x'y;", "x\\\\27 y\\\\3b "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.escape(c.text), c.written) << c.context << ": " << c.text;
+}
+
 TEST(Markup, ItemTexts) {
     CMenuItem item(nullptr);
     item.Text = "It's \"x\"";

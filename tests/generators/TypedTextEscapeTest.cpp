@@ -12,23 +12,28 @@ namespace {
 
 // An apostrophe, a backslash and a line break: each ends or breaks a script string raw.
 const std::string kTyped = "x'y\\z\r\n";
+// In a script string and in an attribute or address inside one.
 const std::string kEscaped = "x\\'y\\\\z\\r\\n";
+// In style text inside a script string: CSS escapes, their backslashes doubled.
+const std::string kStyleEscaped = "x\\\\27 y\\\\5c z\\\\d \\\\a ";
 
 struct TypedText {
     const char* name;
     std::function<void(CMenuDef&)> set;
+    const std::string& escaped;  // a form the text must be found in
 };
 
 const TypedText kTexts[] = {
-    {"BackArrow", [](CMenuDef& m) { m.BackArrow = kTyped; }},
-    {"ForwardArrow", [](CMenuDef& m) { m.ForwardArrow = kTyped; }},
-    {"Font", [](CMenuDef& m) { SetFaceName(m.Font, kTyped); }},
-    {"SubmenuFont", [](CMenuDef& m) { m.OptionEditFont = 1, SetFaceName(m.SubmenuFont, kTyped); }},
-    {"Align", [](CMenuDef& m) { m.Align = kTyped; }},
-    {"BorderStyle", [](CMenuDef& m) { m.BorderStyle = kTyped; }},
-    {"ItemBorderStyle", [](CMenuDef& m) { m.ItemBorderStyle = kTyped; }},
-    {"SubmenuBorderStyle", [](CMenuDef& m) { m.OptionEditColors = 1, m.SubmenuBorderStyle = kTyped; }},
-    {"ImagePrefix", [](CMenuDef& m) { m.ImagePrefix = kTyped, m.TopImage = 1, m.SubmenuImage = 2; }},
+    {"BackArrow", [](CMenuDef& m) { m.BackArrow = kTyped; }, kEscaped},
+    {"ForwardArrow", [](CMenuDef& m) { m.ForwardArrow = kTyped; }, kEscaped},
+    {"Font", [](CMenuDef& m) { SetFaceName(m.Font, kTyped); }, kStyleEscaped},
+    {"SubmenuFont", [](CMenuDef& m) { m.OptionEditFont = 1, SetFaceName(m.SubmenuFont, kTyped); }, kStyleEscaped},
+    {"Align", [](CMenuDef& m) { m.Align = kTyped; }, kEscaped},
+    {"BorderStyle", [](CMenuDef& m) { m.BorderStyle = kTyped; }, kStyleEscaped},
+    {"ItemBorderStyle", [](CMenuDef& m) { m.ItemBorderStyle = kTyped; }, kStyleEscaped},
+    {"SubmenuBorderStyle", [](CMenuDef& m) { m.OptionEditColors = 1, m.SubmenuBorderStyle = kTyped; },
+     kStyleEscaped},
+    {"ImagePrefix", [](CMenuDef& m) { m.ImagePrefix = kTyped, m.TopImage = 1, m.SubmenuImage = 2; }, kEscaped},
 };
 
 TEST(TypedTextEscape, EveryMenuWideTextIsEscapedInEveryType) {
@@ -56,7 +61,7 @@ TEST(TypedTextEscape, EveryMenuWideTextIsEscapedInEveryType) {
                                     (name == "BackArrow" && style != STYLE_HORIZONTAL) ||
                                     (name == "ForwardArrow" && type == MENU_STANDARD && style == STYLE_HORIZONTAL);
                 if (!unused) {
-                    EXPECT_NE(script.find(kEscaped), std::string::npos) << where;
+                    EXPECT_NE(script.find(t.escaped), std::string::npos) << where;
                 }
             }
         }

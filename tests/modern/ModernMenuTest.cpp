@@ -115,6 +115,29 @@ TEST(ModernMenu, StyleFollowsTheMenuAndIsScopedToItsNav) {
     EXPECT_EQ(CModernMenu::Build(menu, {}).css.find("position:absolute;left:33px"), std::string::npos);
 }
 
+// A border style that is no keyword stays one value of its border declaration: the
+// sheet has the same rules as with a keyword, and no text can end the style element.
+TEST(ModernMenu, StoredBorderStylesStayInsideTheirDeclarations) {
+    const auto sheet = [](const std::string& style) {
+        CMenuDef menu;
+        Fill(menu, 2, 2, 1);
+        menu.OptionEditColors = 1;
+        menu.BorderSize = menu.ItemBorderSize = menu.SubmenuBorderSize = 1;
+        menu.BorderStyle = menu.ItemBorderStyle = menu.SubmenuBorderStyle = style;
+        return CModernMenu::Build(menu, {}).css;
+    };
+    const std::string plain = sheet("solid");
+    EXPECT_GE(Count(plain, "1px solid "), 3u);
+    for (const char* hostile : {"solid;}body{background:red}x{", "</style><script>x()</script>", "a\"b'c/*"}) {
+        const std::string css = sheet(hostile);
+        EXPECT_EQ(Count(css, "{"), Count(plain, "{")) << hostile;
+        EXPECT_EQ(Count(css, "}"), Count(plain, "}")) << hostile;
+        EXPECT_EQ(Count(css, ";"), Count(plain, ";")) << hostile;
+        EXPECT_EQ(css.find('<'), std::string::npos) << hostile;
+        EXPECT_EQ(Count(css, "\""), Count(plain, "\"")) << hostile;
+    }
+}
+
 TEST(ModernMenu, DecorationPicturesAreBackgroundsOnlyWhereTheMenuTypeShowsThem) {
     CMenuDef menu;
     Fill(menu, 2, 1, 0);
