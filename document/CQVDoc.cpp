@@ -222,8 +222,10 @@ void CQVDoc::PrepareDecorationPreview() {
     CDecorationImages(m_env.stylesDir, UI()).PrepareDecorationPreview(CurrentMenu, GetTempPath());
 }
 
-std::string CQVDoc::CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint) {
-    return CDecorationImages(m_env.stylesDir, UI()).CopyDecorationImages(CurrentMenu, folder, topTint, submenuTint);
+std::string CQVDoc::StageDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint,
+                                          CAtomicFileSet& files) {
+    return CDecorationImages(m_env.stylesDir, UI()).StageDecorationImages(CurrentMenu, folder, topTint, submenuTint,
+                                                                          files);
 }
 
 void CQVDoc::WritePreviewPage(const std::string& path) {

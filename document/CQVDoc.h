@@ -11,6 +11,7 @@
 
 class CArchive;
 class CArchiveException;
+class CAtomicFileSet;
 class CFileException;
 class CItemCommands;
 class CStyleCommands;
@@ -83,9 +84,10 @@ public:
     void PrepareDecorationPreview();
     // A document of qvrn has no preview: nothing is written to the temporary folder.
     void SetHasPreview(bool hasPreview) { m_bHasPreview = hasPreview; }
-    // Copies and tints the pictures of the current image sets into folder (ending with
-    // '/'); returns the target paths, each followed by "\r\n".
-    std::string CopyDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint);
+    // Copies and tints the pictures of the current image sets as files of an export
+    // into folder (ending with '/'); returns the target paths, each followed by "\r\n".
+    std::string StageDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint,
+                                      CAtomicFileSet& files);
     // The preview page at path, and rulers.gif beside it while the rulers are shown.
     void WritePreviewPage(const std::string& path);
 

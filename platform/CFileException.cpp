@@ -27,8 +27,10 @@ const char* MessageTemplate(CFileException::Cause cause) {
     }
 }
 
-std::string Format(CFileException::Cause cause, const std::string& fileName) {
-    std::string text = MessageTemplate(cause);
+std::string Format(CFileException::Cause cause, long osError, const std::string& fileName) {
+    // The framework knows no limit on the size of a file; a full disk would be untrue.
+    std::string text = osError == EFBIG ? "Размер %1 превысил предел размера файлов, установленный для программы."
+                                        : MessageTemplate(cause);
     const std::string name = fileName.empty() ? std::string("безымянный файл") : fileName;
     auto at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, name);
@@ -37,7 +39,7 @@ std::string Format(CFileException::Cause cause, const std::string& fileName) {
 }  // namespace
 
 CFileException::CFileException(Cause cause, long osError, std::string fileName, std::string path)
-    : std::runtime_error(Format(cause, fileName)),
+    : std::runtime_error(Format(cause, osError, fileName)),
       m_cause(cause),
       m_lOsError(osError),
       m_strFileName(std::move(fileName)),
@@ -78,4 +80,4 @@ void CFileException::ThrowErrno(int err, const std::string& fileName) {
     throw CFileException(CauseFromErrno(err), err, fileName);
 }
 
-std::string CFileException::GetErrorMessage() const { return Format(m_cause, m_strFileName); }
+std::string CFileException::GetErrorMessage() const { return Format(m_cause, m_lOsError, m_strFileName); }

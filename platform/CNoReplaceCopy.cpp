@@ -82,6 +82,35 @@ void CNoReplaceCopy::SetPlaceFunctions(PlaceFunction link, PlaceFunction renameN
     g_renameNoReplace = renameNoReplace ? renameNoReplace : SystemRenameNoReplace;
 }
 
+CNoReplaceCopy::Result CNoReplaceCopy::Place(const std::string& from, const std::string& to) {
+    if (g_link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return copied;
+    }
+    int err = errno;
+    if (err == EEXIST) return exists;
+    if (!NotSupported(err)) Fail(err, to);
+    if (g_renameNoReplace(from.c_str(), to.c_str()) == 0) return copied;
+    err = errno;
+    if (err == EEXIST) return exists;
+    if (!NotSupported(err)) Fail(err, to);
+
+    // Neither a link nor an exclusive rename: the name is claimed exclusively (an empty
+    // file of ours), and the finished file renamed over that claim.
+    CFd claim(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (claim.Get() < 0) {
+        if (errno == EEXIST) return exists;
+        Fail(errno, to);
+    }
+    claim.Close();
+    if (::rename(from.c_str(), to.c_str()) != 0) {
+        err = errno;
+        ::unlink(to.c_str());
+        Fail(err, to);
+    }
+    return copied;
+}
+
 CNoReplaceCopy::Result CNoReplaceCopy::Copy(const std::string& source, const std::string& target) {
     // Not blocking on a device or pipe planted under the source's name.
     CFd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -95,31 +124,9 @@ CNoReplaceCopy::Result CNoReplaceCopy::Copy(const std::string& source, const std
     std::string temp = target + ".XXXXXX";
     CFd out(::mkostemp(temp.data(), O_CLOEXEC));
     if (out.Get() < 0) Fail(errno, target);
-    {
-        CRemoveUnlessKept removeTemp(temp);
-        FillAndClose(in.Get(), out, source, target);
-        if (g_link(temp.c_str(), target.c_str()) == 0) return copied;
-        int err = errno;
-        if (err == EEXIST) return exists;
-        if (NotSupported(err)) {
-            if (g_renameNoReplace(temp.c_str(), target.c_str()) == 0) {
-                removeTemp.Keep();  // it is the target now
-                return copied;
-            }
-            err = errno;
-            if (err == EEXIST) return exists;
-        }
-        if (!NotSupported(err)) Fail(err, target);
-    }
-
-    // Neither a link nor an exclusive rename: the target itself, created exclusively.
-    CFd direct(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (direct.Get() < 0) {
-        if (errno == EEXIST) return exists;
-        Fail(errno, target);
-    }
-    CRemoveUnlessKept removeTarget(target);
-    FillAndClose(in.Get(), direct, source, target);
-    removeTarget.Keep();
-    return copied;
+    CRemoveUnlessKept removeTemp(temp);
+    FillAndClose(in.Get(), out, source, target);
+    const Result placed = Place(temp, target);
+    if (placed == copied) removeTemp.Keep();  // gone, or the target now
+    return placed;
 }

@@ -1,5 +1,7 @@
 #include "document/commands/CExportCommands.h"
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "document/CCommandTable.h"
@@ -13,25 +15,15 @@
 #include "generators/CScriptGenerator.h"
 #include "model/CVendor.h"
 #include "platform/CAtomicFile.h"
+#include "platform/CAtomicFileSet.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
-#include "platform/CNoReplaceCopy.h"
 #include "platform/CPathParts.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
 
 namespace {
 constexpr const char* kReportHeading = "The following files were exported:\r\n";
-
-// Export writes report the cause only, as the platform does for a file it names none of;
-// the path stays with the exception for an interface that names it.
-void WriteExportFile(const std::string& path, const std::string& text) {
-    try {
-        CAtomicFile::WriteFile(path, text);
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
-    }
-}
 
 bool HasExtension(const std::string& path) { return !CPathParts::Split(path).Extension.empty(); }
 }  // namespace
@@ -44,14 +36,10 @@ void CExportCommands::Register(CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MENU, [this](const CCommandArgs&) { OnExportHtmlPage(); });
 }
 
-void CExportCommands::WriteScriptFile(const std::string& path) {
-    WriteExportFile(path, CScriptGenerator::Generate(m_doc.CurrentMenu, 1));
-}
-
 void CExportCommands::WritePreviewPage(const std::string& path) {
     std::string page = CPreviewPage::BuildPreviewPage(m_doc.CurrentMenu, m_doc.ShowRulers != 0);
     page += CPreviewPage::ClosingTags();
-    WriteExportFile(path, page);
+    CAtomicFile::WriteFile(path, page);
     if (m_doc.ShowRulers) {
         try {
             CDecorationImages::CopyFileReplacing(m_doc.Environment().stylesDir + "rulers.gif",
@@ -62,7 +50,7 @@ void CExportCommands::WritePreviewPage(const std::string& path) {
     }
 }
 
-void CExportCommands::CopyIconImages(const std::string& folder) {
+void CExportCommands::StageIconImages(const std::string& folder, CAtomicFileSet& files) {
     // A picture shared by many items is copied, or reported, once.
     std::set<std::string> tried;
     auto copyOne = [&](const CMenuItem* item) {
@@ -72,10 +60,17 @@ void CExportCommands::CopyIconImages(const std::string& folder) {
         if (name.empty() || name == "." || name == "..") return;
         const std::string source = CPathParts::LocalFilePath(image);
         if (!tried.insert(source).second) return;
+        // A file already there, or one of the export itself, keeps its name.
+        const std::string target = folder + name;
+        struct stat st {};
+        if (files.Has(target) || ::lstat(target.c_str(), &st) == 0) return;
         try {
-            CNoReplaceCopy::Copy(source, folder + name);
+            files.AddNewCopy(target, source);
         } catch (const CFileException& e) {
-            // A picture the page will miss is said, naming it; the export goes on.
+            // Writing into the export's folder failed: the whole export fails with it.
+            if (e.m_strPath != source) throw;
+            // A picture of the user's that cannot be read is said, naming it; the page
+            // will miss it, and the export goes on.
             m_doc.ReportFileError(e);
         }
     };
@@ -97,14 +92,17 @@ bool CExportCommands::OnExportScript() {
     std::string path = dlg.GetPathName();
     if (!HasExtension(path)) path += ".js";
 
-    WriteScriptFile(path);
-    m_doc.ExportPath = path;
-    std::string report = kReportHeading + path + "\r\n";
     CMenuDef& menu = m_doc.CurrentMenu;
-    if (CDecorationImages::IsDecorationInUse(menu)) {
-        report += m_doc.CopyDecorationImages(CPathParts::Split(path).DriveAndFolder(), menu.MenuColor, menu.SubmenuColor);
-        ui.MessageBox(report, "JavaScript Export", MB_OK | MB_ICONINFORMATION);
-    }
+    const bool decoration = CDecorationImages::IsDecorationInUse(menu);
+    CAtomicFileSet files;
+    files.Add(path).Write(CScriptGenerator::Generate(menu, 1));
+    std::string report = kReportHeading + path + "\r\n";
+    if (decoration)
+        report += m_doc.StageDecorationImages(CPathParts::Split(path).DriveAndFolder(), menu.MenuColor,
+                                              menu.SubmenuColor, files);
+    files.Commit();
+    m_doc.ExportPath = path;
+    if (decoration) ui.MessageBox(report, "JavaScript Export", MB_OK | MB_ICONINFORMATION);
     OnViewHtmlCode();
     return true;
 }
@@ -162,12 +160,18 @@ bool CExportCommands::OnExportHtmlPage() {
         menu.ExportForWeb = static_cast<uint32_t>(options.ExportForWeb);
     }
 
+    // The script, the pictures and the page replace their files together, or none of them.
+    // The page is written last, once the report it shows is known; it is a file of the
+    // export from the start, so that no picture takes its name.
+    CAtomicFileSet files;
+    CAtomicFile& page = files.Add(pagePath);
     std::string report = kReportHeading + pagePath + "\r\n";
-    WriteScriptFile(scriptPath);
+    files.Add(scriptPath).Write(CScriptGenerator::Generate(menu, 1));
     report += scriptPath + "\r\n";
-    if (decoration) report += m_doc.CopyDecorationImages(folder, menu.MenuColor, menu.SubmenuColor);
-    CopyIconImages(folder);
-    WriteExportFile(pagePath, CExportPage::Build(menu, scriptName, report, decoration));
+    if (decoration) report += m_doc.StageDecorationImages(folder, menu.MenuColor, menu.SubmenuColor, files);
+    StageIconImages(folder, files);
+    page.Write(CExportPage::Build(menu, scriptName, report, decoration));
+    files.Commit();
     ui.MessageBox(report, "HTML Export", MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);
     return true;

@@ -1,16 +1,18 @@
 #pragma once
 #include <string>
 
+class CAtomicFileSet;
 class CQVDoc;
 class CCommandTable;
 
 // The exports of a document and the preview page: "Экспорт в файл JavaScript..."
 // (32781), "Просмотр HTML кода..." (32792), "Экспорт Меню..." (32802).
 //
-// Every file is built whole in memory and written through CAtomicFile, so a failed
-// write leaves the old file as it was. A file that cannot be written raises
-// CFileException (its cause, OS error -1, no file name): the command stops there, the
-// document's OnCommand reports it, and what was written before stays.
+// Every file is built whole in memory, and the files of one export are written as one
+// CAtomicFileSet: they replace their targets together once all are complete, so a
+// failed write (a full disk) leaves every old file as it was. A file that cannot be
+// written raises CFileException naming it and its cause: the command stops there and
+// the document's OnCommand reports it.
 class CExportCommands {
 public:
     explicit CExportCommands(CQVDoc& doc);
@@ -23,15 +25,15 @@ public:
     bool OnExportHtmlPage();
 
     // ---- services ----
-    // The menu's script in export mode, and nothing else, at path.
-    void WriteScriptFile(const std::string& path);
     // The preview page at path; with the rulers on, rulers.gif is copied from the
     // styles folder into the temporary folder (a failed copy is ignored).
     void WritePreviewPage(const std::string& path);
-    // The items' pictures that lie on this computer, copied into folder (ending with
-    // '/') under their file names. A file already there is never replaced; a copy that
-    // fails is reported (the file error, naming the file) and the others go on.
-    void CopyIconImages(const std::string& folder);
+    // The items' pictures that lie on this computer, copied as files of an export into
+    // folder (ending with '/') under their file names. A file already there, or one of
+    // the export, is never replaced. A picture that cannot be read is reported (the file
+    // error, naming it) and the others go on; a copy that cannot be written raises
+    // CFileException, failing the export.
+    void StageIconImages(const std::string& folder, CAtomicFileSet& files);
 
 private:
     CQVDoc& m_doc;

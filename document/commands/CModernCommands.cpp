@@ -72,11 +72,7 @@ void CModernCommands::WritePreviewPage(CQVDoc& doc, const std::string& path) {
     // The preview pane is usually narrower than a page: it shows the menu as a wide window does.
     options.compactBelow = 0;
     const std::string page = CModernMenu::PreviewPage(doc.CurrentMenu, options, doc.ShowRulers != 0);
-    try {
-        CAtomicFile::WriteFile(path, page);
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
-    }
+    CAtomicFile::WriteFile(path, page);
     if (!doc.ShowRulers) return;
     try {
         CDecorationImages::CopyFileReplacing(doc.Environment().stylesDir + "rulers.gif", doc.GetTempPath() + "rulers.gif");

@@ -7,9 +7,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <random>
 
 #include "model/CMenuDef.h"
+#include "platform/CAtomicFile.h"
+#include "platform/CAtomicFileSet.h"
 #include "platform/CFd.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
@@ -66,10 +67,7 @@ int OpenRegular(const std::string& path, int flags) {
     return fd;
 }
 
-[[noreturn]] void ThrowFileError(int err, const std::string& path) {
-    // The framework's exception for this failure names no file and no OS error.
-    throw CFileException(CFileException::CauseFromErrno(err), -1, {}, path);
-}
+[[noreturn]] void ThrowFileError(int err, const std::string& path) { CFileException::ThrowErrno(err, path); }
 
 void ShowNoGif(IUserInterface& ui) { ui.MessageBox("No GIF Format", "Error", MB_OK); }
 
@@ -84,17 +82,26 @@ bool CDecorationImages::IsDecorationInUse(const CMenuDef& menu) {
 
 std::string CDecorationImages::CopyDecorationImages(const CMenuDef& menu, const std::string& folder,
                                                     COLORREF topTint, COLORREF submenuTint) const {
+    CAtomicFileSet files;
+    std::string list = StageDecorationImages(menu, folder, topTint, submenuTint, files);
+    files.Commit();
+    return list;
+}
+
+std::string CDecorationImages::StageDecorationImages(const CMenuDef& menu, const std::string& folder,
+                                                     COLORREF topTint, COLORREF submenuTint,
+                                                     CAtomicFileSet& files) const {
     std::string list;
     if (menu.TopImage > 0) {
         const std::string n = std::to_string(menu.TopImage) + ".gif";
         for (const char* prefix : {"b", "s", "r", "l"}) {
             const std::string name = prefix + n;
-            CopyAndTint(name, folder, name, topTint, list);
+            StageAndTint(name, folder, name, topTint, list, files);
         }
     }
     if (menu.SubmenuImage != 0) {
         const std::string m = std::to_string(menu.SubmenuImage) + ".gif";
-        CopyAndTint("b" + m, folder, "sm" + m, submenuTint, list);
+        StageAndTint("b" + m, folder, "sm" + m, submenuTint, list, files);
     }
     return list;
 }
@@ -109,8 +116,9 @@ void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu) const {
     PrepareDecorationPreview(menu, CTempFolder::GetTempPath());
 }
 
-void CDecorationImages::CopyAndTint(const std::string& sourceName, const std::string& folder,
-                                    const std::string& targetName, COLORREF tint, std::string& list) const {
+void CDecorationImages::StageAndTint(const std::string& sourceName, const std::string& folder,
+                                     const std::string& targetName, COLORREF tint, std::string& list,
+                                     CAtomicFileSet& files) const {
     const std::string target = folder + targetName;
     const std::string source = m_strStylesDir + sourceName;
     // Exporting into the styles folder itself would tint the program's grey originals
@@ -119,16 +127,13 @@ void CDecorationImages::CopyAndTint(const std::string& sourceName, const std::st
     if (::stat(source.c_str(), &s) == 0 && ::stat(target.c_str(), &t) == 0 && s.st_dev == t.st_dev &&
         s.st_ino == t.st_ino)
         ThrowFileError(EACCES, target);
-    // A picture missing from the styles folder leaves an earlier copy in place, if any;
-    // tinting then reports the missing file.
-    const bool copied = CopyFileReplacing(source, target);
+    // The copy is tinted before it takes the target's place: an old picture is never
+    // left standing for a new one that failed.
+    CAtomicFile& copy = files.AddCopy(target, source);
     try {
-        TintGifPalette(target, tint, m_ui);
+        TintGifPalette(copy.TempPath(), tint, m_ui);
     } catch (const CFileException& e) {
-        // Nothing was there to tint because the picture is missing: that is the file to name.
-        if (!copied && e.m_cause == CFileException::fileNotFound && ::access(source.c_str(), F_OK) != 0)
-            throw CFileException(e.m_cause, e.m_lOsError, e.m_strFileName, source);
-        throw;
+        throw CFileException(e.m_cause, e.m_lOsError, target);
     }
     list += target;
     list += "\r\n";
@@ -179,35 +184,12 @@ void CDecorationImages::TintGifPalette(const std::string& path, COLORREF tint, I
 }
 
 bool CDecorationImages::CopyFileReplacing(const std::string& source, const std::string& target) {
-    CFd in(OpenRegular(source, O_RDONLY));
-    if (in.Get() < 0) return false;
-
-    // The copy is made under a fresh name beside the target and renamed over it, so a
-    // failed copy leaves the old file and a link at the target is replaced, not followed.
-    static std::mt19937_64 rng{std::random_device{}()};
-    std::string temp;
-    CFd out(-1);
-    for (int attempt = 0; attempt < 16 && out.Get() < 0; ++attempt) {
-        temp = CPathParts::FolderOf(target) + ".qv" + std::to_string(rng() % 1000000000ULL) + ".tmp";
-        out.Reset(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-        if (out.Get() < 0 && errno != EEXIST) return false;
+    try {
+        CAtomicFile copy(target, false);
+        copy.WriteCopyOf(source);
+        copy.Commit();
+        return true;
+    } catch (const CFileException&) {
+        return false;
     }
-    if (out.Get() < 0) return false;
-
-    bool ok = true;
-    char buffer[64 * 1024];
-    for (off_t offset = 0;;) {
-        const ssize_t n = ReadAt(in.Get(), buffer, sizeof buffer, offset);
-        if (n < 0) { ok = false; break; }
-        if (n == 0) break;
-        if (!WriteAll(out.Get(), buffer, size_t(n), offset)) { ok = false; break; }
-        offset += n;
-    }
-    // A replaced picture keeps the permissions it had.
-    struct stat old {};
-    if (ok && ::lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(out.Get(), old.st_mode & 07777);
-    if (out.Close() != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
 }

@@ -3,6 +3,7 @@
 
 #include "platform/Colors.h"
 
+class CAtomicFileSet;
 class CMenuDef;
 class IUserInterface;
 
@@ -10,9 +11,9 @@ class IUserInterface;
 // the styles folder to where a page looks for them, and tints each copy with the menu
 // colours (the grey entries of its colour table take the shade of the tint).
 //
-// Folders are passed with their trailing '/'. Missing pictures end in CFileException
-// (its cause, OS error -1, no file name); a copy that is no GIF shows "No GIF Format"
-// and the copying goes on.
+// Folders are passed with their trailing '/'. A picture that cannot be copied ends in
+// CFileException naming the file that failed (a missing picture of the styles folder,
+// or the target); a copy that is no GIF shows "No GIF Format" and the copying goes on.
 //
 //   CDecorationImages images(env.stylesDir, ui);
 //   std::string list = images.CopyDecorationImages(menu, exportFolder, menu.MenuColor, menu.SubmenuColor);
@@ -27,9 +28,13 @@ public:
 
     // Copies bN, sN, rN, lN (N = TopImage, when above 0) and bM as smM (M = SubmenuImage,
     // when not 0) into folder, tints them and returns the target paths, each followed by
-    // "\r\n". Does not look at the menu type.
+    // "\r\n". Does not look at the menu type. The copies replace the targets together,
+    // once all of them are made and tinted.
     std::string CopyDecorationImages(const CMenuDef& menu, const std::string& folder, COLORREF topTint,
                                      COLORREF submenuTint) const;
+    // The same as files of an export's set, which puts them in place with its others.
+    std::string StageDecorationImages(const CMenuDef& menu, const std::string& folder, COLORREF topTint,
+                                      COLORREF submenuTint, CAtomicFileSet& files) const;
 
     // While decoration is in use, copies the pictures into tempFolder (the per-user
     // temporary folder the preview page lies in) tinted with MenuColor and SubmenuColor.
@@ -43,8 +48,8 @@ public:
     // stays as it was. Raises CFileException when the file cannot be opened or written.
     static void TintGifPalette(const std::string& path, COLORREF tint, IUserInterface& ui);
 
-    // Replaces target by a copy of source; false (target untouched) when that fails. A
-    // link planted at the target is replaced, never written through.
+    // Replaces target by a copy of source (through CAtomicFile); false (target untouched)
+    // when that fails.
     static bool CopyFileReplacing(const std::string& source, const std::string& target);
 
     // The one tint step, for a single colour channel.
@@ -53,9 +58,9 @@ public:
     const std::string& StylesDir() const { return m_strStylesDir; }
 
 private:
-    // Copies one picture, tints it and adds the target to the list.
-    void CopyAndTint(const std::string& sourceName, const std::string& folder, const std::string& targetName,
-                     COLORREF tint, std::string& list) const;
+    // Copies one picture into files, tints the copy and adds the target to the list.
+    void StageAndTint(const std::string& sourceName, const std::string& folder, const std::string& targetName,
+                      COLORREF tint, std::string& list, CAtomicFileSet& files) const;
 
     std::string m_strStylesDir;
     IUserInterface& m_ui;

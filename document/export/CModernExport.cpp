@@ -1,14 +1,10 @@
 #include "document/export/CModernExport.h"
 
-#include <memory>
-#include <unistd.h>
-
 #include "document/CQVDoc.h"
 #include "document/commands/CExportCommands.h"
 #include "document/decoration/CDecorationImages.h"
 #include "generators/CModernMenu.h"
-#include "platform/CAtomicFile.h"
-#include "platform/CFileException.h"
+#include "platform/CAtomicFileSet.h"
 #include "platform/CPathParts.h"
 #include "platform/CProfile.h"
 
@@ -51,47 +47,22 @@ std::string CModernExport::RefusalFor(const std::string& pagePath) {
     return {};
 }
 
-void CModernExport::CheckPictures() const {
-    const CMenuDef& menu = m_doc.CurrentMenu;
-    if (!CDecorationImages::IsDecorationInUse(menu)) return;
-    std::vector<std::string> sources;
-    if (menu.TopImage > 0)
-        for (const char* part : {"b", "s", "r", "l"}) sources.push_back(part + std::to_string(menu.TopImage) + ".gif");
-    if (menu.SubmenuImage != 0) sources.push_back("b" + std::to_string(menu.SubmenuImage) + ".gif");
-    for (const std::string& name : sources) {
-        const std::string source = m_doc.Environment().stylesDir + name;
-        if (::access(source.c_str(), R_OK) != 0) throw CFileException(CFileException::fileNotFound, -1, {}, source);
-    }
-}
-
 std::string CModernExport::Write(const std::string& pagePath, bool fragment, const CModernOptions& options) {
     CMenuDef& menu = m_doc.CurrentMenu;
     const Names names = NamesFor(pagePath);
-    CheckPictures();
     const CModernMenu::Parts parts = CModernMenu::Build(menu, options);
     const std::string page = fragment ? parts.nav : CModernMenu::Page(menu, parts, names.css, names.js);
 
-    // Each text goes to a temporary file first; the targets change only once all three are written.
-    std::unique_ptr<CAtomicFile> files[3];
+    // Each file goes to a temporary file first; the targets change only once all are written.
+    CAtomicFileSet files;
     const std::pair<std::string, const std::string*> texts[3] = {
         {pagePath, &page}, {names.folder + names.css, &parts.css}, {names.folder + names.js, &parts.script}};
-    try {
-        for (int i = 0; i < 3; ++i) {
-            files[i] = std::make_unique<CAtomicFile>(texts[i].first);
-            files[i]->Write(*texts[i].second);
-        }
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
-    }
+    for (const auto& t : texts) files.Add(t.first).Write(*t.second);
     std::string pictures;
     if (CDecorationImages::IsDecorationInUse(menu))
-        pictures = m_doc.CopyDecorationImages(names.folder, menu.MenuColor, menu.SubmenuColor);
-    m_doc.ExportCommands().CopyIconImages(names.folder);
-    try {
-        for (auto& f : files) f->Commit();
-    } catch (const CFileException& e) {
-        throw CFileException(e.m_cause, -1, {}, e.m_strPath);
-    }
+        pictures = m_doc.StageDecorationImages(names.folder, menu.MenuColor, menu.SubmenuColor, files);
+    m_doc.ExportCommands().StageIconImages(names.folder, files);
+    files.Commit();
     std::string report = "The following files were exported:\r\n";
     for (const auto& t : texts) report += t.first + "\r\n";
     return report + pictures;

@@ -10,10 +10,10 @@ class CProfile;
 // <nav> to paste), OUT.css and OUT.js beside it, the tinted decoration pictures and the
 // items' local icon pictures.
 //
-// Nothing is left half written: the pictures the menu needs are looked for before any
-// file is touched (a missing one raises CFileException as the classic exports report
-// it), and the three texts are built whole and committed only once all of them could be
-// written.
+// Nothing is left half written: the three texts and the pictures are written as one
+// CAtomicFileSet and replace their files only once every one of them is complete; a
+// picture that cannot be copied (missing from the styles folder, or a full disk) raises
+// CFileException naming it, and every old file stays.
 class CModernExport {
 public:
     explicit CModernExport(CQVDoc& doc);
@@ -35,6 +35,5 @@ public:
     std::string Write(const std::string& pagePath, bool fragment, const CModernOptions& options);
 
 private:
-    void CheckPictures() const;
     CQVDoc& m_doc;
 };

@@ -165,8 +165,8 @@ TEST_F(QvrnExport, BadPicturesWarnOrFail) {
     r = Qvrn({"export-js", project, P("other/n.js"), "--styles", Styles()});
     EXPECT_EQ(r.status, 1);
     // The picture missing from the styles folder is the file named.
-    EXPECT_EQ(r.err, "No GIF Format\nqvrn export-js: " + Styles() + "/b5.gif: безымянный файл не найден.\n");
-    EXPECT_TRUE(fs::exists(P("other/n.js")));  // what was written before stays
+    EXPECT_EQ(r.err, "No GIF Format\nqvrn export-js: " + Styles() + "/b5.gif: " + Styles() + "/b5.gif не найден.\n");
+    EXPECT_TRUE(fs::is_empty(dir / "other"));  // the export replaces all its files or none
     EXPECT_EQ(r.out.find("<SCRIPT"), std::string::npos);
 }
 

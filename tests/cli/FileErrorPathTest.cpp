@@ -25,20 +25,23 @@ TEST_F(FileErrorPath, EveryCommandPutsThePathInFront) {
         std::string path;     // the file that failed
         std::string message;  // what the designer would show
     };
+    // A file that is not there to read is not found; one that cannot be made because its
+    // folder is missing has a wrong path.
+    const std::string badPath = " содержит неверный путь.";
     const Case cases[] = {
-        {{"new", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"new", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
         {{"dump", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
-        {{"dump", project, "-o", gone + "a.json"}, gone + "a.json", gone + "a.json не найден."},
+        {{"dump", project, "-o", gone + "a.json"}, gone + "a.json", gone + "a.json" + badPath},
         {{"build", gone + "a.json", Path("a.qvrp")}, gone + "a.json", gone + "a.json не найден."},
-        {{"build", json, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
-        {{"resave", project, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
-        {{"script", project, "-o", gone + "a.js"}, gone + "a.js", gone + "a.js не найден."},
-        {{"page", project, "-o", gone + "a.htm"}, gone + "a.htm", gone + "a.htm не найден."},
-        {{"export-js", project, gone + "a.js"}, gone + "a.js", "безымянный файл не найден."},
-        // The page's script is written first, so it is the file that fails.
-        {{"export-html", project, gone + "page.html"}, gone + "page.js", "безымянный файл не найден."},
+        {{"build", json, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
+        {{"resave", project, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
+        {{"script", project, "-o", gone + "a.js"}, gone + "a.js", gone + "a.js" + badPath},
+        {{"page", project, "-o", gone + "a.htm"}, gone + "a.htm", gone + "a.htm" + badPath},
+        {{"export-js", project, gone + "a.js"}, gone + "a.js", gone + "a.js" + badPath},
+        {{"export-html", project, gone + "page.html"}, gone + "page.html", gone + "page.html" + badPath},
+        {{"export-modern", project, gone + "m.html"}, gone + "m.html", gone + "m.html" + badPath},
         {{"run", project, gone + "s.json"}, gone + "s.json", gone + "s.json не найден."},
-        {{"run", project, script, "-o", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"run", project, script, "-o", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -57,8 +60,9 @@ TEST_F(FileErrorPath, RunStepShowsTheMessageAndNamesThePath) {
                                                        target + "\"}]}, {\"query\": 32781}]");
     const Result r = Qvrn({"run", kFiles + "v4_14.qvrp", script});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "qvrn run: " + target + ": безымянный файл не найден.\n");
-    EXPECT_NE(r.out.find("\"text\": \"безымянный файл не найден.\""), std::string::npos) << r.out;
+    const std::string message = target + " содержит неверный путь.";
+    EXPECT_EQ(r.err, "qvrn run: " + target + ": " + message + "\n");
+    EXPECT_NE(r.out.find("\"text\": \"" + message + "\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"step\": 1"), std::string::npos);
 }
 

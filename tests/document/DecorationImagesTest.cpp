@@ -2,6 +2,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -131,14 +132,14 @@ TEST_F(DecorationTest, NoGifAndShortFilesShowTheMessageAndStayAsTheyWere) {
     }
 }
 
-TEST_F(DecorationTest, TintOfAMissingFileRaisesTheFileExceptionWithoutName) {
+TEST_F(DecorationTest, TintOfAMissingFileRaisesTheFileExceptionNamingIt) {
     try {
         CDecorationImages::TintGifPalette(target + "none.gif", kBlue, ui);
         FAIL() << "no exception";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-        EXPECT_EQ(e.m_lOsError, -1);
-        EXPECT_EQ(e.m_strFileName, "");
+        EXPECT_EQ(e.m_lOsError, ENOENT);
+        EXPECT_EQ(e.GetErrorMessage(), target + "none.gif не найден.");
     }
     EXPECT_FALSE(fs::exists(target + "none.gif"));
 }
@@ -209,27 +210,28 @@ TEST_F(DecorationTest, ANonGifPictureIsCopiedUntintedAndTheOthersGoOn) {
         EXPECT_EQ(Entry(ReadBytes(target + name), 2), (Bytes{0, 0, 255})) << name;
 }
 
-TEST_F(DecorationTest, AMissingPictureFailsOnlyWhenNoEarlierCopyIsThere) {
+// A picture missing from the styles folder is the failure, named; the copies replace
+// their targets together, so none is made and an earlier copy is never left standing
+// for the new one.
+TEST_F(DecorationTest, AMissingPictureFailsNamingItAndChangesNothing) {
     AddStyles({"b6.gif", "r6.gif", "l6.gif"});  // s6.gif is missing
     menu.TopImage = 6;
     const CDecorationImages images(styles, ui);
-    try {
-        images.CopyDecorationImages(menu, target, kBlue, kBlue);
-        FAIL() << "no exception";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
-        EXPECT_EQ(e.m_lOsError, -1);
-        EXPECT_EQ(e.m_strFileName, "");
+    for (bool earlierCopy : {false, true}) {
+        SCOPED_TRACE(earlierCopy ? "with an earlier copy" : "into an empty folder");
+        if (earlierCopy) WriteBytes(target + "s6.gif", grey);
+        try {
+            images.CopyDecorationImages(menu, target, kBlue, kBlue);
+            ADD_FAILURE() << "no exception";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+            EXPECT_EQ(e.GetErrorMessage(), styles + "s6.gif не найден.");
+        }
+        EXPECT_EQ(TargetFiles(), earlierCopy ? std::set<std::string>{"s6.gif"} : std::set<std::string>{});
+        if (earlierCopy) {
+            EXPECT_EQ(ReadBytes(target + "s6.gif"), grey);
+        }
     }
-    // What came before the missing picture stays; nothing after it was made.
-    EXPECT_EQ(TargetFiles(), (std::set<std::string>{"b6.gif"}));
-
-    // An earlier copy at the target stands in for the missing picture and is tinted again.
-    WriteBytes(target + "s6.gif", grey);
-    const std::string list = images.CopyDecorationImages(menu, target, kOrange, kOrange);
-    EXPECT_EQ(std::count(list.begin(), list.end(), '\n'), 4);
-    EXPECT_EQ(Entry(ReadBytes(target + "s6.gif"), 2), (Bytes{255, 128, 0}));
-    EXPECT_EQ(Entry(ReadBytes(target + "b6.gif"), 2), (Bytes{255, 128, 0}));  // fresh copy, one tint
 }
 
 TEST_F(DecorationTest, ALinkPlantedAtTheTargetIsReplacedNotWrittenThrough) {

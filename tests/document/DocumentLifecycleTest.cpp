@@ -246,13 +246,15 @@ TEST_F(FailedSaveTest, FileSizeLimitStopsTheSaveHalfWay) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const bool saved = doc->OnSaveDocument(Out("p.qvrp"));
         const bool reported = ui.Messages().size() == 1 &&
-                              ui.Messages()[0].text.find("Диск переполнен") != std::string::npos;
+                              ui.Messages()[0].text ==
+                                  "Размер " + Out("p.qvrp") +
+                                      " превысил предел размера файлов, установленный для программы.";
         _exit(!saved && reported ? 0 : 1);
     }
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail with a disk-full report";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save did not fail naming the file and its size limit";
     EXPECT_EQ(Read(Out("p.qvrp")), old);
     EXPECT_EQ(Read(dir / "profile.conf"), profileBefore);
     size_t files = 0;

@@ -1,7 +1,4 @@
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "DocTestFixture.h"
@@ -13,8 +10,10 @@
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 #include "platform/CFileDialogModel.h"
+#include "platform/CAtomicFileSet.h"
 #include "platform/CNoReplaceCopy.h"
 #include "res/resource.h"
+#include "support/CFullDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -88,7 +87,7 @@ TEST_F(ExportTest, RelativeMenusNeverCopyPictures) {
     EXPECT_FALSE(fs::exists(Out("b3.gif")));
 }
 
-TEST_F(ExportTest, MissingPictureStopsTheExportWithAFileErrorAndKeepsTheScript) {
+TEST_F(ExportTest, MissingPictureStopsTheExportNamingItAndWritesNothing) {
     AddStylePictures(3);
     fs::remove(dir / "styles" / "r3.gif");
     doc->CurrentMenu.TopImage = 3;
@@ -96,10 +95,9 @@ TEST_F(ExportTest, MissingPictureStopsTheExportWithAFileErrorAndKeepsTheScript) 
     doc->OnCommand(ID_FILE_EXPORT_JS);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");
-    EXPECT_EQ(ui.Messages()[0].text, "безымянный файл не найден.");
-    EXPECT_EQ(Read(Out("m.js")), Script());
-    EXPECT_TRUE(fs::exists(Out("s3.gif")));
-    EXPECT_FALSE(fs::exists(Out("l3.gif")));
+    EXPECT_EQ(ui.Messages()[0].text, (dir / "styles" / "r3.gif").string() + " не найден.");
+    EXPECT_TRUE(fs::is_empty(dir / "out"));
+    EXPECT_EQ(doc->ExportPath, "");
     EXPECT_EQ(ui.Dialogs().size(), 1u);  // stopped before the code dialog
 }
 
@@ -124,7 +122,7 @@ TEST_F(ExportTest, UnwritableFolderReportsAndLeavesExportPathUnchanged) {
     doc->OnCommand(ID_FILE_EXPORT_JS);
     fs::permissions(dir / "out", fs::perms::owner_all);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "Доступ к безымянный файл был отклонен.");
+    EXPECT_EQ(ui.Messages()[0].text, "Доступ к " + Out("m.js") + " был отклонен.");
     EXPECT_EQ(doc->ExportPath, "");
     EXPECT_EQ(ui.Dialogs().size(), 1u);
 }
@@ -132,21 +130,14 @@ TEST_F(ExportTest, UnwritableFolderReportsAndLeavesExportPathUnchanged) {
 TEST_F(ExportTest, ExportThatRunsOutOfSpaceKeepsTheOldScript) {
     WriteFile(Out("m.js"), "old script");
     for (int i = 0; i < 200; ++i) doc->CurrentMenu.InsertItemAfter(doc->CurrentMenu.FirstItem)->Text = std::string(100, 'x');
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        CFullDisk disk(4096);
         ui.AnswerPath(Out("m.js"));
         doc->OnCommand(ID_FILE_EXPORT_JS);
-        const bool reported = ui.Messages().size() == 1 && ui.Messages()[0].text.find("Диск переполнен") == 0;
-        _exit(reported && doc->ExportPath.empty() ? 0 : 1);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "Диск переполнен при обращении к " + Out("m.js") + ".");
+    EXPECT_EQ(doc->ExportPath, "");
     EXPECT_EQ(Read(Out("m.js")), "old script");
     size_t files = 0;
     for (auto& e : fs::directory_iterator(dir / "out")) files += e.is_regular_file();
@@ -279,13 +270,17 @@ TEST_F(ExportTest, CancelInTheOptionsDialogWritesNothing) {
     EXPECT_TRUE(ui.Messages().empty());
 }
 
-TEST_F(ExportTest, FailedPageWriteKeepsScriptAndPictures) {
+// The page, its script and its pictures replace their files together: a page that
+// cannot be written leaves the old script and no new picture.
+TEST_F(ExportTest, FailedPageWriteReplacesNoFileOfTheExport) {
     UseDecoration();
+    WriteFile(Out("p.js"), "old script");
     fs::create_directory(dir / "out" / "p.html");  // a folder where the page should go
     ui.AnswerPath(Out("p.html")).AnswerOk();
     doc->OnCommand(ID_FILE_EXPORT_MENU);
-    EXPECT_TRUE(fs::exists(Out("p.js")));
-    EXPECT_TRUE(fs::exists(Out("sm5.gif")));
+    EXPECT_EQ(Read(Out("p.js")), "old script");
+    EXPECT_FALSE(fs::exists(Out("sm5.gif")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()), 2);
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");  // the file error, no report
     EXPECT_TRUE(ui.Opened().empty());
@@ -321,7 +316,9 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
             errno = EPERM;
             return -1;
         }, nullptr);
-        doc->ExportCommands().CopyIconImages((dir / "out").string() + "/");
+        CAtomicFileSet files;
+        doc->ExportCommands().StageIconImages((dir / "out").string() + "/", files);
+        files.Commit();
         CNoReplaceCopy::SetPlaceFunctions(nullptr, nullptr);
         EXPECT_EQ(Read(Out("a.gif")), "A");
         EXPECT_EQ(Read(Out("b.gif")), "existing");

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,9 +11,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
+#include "support/CFullDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -61,37 +65,49 @@ TEST_F(AtomicFileTest, UncommittedWriteLeavesTheOldFile) {
     EXPECT_EQ(FileCount(), 1u);
 }
 
-TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFileAndReportsDiskFull) {
+// A write that fails part-way keeps the old file, leaves no temporary file and says
+// which file failed and why: a full disk, or a file-size limit (which ignoring SIGXFSZ
+// turns into a failed write).
+TEST_F(AtomicFileTest, FailedWriteKeepsTheOldFileAndNamesTheCause) {
     const fs::path target = dir / "big.htm";
-    Put(target, "old content");
-    // A file size limit makes write() fail part-way, as a full disk does.
+    const std::string big(100000, 'x');
+    auto expectFailure = [&](const std::string& message, CFileException::Cause cause) {
+        Put(target, "old content");
+        try {
+            CAtomicFile::WriteFile(target.string(), big);
+            ADD_FAILURE() << "the write should have failed";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, cause);
+            EXPECT_EQ(e.m_strFileName, target.string());
+            EXPECT_EQ(e.GetErrorMessage(), message);
+        }
+        EXPECT_EQ(Read(target), "old content");
+        EXPECT_EQ(FileCount(), 1u);
+    };
+    {
+        CFullDisk disk(5000);
+        expectFailure("Диск переполнен при обращении к " + target.string() + ".", CFileException::diskFull);
+    }
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved {};
     getrlimit(RLIMIT_FSIZE, &saved);
     rlimit small = saved;
     small.rlim_cur = 4096;
     setrlimit(RLIMIT_FSIZE, &small);
-    const std::string big(100000, 'x');
-    try {
-        CAtomicFile::WriteFile(target.string(), big);
-        setrlimit(RLIMIT_FSIZE, &saved);
-        FAIL() << "the write should have failed";
-    } catch (const CFileException& e) {
-        setrlimit(RLIMIT_FSIZE, &saved);
-        EXPECT_EQ(e.m_cause, CFileException::diskFull);
-        EXPECT_EQ(e.m_strFileName, target.string());
-        EXPECT_EQ(e.GetErrorMessage(), "Диск переполнен при обращении к " + target.string() + ".");
-    }
-    EXPECT_EQ(Read(target), "old content");
-    EXPECT_EQ(FileCount(), 1u);
+    expectFailure("Размер " + target.string() + " превысил предел размера файлов, установленный для программы.",
+                  CFileException::diskFull);
+    setrlimit(RLIMIT_FSIZE, &saved);
 }
 
 TEST_F(AtomicFileTest, MissingFolderAndDirectoryTargetFail) {
+    const std::string noFolder = (dir / "no" / "such.qvrp").string();
     try {
-        CAtomicFile::WriteFile((dir / "no" / "such.qvrp").string(), std::string("x"));
+        CAtomicFile::WriteFile(noFolder, std::string("x"));
         FAIL();
     } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        // The file is not missing: the path to it is wrong.
+        EXPECT_EQ(e.m_cause, CFileException::badPath);
+        EXPECT_EQ(e.GetErrorMessage(), noFolder + " содержит неверный путь.");
     }
     fs::create_directory(dir / "sub");
     try {
@@ -101,6 +117,37 @@ TEST_F(AtomicFileTest, MissingFolderAndDirectoryTargetFail) {
         EXPECT_EQ(e.m_cause, CFileException::accessDenied);
     }
     EXPECT_TRUE(fs::is_directory(dir / "sub"));
+}
+
+// A run that was killed while it wrote left its temporary file. The next write of the
+// same target removes those of that target, and only files of the exact name a writer
+// makes that no live writer holds.
+TEST_F(AtomicFileTest, StaleTemporariesOfTheTargetAreRemoved) {
+    const std::vector<std::string> stale = {".menu.js.tmp-abc12xyz", ".menu.js.tmp-00000000"};
+    const std::vector<std::string> kept = {
+        ".menu.js.tmp-abc12xy",    // seven letters
+        ".menu.js.tmp-abc12xyz1",  // nine
+        ".menu.js.tmp-ABC12XYZ",   // not our letters
+        ".menu.js.tmp-abc.2xyz",
+        "menu.js.tmp-abc12xyz",    // no leading dot
+        ".other.js.tmp-abc12xyz",  // another target
+        ".menu.js.tmp-held0000",   // a writer at work holds it
+        ".menu.js.tmp-folder00",   // a folder
+    };
+    for (const std::string& name : stale) Put(dir / name, "left over");
+    for (const std::string& name : kept) Put(dir / name, "not ours to remove");
+    fs::remove(dir / ".menu.js.tmp-folder00");
+    fs::create_directory(dir / ".menu.js.tmp-folder00");
+    const int held = open((dir / ".menu.js.tmp-held0000").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+
+    CAtomicFile::WriteFile((dir / "menu.js").string(), std::string("new"));
+    close(held);
+    EXPECT_EQ(Read(dir / "menu.js"), "new");
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+    EXPECT_EQ(FileCount(), kept.size() + 1);
 }
 
 TEST_F(AtomicFileTest, OwnSymlinkIsFollowedAndKept) {
