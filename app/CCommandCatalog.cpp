@@ -36,7 +36,7 @@ const std::vector<Entry> kDocumentMenu = {
            Cmd(ID_FILE_EXPORT_JS, T("Экспорт в файл JavaScript...")), Cmd(ID_FILE_EXPORT_MENU, T("Экспорт Меню...")),
            Cmd(ID_FILE_EXPORT_MODERN, T("Экспорт современного меню...")), Sep(), Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
     Popup(T("&Правка"),
-          {Cmd(ID_EDIT_UNDO, T("&Отменить\tCtrl+Z")), Sep(), Cmd(ID_EDIT_INSERT_ITEM, T("&Добавить пункт\tIns")),
+          {Cmd(ID_EDIT_UNDO, T("&Отменить\tCtrl+Z")), Cmd(ID_EDIT_REDO, T("&Вернуть\tCtrl+Y")), Sep(), Cmd(ID_EDIT_INSERT_ITEM, T("&Добавить пункт\tIns")),
            Cmd(ID_EDIT_INSERT_SUBITEM, T("Создать &подменю...")), Cmd(ID_EDIT_DELETE_ITEM, T("&Удалить пункт\tDel")),
            Cmd(ID_EDIT_FIND_REPLACE, T("Найти && &Переместить...")),
            Cmd(ID_EDIT_TOP_ITEM_WIDTH, T("&Ширина элемента...")), Sep(),
@@ -82,7 +82,7 @@ const std::vector<Entry> kDocumentMenu = {
 
 const std::vector<unsigned> kToolbar = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_EXPORT_JS, ID_FILE_EXPORT_MENU, 0, ID_VIEW_REFRESH, 0,
-    ID_EDIT_UNDO, 0, ID_EDIT_INSERT_ITEM, ID_EDIT_INSERT_SUBITEM, ID_EDIT_ITEM_PROPERTIES, ID_EDIT_DELETE_ITEM,
+    ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_INSERT_ITEM, ID_EDIT_INSERT_SUBITEM, ID_EDIT_ITEM_PROPERTIES, ID_EDIT_DELETE_ITEM,
     ID_MENU_FONT, 0, ID_MENU_STYLE_HORIZONTAL, ID_MENU_STYLE_VERTICAL, 0, ID_MENU_TYPE_RELATIVE, ID_MENU_TYPE_FIXED,
     ID_MENU_TYPE_STANDARD, 0, ID_MENU_OPTIONS, ID_MENU_IMAGE_DECORATION, ID_MENU_COLORS, 0, ID_MENU_ALIGN_LEFT,
     ID_MENU_ALIGN_CENTER, ID_MENU_ALIGN_RIGHT, 0, ID_MENU_TOP_BAR_WIDTH,
@@ -140,6 +140,7 @@ const std::map<unsigned, const char*> kStrings = {
     {ID_FILE_MRU_FIRST + 2, T("Открыть этот проект")},
     {ID_FILE_MRU_FIRST + 3, T("Открыть этот проект")},
     {ID_EDIT_UNDO, T("Отменить последнее действие\nОтменить")},
+    {ID_EDIT_REDO, T("Вернуть отменённое действие\nВернуть")},
     {ID_WINDOW_NEW, T("Открыть ещё одно окно активного проекта\nНовое окно")},
     {ID_WINDOW_ARRANGE, T("Упорядочить значки свёрнутых окон\nУпорядочить значки")},
     {ID_WINDOW_CASCADE, T("Расположить окна каскадом\nКаскадом")},
@@ -179,6 +180,7 @@ QList<QKeySequence> CCommandCatalog::Shortcuts(unsigned id) {
         case ID_FILE_OPEN: return {QKeySequence(Qt::CTRL | Qt::Key_O)};
         case ID_FILE_SAVE: return {QKeySequence(Qt::CTRL | Qt::Key_S)};
         case ID_EDIT_UNDO: return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
+        case ID_EDIT_REDO: return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
         case ID_HELP_CONTENTS: return {QKeySequence(Qt::Key_F1)};
         case ID_NEXT_PANE: return {QKeySequence(Qt::Key_F6)};
         case ID_PREV_PANE: return {QKeySequence(Qt::SHIFT | Qt::Key_F6)};

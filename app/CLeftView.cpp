@@ -18,7 +18,6 @@
 #include "app/CTreeImages.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
-#include "document/commands/CItemCommands.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -30,12 +29,6 @@ enum : int {
     kImageRole,                // the CTreeImages index shown
     kKeyRole,                  // the item's key, to find a collapsed submenu again after a rebuild
 };
-
-// Every tree of every open document; a document keeps its views to itself.
-QList<CLeftView*>& AllViews() {
-    static QList<CLeftView*> views;
-    return views;
-}
 
 }  // namespace
 
@@ -54,13 +47,11 @@ CLeftView::CLeftView(CQVDoc& doc, QWidget* parent) : QTreeWidget(parent), m_doc(
     setDragDropMode(QAbstractItemView::NoDragDrop);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current, QTreeWidgetItem*) { OnCurrentNodeChanged(current); });
-    AllViews().append(this);
     m_doc.AddView(this);
 }
 
 CLeftView::~CLeftView() {
     m_doc.RemoveView(this);
-    AllViews().removeAll(this);
 }
 
 void CLeftView::OnInitialUpdate() {
@@ -236,13 +227,6 @@ void CLeftView::OnCurrentNodeChanged(QTreeWidgetItem* current) {
     m_doc.SetCurrentItem(ItemOf(current));
 }
 
-QList<CLeftView*> CLeftView::SiblingViews() const {
-    QList<CLeftView*> siblings;
-    for (CLeftView* view : AllViews())
-        if (view != this && &view->m_doc == &m_doc) siblings.append(view);
-    return siblings;
-}
-
 // ---- editing ------------------------------------------------------------------------
 
 bool CLeftView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
@@ -279,19 +263,18 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
     }
     QScopedValueRollback<bool> guard(m_programSelects, true);
     const std::string newText = m_text.FromQt(text);
-    CItemCommands& commands = m_doc.ItemCommands();
     CMenuItem* item = ItemOf(node);
     if (item) {
-        commands.RenameItem(item, newText, this);
+        // The other views, the other trees of this document among them, hear of it from the document.
+        m_doc.RenameItem(item, newText, this);
         node->setText(0, text);
-        for (CLeftView* view : SiblingViews()) view->OnUpdate(this, HINT_ITEM_CHANGED, item);
         return;
     }
     QTreeWidgetItem* parentNode = node->parent();
     CMenuItem* parentItem = ItemOf(parentNode);
     // A "<new>" node always stands at the top level or below an item.
     if (parentNode && !parentItem) return;
-    item = commands.CreateItemFromPlaceholder(parentItem, newText, this);
+    item = m_doc.CreateItemFromPlaceholder(parentItem, newText, this);
     if (!item) return;
     // The edited node becomes the new item's, and a fresh "<new>" follows it.
     node->setData(0, kItemRole, QVariant::fromValue(reinterpret_cast<quintptr>(item)));
@@ -305,7 +288,6 @@ void CLeftView::EndLabelEdit(QTreeWidgetItem* node, const QString& text) {
     } else {
         addTopLevelItem(MakePlaceholder());
     }
-    for (CLeftView* view : SiblingViews()) view->OnUpdate(this, HINT_ITEMS_ADDED, nullptr);
 }
 
 // ---- keys and double click ----------------------------------------------------------
@@ -376,7 +358,7 @@ void CLeftView::PropertiesOrInsert() {
     const int index = parentNode ? parentNode->indexOfChild(node) : indexOfTopLevelItem(node);
     if (index <= 0) return;
     QTreeWidgetItem* before = parentNode ? parentNode->child(index - 1) : topLevelItem(index - 1);
-    if (CMenuItem* after = ItemOf(before)) m_doc.ItemCommands().InsertNewItem(after);
+    if (CMenuItem* after = ItemOf(before)) m_doc.InsertNewItem(after);
 }
 
 // ---- context menu -----------------------------------------------------------------
@@ -476,6 +458,6 @@ void CLeftView::Drop() {
     CMenuItem* before = ItemOf(m_drag.Target());
     m_drag.End();
     // A successful move comes back as hint 4 and hint 2; a refused one changes nothing.
-    if (item && before) m_doc.ItemCommands().MoveDraggedItem(item, before);
+    if (item && before) m_doc.MoveItem(item, before);
     viewport()->update();
 }

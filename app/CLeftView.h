@@ -75,9 +75,6 @@ private:
     void PropertiesOrInsert();
     void ShowContextMenu(const QPoint& pos, const QPoint& globalPos);
     void Drop();
-    // The other trees of this document, which the in-place edits must reach directly:
-    // the document tells the other views about them with hint 1 only.
-    QList<CLeftView*> SiblingViews() const;
 
     CQVDoc& m_doc;
     CQtText m_text;  // the project's texts in its code page

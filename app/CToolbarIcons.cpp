@@ -118,7 +118,10 @@ void Paint(QPainter& p, unsigned id) {
             Arrow(p, QPointF(15, 3), 1, kGreen);
             break;
         }
-        case ID_EDIT_UNDO: {
+        case ID_EDIT_UNDO:
+        case ID_EDIT_REDO: {
+            // Redo is Undo's arrow turned to the right.
+            if (id == ID_EDIT_REDO) p.setTransform(QTransform(-1, 0, 0, 1, 20, 0), true);
             p.setPen(QPen(kBlue, 2));
             p.setBrush(Qt::NoBrush);
             QPainterPath path;

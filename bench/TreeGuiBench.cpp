@@ -10,7 +10,6 @@
 
 #include "app/CLeftView.h"
 #include "document/CQVDoc.h"
-#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "tests/support/CRecordingUI.h"
@@ -78,8 +77,8 @@ void BM_DragTopItemTwice(benchmark::State& state) {
         CMenuItem* second = first->Next;
         CMenuItem* last = second;
         while (last->Next) last = last->Next;
-        f.doc.ItemCommands().MoveDraggedItem(first, last);
-        f.doc.ItemCommands().MoveDraggedItem(first, second);
+        f.doc.MoveItem(first, last);
+        f.doc.MoveItem(first, second);
         f.view->viewport()->repaint();
     }
 }

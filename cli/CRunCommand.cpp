@@ -10,7 +10,6 @@
 #include "document/CQVDoc.h"
 #include "document/IDocumentView.h"
 #include "document/commands/CClipboardCommands.h"
-#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "platform/CProgramFolder.h"
 #include "res/resource.h"
@@ -196,20 +195,19 @@ public:
         } else if (const auto move = step.find("move"); move != step.end()) {
             CMenuItem* item = Existing((*move)[0], where);
             CMenuItem* onto = Existing((*move)[1], where);
-            m_doc.ItemCommands().MoveDraggedItem(item, onto);
+            m_doc.MoveItem(item, onto);
         } else if (const auto rename = step.find("rename"); rename != step.end()) {
             CMenuItem* item = Existing((*rename)[0], where);
             // The tree's edit acts on the current item, which the click made the edited one.
             m_doc.SetCurrentItem(item);
-            m_doc.ItemCommands().RenameItem(item, CProjectJson::TextFromJson((*rename)[1], where), nullptr);
+            m_doc.RenameItem(item, CProjectJson::TextFromJson((*rename)[1], where), nullptr);
         } else if (const auto paste = step.find("paste-text"); paste != step.end()) {
             // As text another program put on the clipboard: UTF-8, an outline or a list of lines.
             m_doc.ClipboardCommands().PasteText(paste->get<std::string>());
         } else if (const auto create = step.find("create"); create != step.end()) {
             const std::vector<long long> parentPath = PathOf((*create)[0]);
             CMenuItem* parent = parentPath.empty() ? nullptr : Existing((*create)[0], where);
-            if (!m_doc.ItemCommands().CreateItemFromPlaceholder(parent, CProjectJson::TextFromJson((*create)[1], where),
-                                                                nullptr))
+            if (!m_doc.CreateItemFromPlaceholder(parent, CProjectJson::TextFromJson((*create)[1], where), nullptr))
                 m_err << "qvrn: " << where << ": no item can be made there\n";
         } else {
             const unsigned id = CommandId(step.at("command"), where);
@@ -256,6 +254,9 @@ private:
         const std::optional<CCommandState> undo = m_doc.QueryCommand(ID_EDIT_UNDO);
         line["undo"] = undo ? TextOrNull(undo->text) : ordered_json(nullptr);
         line["undoEnabled"] = undo && undo->enabled;
+        const std::optional<CCommandState> redo = m_doc.QueryCommand(ID_EDIT_REDO);
+        line["redo"] = redo ? TextOrNull(redo->text) : ordered_json(nullptr);
+        line["redoEnabled"] = redo && redo->enabled;
         line["modified"] = m_doc.IsModified();
         line["hints"] = m_hints.hints;
         line["current"] = CurrentPath(m_doc.CurrentMenu);
@@ -382,10 +383,24 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
         }
         if (args[i] == "--help" || args[i] == "-h") {
             out << "usage: qvrn " << Usage() << "\n"
-                << "  The script is a JSON array of steps ({\"select\": [...]}, {\"command\": ID, \"answers\": [...]},\n"
-                << "  {\"query\": ID}, {\"paste-text\": \"Text\\tURL\\n  Sub item\"}); each step prints one JSON line.\n"
+                << "  The script is a JSON array of steps, run in order:\n"
+                << "    {\"select\": PATH}              makes the item at PATH ([1, 0]: first sub item of the second\n"
+                << "                                   top item) current; [] makes none current\n"
+                << "    {\"command\": ID, \"answers\": [...]}  runs a designer command; the answers go in order to\n"
+                << "                                   its dialogs ({\"ok\": true, \"1001\": ...}) and message boxes\n"
+                << "                                   ({\"button\": \"yes\"}); bar controls take \"index\", \"text\",\n"
+                << "                                   \"event\" or \"checked\"\n"
+                << "    {\"command\": 57643}             Undo; {\"command\": 57644} Redo\n"
+                << "    {\"query\": ID}                  prints the command's state without running it\n"
+                << "    {\"move\": [FROM, ONTO]}         drags the item at FROM onto the item at ONTO\n"
+                << "    {\"rename\": [PATH, TEXT]}       renames an item in place\n"
+                << "    {\"create\": [PARENT, TEXT]}     types TEXT over the \"<new>\" of the level under PARENT\n"
+                << "    {\"paste-text\": \"Text\\tURL\\n  Sub item\"}  pastes text as from another program\n"
                 << "  Copy (57634), Cut (57635) and Paste (57637) use a clipboard of the run's own, which its\n"
-                << "  steps share. With -o the project is then saved.\n";
+                << "  steps share.\n"
+                << "  Each step prints one JSON line: what it showed, \"undo\" and \"undoEnabled\", \"redo\" and\n"
+                << "  \"redoEnabled\" (the labels of the next Undo and Redo), \"modified\", the view hints and the\n"
+                << "  current item's path. With -o the project is then saved.\n";
             return 0;
         }
         if (args[i] == "-o") {

@@ -30,11 +30,14 @@ namespace {
 constexpr const char* kFrameworkCaption = "Quorvane";
 constexpr const char* kOutOfMemoryMessage = "Недостаточно памяти для выполнения операции.";
 constexpr const char* kFailureMessage = "Операция не выполнена: ";
+// Far beyond any use; keeps a mistyped profile value from holding every picture forever.
+constexpr int kMaxUndoDepth = 100000;
 
 }  // namespace
 
 CQVDoc::CQVDoc(CDocEnvironment env)
     : m_env(std::move(env)),
+      m_commands(CurrentMenu),
       m_itemCommands(std::make_unique<CItemCommands>(*this)),
       m_styleCommands(std::make_unique<CStyleCommands>(*this)),
       m_menuOptionCommands(std::make_unique<CMenuOptionCommands>(*this)),
@@ -50,8 +53,18 @@ CQVDoc::CQVDoc(CDocEnvironment env)
         m_env.profile = m_ownProfile.get();
     }
     ShowRulers = static_cast<uint32_t>(Profile().GetProfileInt("Show", "Rulers", 0));
-    m_commands.Add(ID_EDIT_UNDO, [this](const CCommandArgs&) { OnEditUndo(); },
-                   [this](CCommandState& s) { OnUpdateEditUndo(s); });
+    // A history shorter than one step would make Undo a command that never works.
+    const int depth = Profile().GetProfileInt("Settings", "UndoDepth", static_cast<int>(CUndoHistory::kDefaultDepth));
+    m_history.SetDepth(static_cast<size_t>(std::clamp(depth, 1, kMaxUndoDepth)));
+    ClearHistory();
+    m_commands.Add(ID_EDIT_UNDO, [this](const CCommandArgs&) { OnEditUndo(); }, [this](CCommandState& s) {
+        s.enabled = CanUndo();
+        s.text = CanUndo() ? "Undo " + UndoLabel() + "\tCtrl+Z" : std::string("Undo\tCtrl+Z");
+    });
+    m_commands.Add(ID_EDIT_REDO, [this](const CCommandArgs&) { OnEditRedo(); }, [this](CCommandState& s) {
+        s.enabled = CanRedo();
+        s.text = CanRedo() ? "Redo " + RedoLabel() + "\tCtrl+Y" : std::string("Redo\tCtrl+Y");
+    });
     m_commands.Add(ID_FILE_SAVE, [this](const CCommandArgs&) { DoFileSave(); });
     m_commands.Add(ID_FILE_SAVE_AS, [this](const CCommandArgs&) { DoSaveAs(); });
     m_itemCommands->Register(m_commands);
@@ -72,11 +85,9 @@ bool CQVDoc::OnNewDocument() {
         CurrentMenu = fresh;
     }
     CurrentMenu.CurrentItem = nullptr;
-    DropUndo();
-    UndoLabel.clear();
     ExportPath.clear();
     m_strPathName.clear();
-    SetModifiedFlag(false);
+    m_bModified = false;
 
     CMenuDefaults::Read(CurrentMenu, Profile());
     CurrentMenu.MenuType = MENU_STANDARD;
@@ -94,6 +105,7 @@ bool CQVDoc::OnNewDocument() {
     CMenuItem* last = CurrentMenu.AppendSubItem(item1);
     last->Text = "Add subitems here...";
     SetCurrentItem(last);
+    ClearHistory();
     return true;
 }
 
@@ -122,12 +134,11 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
     loaded.reset();
     CurrentMenu.CurrentItem = CurrentMenu.FirstItem;
     SetCurrentItem(CurrentMenu.CurrentItem);
-    DropUndo();
-    UndoLabel.clear();
     ExportPath.clear();
     m_strPathName = path;
     m_strTitle = CPathParts::Split(path).FileNameWithExtension();
-    SetModifiedFlag(false);
+    m_bModified = false;
+    ClearHistory();
     // A missing decoration picture is reported, but the project still opens: the
     // author's work must stay reachable when the styles folder is incomplete.
     try {
@@ -237,37 +248,74 @@ void CQVDoc::SetCurrentItem(CMenuItem* item) {
     CurrentMenu.CurrentItem = item ? item : CurrentMenu.FirstItem;
 }
 
-void CQVDoc::SaveUndo(const std::string& label) {
-    UndoMenu = CurrentMenu;
-    CanUndo = 1;
-    UndoLabel = label;
-}
-
-void CQVDoc::SaveUndoTentatively(const std::string& label) {
-    auto earlier = std::make_unique<EarlierUndo>();
-    earlier->menu = UndoMenu;
-    earlier->canUndo = CanUndo;
-    earlier->label = UndoLabel;
-    m_earlierUndo = std::move(earlier);
-    SaveUndo(label);
-}
-
-void CQVDoc::TakeBackUndo() {
-    if (!m_earlierUndo) {
-        DropUndo();
+void CQVDoc::SetModifiedFlag(bool modified) {
+    m_bModified = modified;
+    if (modified) {
+        m_history.ForgetSaved();
         return;
     }
-    UndoMenu = m_earlierUndo->menu;
-    CanUndo = m_earlierUndo->canUndo;
-    UndoLabel = m_earlierUndo->label;
-    m_earlierUndo.reset();
+    m_history.TakeUnrecorded(CurrentMenu);
+    m_history.MarkSaved();
 }
 
-void CQVDoc::DropUndo() { CanUndo = 0; }
+void CQVDoc::ClearHistory() {
+    m_changingInPlace = false;
+    m_history.Reset(CurrentMenu, !m_bModified);
+}
 
-void CQVDoc::RestoreUndo() {
-    CurrentMenu = UndoMenu;
-    DropUndo();
+void CQVDoc::ChangeInPlace(const std::function<void()>& change) {
+    if (!m_changingInPlace) m_history.TakeUnrecorded(CurrentMenu);
+    m_changingInPlace = true;
+    change();
+}
+
+bool CQVDoc::MakeChange(const std::string& label, const std::vector<CViewHint>& hints,
+                        const std::function<bool()>& change, IDocumentView* sender) {
+    // What was changed without a step (a test's or a script's own setting, a menu
+    // item that toggles a flag) belongs to the state this step starts from.
+    if (!m_changingInPlace) m_history.TakeUnrecorded(CurrentMenu);
+    const CMenuSnapshot::Path before = CMenuSnapshot::PathOf(CurrentMenu, CurrentMenu.CurrentItem);
+    const auto record = [&] {
+        m_changingInPlace = false;
+        m_history.Record(label, CurrentMenu, before, CMenuSnapshot::PathOf(CurrentMenu, CurrentMenu.CurrentItem));
+        m_bModified = true;
+    };
+    try {
+        if (!change()) return false;
+    } catch (...) {
+        record();
+        throw;
+    }
+    record();
+    for (const CViewHint& h : hints) UpdateAllViews(sender, h.hint, h.item);
+    return true;
+}
+
+void CQVDoc::OnEditUndo() {
+    if (m_history.Undo(CurrentMenu)) MovedInHistory();
+}
+
+void CQVDoc::OnEditRedo() {
+    if (m_history.Redo(CurrentMenu)) MovedInHistory();
+}
+
+void CQVDoc::MovedInHistory() {
+    m_changingInPlace = false;
+    m_bModified = !m_history.AtSavedState();
+    // Every item is new: the tree is built again and shows the item the step was made on.
+    UpdateAllViews(nullptr, HINT_REBUILD, nullptr);
+}
+
+CMenuItem* CQVDoc::InsertNewItem(CMenuItem* after) { return m_itemCommands->InsertNewItem(after); }
+
+bool CQVDoc::MoveItem(CMenuItem* item, CMenuItem* before) { return m_itemCommands->MoveDraggedItem(item, before); }
+
+void CQVDoc::RenameItem(CMenuItem* item, const std::string& text, IDocumentView* sender) {
+    m_itemCommands->RenameItem(item, text, sender);
+}
+
+CMenuItem* CQVDoc::CreateItemFromPlaceholder(CMenuItem* parent, const std::string& text, IDocumentView* sender) {
+    return m_itemCommands->CreateItemFromPlaceholder(parent, text, sender);
 }
 
 void CQVDoc::AddView(IDocumentView* view) {
@@ -301,16 +349,3 @@ bool CQVDoc::OnCommand(unsigned id, const CCommandArgs& args) {
 
 std::optional<CCommandState> CQVDoc::QueryCommand(unsigned id) const { return m_commands.Query(id); }
 
-void CQVDoc::OnEditUndo() {
-    // The command is disabled then; run anyway, it would bring back a stale or empty snapshot.
-    if (CanUndo != 1) return;
-    RestoreUndo();
-    CurrentMenu.CurrentItem = nullptr;
-    UpdateAllViews(nullptr, HINT_REBUILD, nullptr);
-    CanUndo = 0;
-}
-
-void CQVDoc::OnUpdateEditUndo(CCommandState& state) const {
-    state.enabled = CanUndo == 1;
-    state.text = CanUndo == 1 ? "Undo " + UndoLabel + "\tCtrl+Z" : std::string("Undo\tCtrl+Z");
-}

@@ -1,11 +1,14 @@
 #pragma once
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/CCommandTable.h"
 #include "document/CDocEnvironment.h"
+#include "document/CUndoHistory.h"
 #include "document/IDocumentView.h"
 #include "model/CMenuDef.h"
 
@@ -20,7 +23,14 @@ class CExportCommands;
 class CClipboardCommands;
 class CMoveCommands;
 
-// One open project: the menu being edited, its single undo step, the modified
+// One view update of a change: the hint and, for hints 3 and 4, the item.
+struct CViewHint {
+    CViewHint(int h, CMenuItem* i = nullptr) : hint(h), item(i) {}
+    int hint;
+    CMenuItem* item;
+};
+
+// One open project: the menu being edited, its undo and redo history, the modified
 // flag, and the views that show it. Every command reaches the menu through here.
 class CQVDoc {
 public:
@@ -56,7 +66,9 @@ public:
     void SetTitle(const std::string& title) { m_strTitle = title; }
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Clearing the flag makes the menu as it is now the saved state of the history;
+    // setting it says the project differs from every state the history knows as saved.
+    void SetModifiedFlag(bool modified = true);
 
     // File Save (57603): to the project's path, or as Save As for a project never saved.
     bool DoFileSave();
@@ -91,17 +103,45 @@ public:
     // The preview page at path, and rulers.gif beside it while the rulers are shown.
     void WritePreviewPage(const std::string& path);
 
-    // ---- undo and current item ----
+    // ---- changes and the history ----
     void SetCurrentItem(CMenuItem* item);
-    void SaveUndo(const std::string& label);
-    // SaveUndo for a command that must take its snapshot before it knows whether it will
-    // change anything (a dialog that edits in place, a move checked as it is made): the
-    // step there was is kept aside, and TakeBackUndo() puts it back when nothing changed,
-    // so a cancelled or refused command never costs the undo of the last real change.
-    void SaveUndoTentatively(const std::string& label);
-    void TakeBackUndo();
-    void DropUndo();
-    void RestoreUndo();
+    // The one way a command changes the project: runs change on CurrentMenu; then the
+    // history takes a step labelled label (the redo steps go), the views other than sender
+    // get hints in order, and the document is modified. A change function may return a
+    // bool: false says it refused and changed nothing (a move onto its own sub item, a
+    // dialog cancelled inside it), and then there is no step and no hint. Returns whether
+    // a step was taken. When change throws, what it changed is still one step and the
+    // document is modified; no hint is sent.
+    template <class F>
+    bool Change(const std::string& label, const std::vector<CViewHint>& hints, F&& change,
+                IDocumentView* sender = nullptr) {
+        if constexpr (std::is_same_v<std::invoke_result_t<F&>, bool>)
+            return MakeChange(label, hints, std::function<bool()>(change), sender);
+        else
+            return MakeChange(label, hints, [&change] { change(); return true; }, sender);
+    }
+    // Changes that are stored at once but become a step only with the next Change (the
+    // keystrokes typed into a combo): no step, no hint, no modified flag; the next
+    // step starts from the state before the first of them.
+    void ChangeInPlace(const std::function<void()>& change);
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    const std::string& UndoLabel() const { return m_history.UndoLabel(); }
+    const std::string& RedoLabel() const { return m_history.RedoLabel(); }
+    const CUndoHistory& History() const { return m_history; }
+    // Forgets every step (a project opened or made new).
+    void ClearHistory();
+
+    // ---- the item tree's own edits (the history and hints as every command) ----
+    // The "Insert Item" flow behind the given item; the new item, or null when cancelled.
+    CMenuItem* InsertNewItem(CMenuItem* after);
+    // Moves item with its sub items before the other item; false when refused.
+    bool MoveItem(CMenuItem* item, CMenuItem* before);
+    // In-place renaming: "Edit Item", the new text, hint 3 to the views but sender.
+    void RenameItem(CMenuItem* item, const std::string& text, IDocumentView* sender);
+    // A "<new>" placeholder was typed over: a new last sub item of parent (a new last top
+    // item for null), now current, hint 2 to the views but sender; null when none could be made.
+    CMenuItem* CreateItemFromPlaceholder(CMenuItem* parent, const std::string& text, IDocumentView* sender);
 
     // ---- views ----
     void AddView(IDocumentView* view);
@@ -122,34 +162,31 @@ public:
 
     // ---- members shared by the commands ----
     CMenuDef CurrentMenu;
-    CMenuDef UndoMenu;
-    std::string UndoLabel;
-    uint32_t CanUndo = 0;
     std::string ExportPath;
     uint32_t AbsoluteScriptPath = 0;
     std::string LastTarget = "_self";
     uint32_t ShowRulers = 0;
 
-    CItemCommands& ItemCommands() { return *m_itemCommands; }
     CExportCommands& ExportCommands() { return *m_exportCommands; }
     CClipboardCommands& ClipboardCommands() const { return *m_clipboardCommands; }
     CMoveCommands& MoveCommands() { return *m_moveCommands; }
 
 private:
+    bool MakeChange(const std::string& label, const std::vector<CViewHint>& hints, const std::function<bool()>& change,
+                    IDocumentView* sender);
     void OnEditUndo();
-    void OnUpdateEditUndo(CCommandState& state) const;
+    void OnEditRedo();
+    // The menu has become another state of the history.
+    void MovedInHistory();
+
 
     CDocEnvironment m_env;
     std::unique_ptr<CProfile> m_ownProfile;  // when the environment brings none
     std::unique_ptr<IUserInterface> m_ownUi;  // made by the environment's documentUi
     std::string m_strPathName;
     std::string m_strReadNote;
-    struct EarlierUndo {
-        CMenuDef menu;
-        uint32_t canUndo = 0;
-        std::string label;
-    };
-    std::unique_ptr<EarlierUndo> m_earlierUndo;  // kept by SaveUndoTentatively
+    CUndoHistory m_history;
+    bool m_changingInPlace = false;  // ChangeInPlace ran since the last step
     std::string m_strTitle;
     bool m_bModified = false;
     bool m_bHasPreview = true;

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 
 #include "document/CQVDoc.h"
 #include "document/dialogs/CColorPickerDialog.h"
@@ -24,56 +25,46 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 CItemCommands::CItemCommands(CQVDoc& doc) : m_doc(doc) {}
 
-void CItemCommands::Register(CCommandTable& table) {
-    auto add = [&](unsigned id, void (CItemCommands::*handler)(),
-                   void (CItemCommands::*updater)(CCommandState&) const) {
-        CCommandTable::Updater update;
-        if (updater) update = [this, updater](CCommandState& s) { (this->*updater)(s); };
-        table.Add(id, [this, handler](const CCommandArgs&) { (this->*handler)(); }, update);
-    };
-    add(ID_EDIT_INSERT_ITEM, &CItemCommands::OnEditInsertItem, &CItemCommands::OnUpdateEditInsertItem);
-    add(ID_EDIT_INSERT_SUBITEM, &CItemCommands::OnEditInsertSubItem, &CItemCommands::OnUpdateEditInsertSubItem);
-    add(ID_EDIT_DELETE_ITEM, &CItemCommands::OnEditDeleteItem, &CItemCommands::OnUpdateEditDeleteItem);
-    add(ID_EDIT_ITEM_PROPERTIES, &CItemCommands::OnEditItemProperties, &CItemCommands::OnUpdateEditItemProperties);
-    add(ID_EDIT_FIND_REPLACE, &CItemCommands::OnEditFindReplace, nullptr);
-    add(ID_EDIT_TOP_ITEM_WIDTH, &CItemCommands::OnEditItemWidth, &CItemCommands::OnUpdateEditItemWidth);
-    add(ID_EDIT_ITEM_ICON, &CItemCommands::OnEditItemIcon, &CItemCommands::OnUpdateEditItemIcon);
-    add(ID_EDIT_ICON_IMAGE, &CItemCommands::OnEditIconImage, &CItemCommands::OnUpdateEditIconImage);
-    add(ID_EDIT_ITEM_COLOR, &CItemCommands::OnEditItemColor, nullptr);
-    add(ID_EDIT_ITEM_ONCLICK, &CItemCommands::OnEditOnClick, &CItemCommands::OnUpdateEditOnClick);
-}
+namespace {
+bool HasCurrent(const CMenuDef& m) { return m.CurrentItem != nullptr; }
+bool NotRelative(const CMenuDef& m) { return m.MenuType != MENU_RELATIVE; }
+bool Always(const CMenuDef&) { return true; }
 
-// ---- rules shared by handlers and update handlers ----
-
-bool CItemCommands::IsRelative() const { return m_doc.CurrentMenu.MenuType == MENU_RELATIVE; }
-
-bool CItemCommands::CanInsertSubItem() const {
-    const CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
-    if (!item) return false;
-    const int level = m_doc.CurrentMenu.LevelOf(item);
+bool CanInsertSubItem(const CMenuDef& m) {
+    if (!m.CurrentItem) return false;
+    const int level = m.LevelOf(m.CurrentItem);
     return level == 0 || level == 1;
 }
 
-bool CItemCommands::CanSetItemWidth() const {
-    const CMenuDef& menu = m_doc.CurrentMenu;
-    return menu.CurrentItem && menu.IsTopItem(menu.CurrentItem) && menu.MenuType != MENU_RELATIVE &&
-           menu.MenuStyle == STYLE_HORIZONTAL;
+bool CanSetItemWidth(const CMenuDef& m) {
+    return m.CurrentItem && m.IsTopItem(m.CurrentItem) && m.MenuType != MENU_RELATIVE &&
+           m.MenuStyle == STYLE_HORIZONTAL;
+}
+}  // namespace
+
+void CItemCommands::Register(CCommandTable& table) {
+    struct Command {
+        unsigned id;
+        void (CItemCommands::*handler)();
+        bool (*enabled)(const CMenuDef&);
+    };
+    const Command commands[] = {
+        {ID_EDIT_INSERT_ITEM, &CItemCommands::OnEditInsertItem, HasCurrent},
+        {ID_EDIT_INSERT_SUBITEM, &CItemCommands::OnEditInsertSubItem, CanInsertSubItem},
+        {ID_EDIT_DELETE_ITEM, &CItemCommands::OnEditDeleteItem, HasCurrent},
+        {ID_EDIT_ITEM_PROPERTIES, &CItemCommands::OnEditItemProperties, HasCurrent},
+        {ID_EDIT_FIND_REPLACE, &CItemCommands::OnEditFindReplace, Always},
+        {ID_EDIT_TOP_ITEM_WIDTH, &CItemCommands::OnEditItemWidth, CanSetItemWidth},
+        {ID_EDIT_ITEM_ICON, &CItemCommands::OnEditItemIcon, NotRelative},
+        {ID_EDIT_ICON_IMAGE, &CItemCommands::OnEditIconImage, NotRelative},
+        {ID_EDIT_ITEM_COLOR, &CItemCommands::OnEditItemColor, Always},
+        {ID_EDIT_ITEM_ONCLICK, &CItemCommands::OnEditOnClick, NotRelative},
+    };
+    for (const Command& c : commands)
+        table.Add(c.id, c.enabled, [this, handler = c.handler](const CCommandArgs&) { (this->*handler)(); });
 }
 
-void CItemCommands::OnUpdateEditInsertItem(CCommandState& state) const {
-    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
-}
-void CItemCommands::OnUpdateEditInsertSubItem(CCommandState& state) const { state.enabled = CanInsertSubItem(); }
-void CItemCommands::OnUpdateEditDeleteItem(CCommandState& state) const {
-    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
-}
-void CItemCommands::OnUpdateEditItemProperties(CCommandState& state) const {
-    state.enabled = m_doc.CurrentMenu.CurrentItem != nullptr;
-}
-void CItemCommands::OnUpdateEditItemWidth(CCommandState& state) const { state.enabled = CanSetItemWidth(); }
-void CItemCommands::OnUpdateEditItemIcon(CCommandState& state) const { state.enabled = !IsRelative(); }
-void CItemCommands::OnUpdateEditIconImage(CCommandState& state) const { state.enabled = !IsRelative(); }
-void CItemCommands::OnUpdateEditOnClick(CCommandState& state) const { state.enabled = !IsRelative(); }
+bool CItemCommands::IsRelative() const { return m_doc.CurrentMenu.MenuType == MENU_RELATIVE; }
 
 // ---- the item dialog ----
 
@@ -103,41 +94,37 @@ CMenuItem* CItemCommands::InsertNewItem(CMenuItem* after) {
     CItemPropertiesDialog dialog;
     dialog.Target = m_doc.LastTarget;
     if (!RunItemDialog(dialog)) return nullptr;
-    m_doc.SaveUndo("Insert Item");
-    CMenuItem* item = m_doc.CurrentMenu.InsertItemAfter(after);
-    Apply(dialog, *item);
-    m_doc.SetCurrentItem(item);
-    m_doc.UpdateAllViews(nullptr, HINT_ITEMS_ADDED);
-    m_doc.SetModifiedFlag(true);
+    CMenuItem* item = nullptr;
+    m_doc.Change("Insert Item", {HINT_ITEMS_ADDED}, [&] {
+        item = m_doc.CurrentMenu.InsertItemAfter(after);
+        Apply(dialog, *item);
+        m_doc.SetCurrentItem(item);
+    });
     m_doc.LastTarget = dialog.Target;
     return item;
 }
 
 void CItemCommands::OnEditInsertSubItem() {
-    if (!CanInsertSubItem()) return;
     CMenuDef& menu = m_doc.CurrentMenu;
+    if (!CanInsertSubItem(menu)) return;
     if (menu.LevelOf(menu.CurrentItem) == 1 && menu.MenuType != MENU_FIXED) {
         if (m_doc.UI().MessageBox(kSwitchToFixedQuestion, kAppTitle, MB_YESNO) != IDYES) return;
-        if (!m_doc.OnCommand(ID_MENU_TYPE_FIXED)) {
-            m_doc.SaveUndo("Fixed Menu");
-            menu.MenuType = MENU_FIXED;
-            m_doc.UpdateAllViews(nullptr, HINT_LOOK);
-            m_doc.SetModifiedFlag(true);
-        }
+        if (!m_doc.OnCommand(ID_MENU_TYPE_FIXED))
+            m_doc.Change("Fixed Menu", {HINT_LOOK}, [&] { menu.MenuType = MENU_FIXED; });
         // Only a Fixed menu has room for a third level.
         if (menu.MenuType != MENU_FIXED) return;
     }
     CItemPropertiesDialog dialog;
     dialog.Target = m_doc.LastTarget;
     if (!RunItemDialog(dialog)) return;
-    m_doc.SaveUndo("Insert Sub Item");
-    CMenuItem* item = menu.AppendSubItem(menu.CurrentItem);
-    if (!item) return;
-    Apply(dialog, *item);
-    m_doc.SetCurrentItem(item);
-    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    m_doc.SetModifiedFlag(true);
-    m_doc.LastTarget = dialog.Target;
+    const bool made = m_doc.Change("Insert Sub Item", {HINT_REBUILD}, [&] {
+        CMenuItem* item = menu.AppendSubItem(menu.CurrentItem);
+        if (!item) return false;
+        Apply(dialog, *item);
+        m_doc.SetCurrentItem(item);
+        return true;
+    });
+    if (made) m_doc.LastTarget = dialog.Target;
 }
 
 void CItemCommands::OnEditDeleteItem() {
@@ -148,12 +135,12 @@ void CItemCommands::OnEditDeleteItem() {
         m_doc.UI().MessageBox("Do you want to delete this item and its submenu?", "Orvanta Quorvane", MB_YESNO) !=
             IDYES)
         return;
-    m_doc.SaveUndo("Delete Item");
-    m_doc.SetCurrentItem(menu.Unlink(item));
-    // The tree drops the node while the item still exists.
-    m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
-    delete item;
-    m_doc.SetModifiedFlag(true);
+    // The tree drops the node while the item still exists: it goes once the views know.
+    std::unique_ptr<CMenuItem> removed;
+    m_doc.Change("Delete Item", {{HINT_ITEM_REMOVED, item}}, [&] {
+        m_doc.SetCurrentItem(menu.Unlink(item));
+        removed.reset(item);
+    });
 }
 
 void CItemCommands::OnEditItemProperties() {
@@ -167,25 +154,15 @@ void CItemCommands::OnEditItemProperties() {
     d.IsHtml = item->IsHtml != 0;
     d.Html = item->Html;
     if (!RunItemDialog(d)) return;
-    m_doc.SaveUndo("Item Properties");
-    Apply(d, *item);
-    m_doc.UpdateAllViews(nullptr, HINT_ITEM_CHANGED, item);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("Item Properties", {{HINT_ITEM_CHANGED, item}}, [&] { Apply(d, *item); });
     m_doc.LastTarget = d.Target;
 }
 
 bool CItemCommands::MoveDraggedItem(CMenuItem* item, CMenuItem* before) {
-    // The move is checked as it is made.
-    m_doc.SaveUndoTentatively("Move Item");
-    if (!m_doc.CurrentMenu.MoveItem(item, before)) {
-        m_doc.TakeBackUndo();
-        return false;
-    }
+    // The move is checked as it is made; a refused one changes nothing.
     // A tree drops the nodes of the moved subtree and makes new ones where it now stands.
-    m_doc.UpdateAllViews(nullptr, HINT_ITEM_REMOVED, item);
-    m_doc.UpdateAllViews(nullptr, HINT_ITEMS_ADDED);
-    m_doc.SetModifiedFlag(true);
-    return true;
+    return m_doc.Change("Move Item", {{HINT_ITEM_REMOVED, item}, {HINT_ITEMS_ADDED}},
+                        [&] { return m_doc.CurrentMenu.MoveItem(item, before) != nullptr; });
 }
 
 int CItemCommands::ReplaceAll(std::string& text, const std::string& find, const std::string& replacement) {
@@ -220,40 +197,38 @@ struct FindReplaceRun {
 void CItemCommands::OnEditFindReplace() {
     CFindAndReplaceDialog dialog;
     if (!m_doc.UI().DoModal(dialog)) return;
-    m_doc.SaveUndo("Find && Replace");
-    FindReplaceRun run{dialog};
-    run.Visit(m_doc.CurrentMenu.FirstItem);
-    m_doc.UI().MessageBox(std::to_string(run.total) + " replacements made.", "Find & Replace", MB_OK);
-    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("Find && Replace", {HINT_REBUILD}, [&] {
+        FindReplaceRun run{dialog};
+        run.Visit(m_doc.CurrentMenu.FirstItem);
+        m_doc.UI().MessageBox(std::to_string(run.total) + " replacements made.", "Find & Replace", MB_OK);
+    });
 }
 
 void CItemCommands::OnEditItemWidth() {
-    if (!CanSetItemWidth()) return;
     CMenuDef& menu = m_doc.CurrentMenu;
+    if (!CanSetItemWidth(menu)) return;
     CMenuItem* item = menu.CurrentItem;
     CValueDialog dialog;
     dialog.CaptionText = Quoted(item->Text) + " Width";
     dialog.Value = item->Width;
     if (!m_doc.UI().DoModal(dialog)) return;
-    m_doc.SaveUndo("Top Item Width");
     const int32_t value = dialog.Value;
-    if (menu.MenuType == MENU_STANDARD) {
-        item->Width = value;
-    } else if (menu.MenuType == MENU_FIXED) {
-        if (menu.MenuWidth <= 0 || menu.MenuWidth >= value) {
+    m_doc.Change("Top Item Width", {HINT_REBUILD}, [&] {
+        if (menu.MenuType == MENU_STANDARD) {
             item->Width = value;
-        } else if (m_doc.UI().MessageBox(
-                       "Item width is greater than top bar width. Increase top bar width automatically?", kAppTitle,
-                       MB_ICONQUESTION | MB_YESNO) == IDYES) {
-            // The bar grows by the item's width; kept within the field's range.
-            const int64_t grown = static_cast<int64_t>(menu.MenuWidth) + value;
-            menu.MenuWidth = grown > INT32_MAX ? INT32_MAX : static_cast<int32_t>(grown);
-            item->Width = value;
+        } else if (menu.MenuType == MENU_FIXED) {
+            if (menu.MenuWidth <= 0 || menu.MenuWidth >= value) {
+                item->Width = value;
+            } else if (m_doc.UI().MessageBox(
+                           "Item width is greater than top bar width. Increase top bar width automatically?",
+                           kAppTitle, MB_ICONQUESTION | MB_YESNO) == IDYES) {
+                // The bar grows by the item's width; kept within the field's range.
+                const int64_t grown = static_cast<int64_t>(menu.MenuWidth) + value;
+                menu.MenuWidth = grown > INT32_MAX ? INT32_MAX : static_cast<int32_t>(grown);
+                item->Width = value;
+            }
         }
-    }
-    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    m_doc.SetModifiedFlag(true);
+    });
 }
 
 void CItemCommands::OnEditItemIcon() {
@@ -263,13 +238,12 @@ void CItemCommands::OnEditItemIcon() {
     if (item->IconChar != 0) dialog.InitialFont = item->IconFont;
     dialog.InitialCode = item->IconChar;
     if (!m_doc.UI().DoModal(dialog)) return;
-    m_doc.SaveUndo("Item Icon");
-    item->IconFont = dialog.FontName();
-    // Code 256, the blank last cell, keeps no symbol like "Без значков".
-    item->IconChar = static_cast<unsigned char>(dialog.Code() & 0xFF);
-    if (item->IconChar != 0) SwitchIconsOn(*item);
-    m_doc.UpdateAllViews(nullptr, HINT_ITEM_CHANGED, item);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("Item Icon", {{HINT_ITEM_CHANGED, item}}, [&] {
+        item->IconFont = dialog.FontName();
+        // Code 256, the blank last cell, keeps no symbol like "Без значков".
+        item->IconChar = static_cast<unsigned char>(dialog.Code() & 0xFF);
+        if (item->IconChar != 0) SwitchIconsOn(*item);
+    });
 }
 
 void CItemCommands::OnEditIconImage() {
@@ -278,11 +252,10 @@ void CItemCommands::OnEditIconImage() {
     CIconImageDialog dialog;
     dialog.Location = item->IconImage;
     if (!m_doc.UI().DoModal(dialog)) return;
-    m_doc.SaveUndo("Icon Image");
-    item->IconImage = dialog.Location;
-    if (!item->IconImage.empty()) SwitchIconsOn(*item);
-    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("Icon Image", {HINT_REBUILD}, [&] {
+        item->IconImage = dialog.Location;
+        if (!item->IconImage.empty()) SwitchIconsOn(*item);
+    });
 }
 
 void CItemCommands::OnEditItemColor() {
@@ -290,10 +263,7 @@ void CItemCommands::OnEditItemColor() {
     if (!item) return;
     COLORREF color = item->TextColor;
     if (!CColorPickerDialog::PickColor(m_doc.UI(), color, "Select Text Color", true)) return;
-    m_doc.SaveUndo("Item Color");
-    item->TextColor = color;
-    m_doc.UpdateAllViews(nullptr, HINT_LOOK);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("Item Color", {HINT_LOOK}, [&] { item->TextColor = color; });
 }
 
 void CItemCommands::OnEditOnClick() {
@@ -303,36 +273,28 @@ void CItemCommands::OnEditOnClick() {
     dialog.CaptionText = "OnClick for " + Quoted(item->Text);
     dialog.Value = item->OnClick;
     if (!m_doc.UI().DoModal(dialog)) return;
-    m_doc.SaveUndo("JavaScript");
-    item->OnClick = dialog.Value;
-    m_doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change("JavaScript", {HINT_REBUILD}, [&] { item->OnClick = dialog.Value; });
 }
 
 // ---- the tree view's label editing ----
 
 void CItemCommands::RenameItem(CMenuItem* item, const std::string& text, IDocumentView* sender) {
     if (!item) return;
-    m_doc.SaveUndo("Edit Item");
-    m_doc.SetModifiedFlag(true);
     m_doc.SetCurrentItem(item);
-    item->Text = text;
-    m_doc.UpdateAllViews(sender, HINT_LOOK);
+    m_doc.Change("Edit Item", {{HINT_ITEM_CHANGED, item}}, [&] { item->Text = text; }, sender);
 }
 
 CMenuItem* CItemCommands::CreateItemFromPlaceholder(CMenuItem* parent, const std::string& text,
                                                     IDocumentView* sender) {
-    m_doc.SaveUndoTentatively("Edit Item");
     CMenuDef& menu = m_doc.CurrentMenu;
-    CMenuItem* item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(nullptr);
+    CMenuItem* item = nullptr;
     // Without a new item the typed text belongs to nothing; the current item keeps its own.
-    if (!item) {
-        m_doc.TakeBackUndo();
-        return nullptr;
-    }
-    m_doc.SetCurrentItem(item);
-    m_doc.SetModifiedFlag(true);
-    item->Text = text;
-    m_doc.UpdateAllViews(sender, HINT_LOOK);
+    m_doc.Change("Edit Item", {HINT_ITEMS_ADDED}, [&] {
+        item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(nullptr);
+        if (!item) return false;
+        m_doc.SetCurrentItem(item);
+        item->Text = text;
+        return true;
+    }, sender);
     return item;
 }

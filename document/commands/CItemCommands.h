@@ -10,8 +10,8 @@ class CItemPropertiesDialog;
 
 // The commands that change the item tree or one item, and what the item tree view asks
 // of the document (insert over a placeholder, move by dragging, rename in place). Each
-// follows the change protocol: dialog first (Cancel changes nothing), then the undo
-// snapshot, the change, the view update and the modified flag.
+// runs its dialog first (Cancel changes nothing), then makes its change through
+// CQVDoc::Change, which takes the undo step, updates the views and sets the modified flag.
 class CItemCommands {
 public:
     explicit CItemCommands(CQVDoc& doc);
@@ -29,15 +29,6 @@ public:
     void OnEditItemColor();
     void OnEditOnClick();
 
-    void OnUpdateEditInsertItem(CCommandState& state) const;
-    void OnUpdateEditInsertSubItem(CCommandState& state) const;
-    void OnUpdateEditDeleteItem(CCommandState& state) const;
-    void OnUpdateEditItemProperties(CCommandState& state) const;
-    void OnUpdateEditItemWidth(CCommandState& state) const;
-    void OnUpdateEditItemIcon(CCommandState& state) const;
-    void OnUpdateEditIconImage(CCommandState& state) const;
-    void OnUpdateEditOnClick(CCommandState& state) const;
-
     // ---- for the item tree view ----
     // The "Insert Item" flow behind the given item (a new last top item for null);
     // returns the new item, or null when the dialog was cancelled.
@@ -45,7 +36,7 @@ public:
     // Moves item with its sub items before the other item; false when the move is
     // refused, which keeps the undo step there was.
     bool MoveDraggedItem(CMenuItem* item, CMenuItem* before);
-    // The label of an item's node was edited: "Edit Item", the new text, hint 1 to
+    // The label of an item's node was edited: "Edit Item", the new text, hint 3 to
     // the other views.
     void RenameItem(CMenuItem* item, const std::string& text, IDocumentView* sender);
     // A "<new>" placeholder was typed over: a new last sub item of parent, or a new
@@ -58,8 +49,6 @@ public:
     static int ReplaceAll(std::string& text, const std::string& find, const std::string& replacement);
 
 private:
-    bool CanInsertSubItem() const;
-    bool CanSetItemWidth() const;
     bool IsRelative() const;
     bool RunItemDialog(CItemPropertiesDialog& dialog);
     // Writes the dialog's six values into the item.

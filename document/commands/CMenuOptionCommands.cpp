@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "document/CQVDoc.h"
 #include "document/dialogs/CArrowsDialog.h"
@@ -66,173 +69,164 @@ const char* const kDecorationOffBaseHref =
 const char* const kBaseHrefOffDecoration =
     "BASE HREF can not be used with image decoration. Image decoration will be switched off.";
 
-// Fills a dialog from the menu (toDialog) or writes it back, one line per field.
-template <class T>
-void Copy(bool toDialog, T& dialogValue, T& menuValue) {
-    if (toDialog)
-        dialogValue = menuValue;
-    else
-        menuValue = dialogValue;
+// A dialog value and the menu field it shows, of one type.
+template <class Dialog, class T>
+using FieldPair = std::pair<T Dialog::*, T CMenuDef::*>;
+// The fields a dialog shows, each beside its member: one list fills the dialog and
+// writes it back.
+template <class Dialog>
+using FieldPairs = std::vector<std::variant<FieldPair<Dialog, int32_t>, FieldPair<Dialog, uint32_t>,
+                                            FieldPair<Dialog, double>>>;
+
+template <class Dialog>
+void Exchange(const FieldPairs<Dialog>& pairs, Dialog& d, CMenuDef& m, bool toDialog) {
+    for (const auto& pair : pairs)
+        std::visit(
+            [&](const auto& p) {
+                if (toDialog)
+                    d.*p.first = m.*p.second;
+                else
+                    m.*p.second = d.*p.first;
+            },
+            pair);
 }
 
-void ExchangeFixedOptions(CFixedOptionsDialog& d, CMenuDef& m, bool toDialog) {
-    Copy(toDialog, d.m_nPositionX, m.PositionX);
-    Copy(toDialog, d.m_nPositionY, m.PositionY);
-    Copy(toDialog, d.m_nTopItemHeight, m.TopItemHeight);
-    Copy(toDialog, d.m_nMenuWidth, m.MenuWidth);
-    Copy(toDialog, d.m_nSubmenuWidth, m.SubmenuWidth);
-    Copy(toDialog, d.m_nSubmenuItemHeight, m.SubmenuItemHeight);
-    Copy(toDialog, d.m_bAutoHide, m.AutoHide);
-    Copy(toDialog, d.m_dAutoHideDelay, m.AutoHideDelay);
-    Copy(toDialog, d.m_nSubmenuOffsetX, m.SubmenuOffsetX);
-    Copy(toDialog, d.m_nSubmenuOffsetY, m.SubmenuOffsetY);
-    Copy(toDialog, d.m_nSubmenuShift, m.SubmenuShift);
-}
+using D = CMenuDef;
+const FieldPairs<CFixedOptionsDialog> kFixedOptionFields = {
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nPositionX, &D::PositionX},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nPositionY, &D::PositionY},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nTopItemHeight, &D::TopItemHeight},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nMenuWidth, &D::MenuWidth},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nSubmenuWidth, &D::SubmenuWidth},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nSubmenuItemHeight, &D::SubmenuItemHeight},
+    FieldPair<CFixedOptionsDialog, uint32_t>{&CFixedOptionsDialog::m_bAutoHide, &D::AutoHide},
+    FieldPair<CFixedOptionsDialog, double>{&CFixedOptionsDialog::m_dAutoHideDelay, &D::AutoHideDelay},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nSubmenuOffsetX, &D::SubmenuOffsetX},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nSubmenuOffsetY, &D::SubmenuOffsetY},
+    FieldPair<CFixedOptionsDialog, int32_t>{&CFixedOptionsDialog::m_nSubmenuShift, &D::SubmenuShift},
+};
 
-void ExchangeStandardOptions(CStandardOptionsDialog& d, CMenuDef& m, bool toDialog) {
-    Copy(toDialog, d.m_nSubmenuOffsetY, m.SubmenuOffsetY);
-    Copy(toDialog, d.m_nTopItemWidth, m.TopItemWidth);
-    Copy(toDialog, d.m_nSubmenuWidth, m.SubmenuWidth);
-    Copy(toDialog, d.m_nSubmenuItemHeight, m.SubmenuItemHeight);
-    Copy(toDialog, d.m_nTopItemHeight, m.TopItemHeight);
-    Copy(toDialog, d.m_nSubmenuShift, m.SubmenuShift);
-}
+const FieldPairs<CStandardOptionsDialog> kStandardOptionFields = {
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nSubmenuOffsetY, &D::SubmenuOffsetY},
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nTopItemWidth, &D::TopItemWidth},
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nSubmenuWidth, &D::SubmenuWidth},
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nSubmenuItemHeight, &D::SubmenuItemHeight},
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nTopItemHeight, &D::TopItemHeight},
+    FieldPair<CStandardOptionsDialog, int32_t>{&CStandardOptionsDialog::m_nSubmenuShift, &D::SubmenuShift},
+};
 
-void ExchangeMenuColors(CMenuColorsDialog& d, CMenuDef& m, bool toDialog) {
-    Copy(toDialog, d.m_clrMenuColor, m.MenuColor);
-    Copy(toDialog, d.m_clrBorderColor, m.BorderColor);
-    Copy(toDialog, d.m_clrFontColor, m.FontColor);
-    Copy(toDialog, d.m_clrFontHighlight, m.FontHighlight);
-    Copy(toDialog, d.m_clrSpaceColor, m.SpaceColor);
-    Copy(toDialog, d.m_bEditColors, m.OptionEditColors);
-    Copy(toDialog, d.m_clrSubmenuColor, m.SubmenuColor);
-    Copy(toDialog, d.m_clrSubmenuBorderColor, m.SubmenuBorderColor);
-    Copy(toDialog, d.m_bEditFont, m.OptionEditFont);
-    Copy(toDialog, d.m_clrSubmenuFontColor, m.SubmenuFontColor);
-    Copy(toDialog, d.m_clrSubmenuFontHighlight, m.SubmenuFontHighlight);
-    Copy(toDialog, d.m_clrSubmenuHighlight, m.SubmenuHighlight);
-    Copy(toDialog, d.m_clrItemBorderColor, m.ItemBorderColor);
-}
+using C = FieldPair<CMenuColorsDialog, uint32_t>;
+const FieldPairs<CMenuColorsDialog> kMenuColorFields = {
+    C{&CMenuColorsDialog::m_clrMenuColor, &D::MenuColor},
+    C{&CMenuColorsDialog::m_clrBorderColor, &D::BorderColor},
+    C{&CMenuColorsDialog::m_clrFontColor, &D::FontColor},
+    C{&CMenuColorsDialog::m_clrFontHighlight, &D::FontHighlight},
+    C{&CMenuColorsDialog::m_clrSpaceColor, &D::SpaceColor},
+    C{&CMenuColorsDialog::m_bEditColors, &D::OptionEditColors},
+    C{&CMenuColorsDialog::m_clrSubmenuColor, &D::SubmenuColor},
+    C{&CMenuColorsDialog::m_clrSubmenuBorderColor, &D::SubmenuBorderColor},
+    C{&CMenuColorsDialog::m_bEditFont, &D::OptionEditFont},
+    C{&CMenuColorsDialog::m_clrSubmenuFontColor, &D::SubmenuFontColor},
+    C{&CMenuColorsDialog::m_clrSubmenuFontHighlight, &D::SubmenuFontHighlight},
+    C{&CMenuColorsDialog::m_clrSubmenuHighlight, &D::SubmenuHighlight},
+    C{&CMenuColorsDialog::m_clrItemBorderColor, &D::ItemBorderColor},
+};
 
 }  // namespace
 
 CMenuOptionCommands::CMenuOptionCommands(CQVDoc& doc) : m_doc(doc) {}
 
-void CMenuOptionCommands::Add(CCommandTable& table, unsigned id, Rule enabled, Handler handler, Updater extra) {
-    table.Add(
-        id,
-        [this, enabled, handler = std::move(handler)](const CCommandArgs&) {
-            if (enabled(m_doc.CurrentMenu)) handler();
-        },
-        [this, enabled, extra = std::move(extra)](CCommandState& state) {
-            state.enabled = enabled(m_doc.CurrentMenu);
-            if (extra) extra(state);
-        });
-}
-
 void CMenuOptionCommands::Register(CCommandTable& table) {
     for (const TypeCommand& c : kTypeCommands)
-        Add(table, c.id, Always, [this, &c] { OnType(c); },
+        table.Add(c.id, Always, [this, &c](const CCommandArgs&) { OnType(c); },
             [this, &c](CCommandState& s) { s.checked = m_doc.CurrentMenu.MenuType == c.type; });
-    Add(table, ID_MENU_STYLE_HORIZONTAL, Always, [this] { OnHorizontal(); },
+    table.Add(ID_MENU_STYLE_HORIZONTAL, Always, [this](const CCommandArgs&) { OnHorizontal(); },
         [this](CCommandState& s) { s.checked = m_doc.CurrentMenu.MenuStyle == STYLE_HORIZONTAL; });
-    Add(table, ID_MENU_STYLE_VERTICAL, Always, [this] { OnVertical(); },
+    table.Add(ID_MENU_STYLE_VERTICAL, Always, [this](const CCommandArgs&) { OnVertical(); },
         [this](CCommandState& s) { s.checked = m_doc.CurrentMenu.MenuStyle == STYLE_VERTICAL; });
 
-    Add(table, ID_MENU_OPTIONS, NotRelative, [this] { OnMenuOptions(); });
-    Add(table, ID_MENU_IMAGE_DECORATION, NotRelative, [this] { OnImageDecoration(); });
-    Add(table, ID_MENU_LANGUAGE, Always, [this] { OnLanguage(); });
-    Add(table, ID_MENU_PREFIXES, Always, [this] { OnPrefixes(); });
-    Add(table, ID_MENU_COLORS, Always, [this] { OnMenuColors(); });
-    Add(table, ID_MENU_ICONS, NotRelative, [this] { OnIcons(); });
-    Add(table, ID_MENU_ID, Always, [this] { OnMenuId(); });
-    Add(table, ID_MENU_ARROWS, Always, [this] { OnArrows(); });
-    Add(table, ID_MENU_EXTRA_HTML, Always, [this] { OnExtraHtml(); });
-    Add(table, ID_MENU_JAVASCRIPT, Always, [this] { OnJavaScript(); });
-    Add(table, ID_MENU_BASE_URL, Always, [this] { OnBaseUrl(); });
-    Add(table, ID_EDIT_SUBMENU_OPTIONS, CurrentHasSubmenu, [this] { OnSubmenuOptions(); });
-    Add(table, ID_MENU_TOP_BAR_WIDTH, NotRelative, [this] { OnTopBarWidth(); });
-    for (const ValueCommand& c : kValueCommands) Add(table, c.id, c.enabled, [this, &c] { OnValue(c); });
-    for (const PaddingCommand& c : kPaddingCommands) Add(table, c.id, Always, [this, &c] { OnPadding(c); });
+    table.Add(ID_MENU_OPTIONS, NotRelative, [this](const CCommandArgs&) { OnMenuOptions(); });
+    table.Add(ID_MENU_IMAGE_DECORATION, NotRelative, [this](const CCommandArgs&) { OnImageDecoration(); });
+    table.Add(ID_MENU_LANGUAGE, Always, [this](const CCommandArgs&) { OnLanguage(); });
+    table.Add(ID_MENU_PREFIXES, Always, [this](const CCommandArgs&) { OnPrefixes(); });
+    table.Add(ID_MENU_COLORS, Always, [this](const CCommandArgs&) { OnMenuColors(); });
+    table.Add(ID_MENU_ICONS, NotRelative, [this](const CCommandArgs&) { OnIcons(); });
+    table.Add(ID_MENU_ID, Always, [this](const CCommandArgs&) { OnMenuId(); });
+    table.Add(ID_MENU_ARROWS, Always, [this](const CCommandArgs&) { OnArrows(); });
+    table.Add(ID_MENU_EXTRA_HTML, Always, [this](const CCommandArgs&) { OnExtraHtml(); });
+    table.Add(ID_MENU_JAVASCRIPT, Always, [this](const CCommandArgs&) { OnJavaScript(); });
+    table.Add(ID_MENU_BASE_URL, Always, [this](const CCommandArgs&) { OnBaseUrl(); });
+    table.Add(ID_EDIT_SUBMENU_OPTIONS, CurrentHasSubmenu, [this](const CCommandArgs&) { OnSubmenuOptions(); });
+    table.Add(ID_MENU_TOP_BAR_WIDTH, NotRelative, [this](const CCommandArgs&) { OnTopBarWidth(); });
+    for (const ValueCommand& c : kValueCommands) table.Add(c.id, c.enabled, [this, &c](const CCommandArgs&) { OnValue(c); });
+    for (const PaddingCommand& c : kPaddingCommands) table.Add(c.id, Always, [this, &c](const CCommandArgs&) { OnPadding(c); });
 
-    Add(table, ID_VIEW_REFRESH, Always, [this] { OnRefresh(); });
-    Add(table, ID_VIEW_RULERS, Always, [this] { OnRulers(); },
+    table.Add(ID_VIEW_REFRESH, Always, [this](const CCommandArgs&) { OnRefresh(); });
+    table.Add(ID_VIEW_RULERS, Always, [this](const CCommandArgs&) { OnRulers(); },
         [this](CCommandState& s) { s.checked = m_doc.ShowRulers != 0; });
 }
 
-bool CMenuOptionCommands::Confirm(CDialogModel& dialog, const char* label) {
-    if (!m_doc.UI().DoModal(dialog)) return false;
-    m_doc.SaveUndo(label);
-    return true;
+void CMenuOptionCommands::Change(const char* label, const std::function<void()>& change) {
+    m_doc.Change(label, {HINT_LOOK}, change);
 }
 
-void CMenuOptionCommands::Changed(int hint) {
-    m_doc.UpdateAllViews(nullptr, hint);
-    m_doc.SetModifiedFlag(true);
-}
-
-void CMenuOptionCommands::ChangedItem() {
+void CMenuOptionCommands::ChangeItem(const char* label, const std::function<void()>& change) {
+    // Hint 3 with the current item; with none, only the look changed.
     CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
-    m_doc.UpdateAllViews(nullptr, item ? HINT_ITEM_CHANGED : HINT_LOOK, item);
-    m_doc.SetModifiedFlag(true);
+    m_doc.Change(label, {item ? CViewHint(HINT_ITEM_CHANGED, item) : CViewHint(HINT_LOOK)}, change);
 }
 
 void CMenuOptionCommands::OnType(const TypeCommand& c) {
-    m_doc.SaveUndo(c.label);
-    m_doc.CurrentMenu.MenuType = c.type;
+    const auto change = [&] { m_doc.CurrentMenu.MenuType = c.type; };
     if (c.itemHint)
-        ChangedItem();
+        ChangeItem(c.label, change);
     else
-        Changed(HINT_LOOK);
+        Change(c.label, change);
 }
 
 void CMenuOptionCommands::OnHorizontal() {
     CMenuDef& m = m_doc.CurrentMenu;
-    m_doc.SaveUndo("Horizontal");
-    // Widened first: a width the options dialog accepts can overflow 32 bits when multiplied.
-    int64_t width = m.MenuWidth;
-    const int count = CMenuDef::CountItems(m.FirstItem);
-    if (m.MenuStyle == STYLE_VERTICAL && count > 0) {
-        const int64_t column = ColumnWidth(m);
-        width = width == column ? 0 : width * count;
-        width = std::min<int64_t>(width, kMaxHorizontalWidth);
-        // Items narrower than an automatic one stretch the bar past the places of their submenus.
-        if (width / count < column) width = 0;
-    }
-    m.MenuWidth = static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, kMaxHorizontalWidth));
-    m.MenuStyle = STYLE_HORIZONTAL;
-    Changed(HINT_LOOK);
+    Change("Horizontal", [&] {
+        // Widened first: a width the options dialog accepts can overflow 32 bits when multiplied.
+        int64_t width = m.MenuWidth;
+        const int count = CMenuDef::CountItems(m.FirstItem);
+        if (m.MenuStyle == STYLE_VERTICAL && count > 0) {
+            const int64_t column = ColumnWidth(m);
+            width = width == column ? 0 : width * count;
+            width = std::min<int64_t>(width, kMaxHorizontalWidth);
+            // Items narrower than an automatic one stretch the bar past the places of their submenus.
+            if (width / count < column) width = 0;
+        }
+        m.MenuWidth = static_cast<int32_t>(std::clamp<int64_t>(width, INT32_MIN, kMaxHorizontalWidth));
+        m.MenuStyle = STYLE_HORIZONTAL;
+    });
 }
 
 void CMenuOptionCommands::OnVertical() {
     CMenuDef& m = m_doc.CurrentMenu;
-    m_doc.SaveUndo("Vertical");
-    int64_t width = m.MenuWidth;
-    const int count = CMenuDef::CountItems(m.FirstItem);
-    if (m.MenuStyle == STYLE_HORIZONTAL && count > 0 && width > 0) width /= count;
-    // The automatic width 0, and any narrower column, would put the submenus over the bar.
-    m.MenuWidth = static_cast<int32_t>(std::max(width, ColumnWidth(m)));
-    m.MenuStyle = STYLE_VERTICAL;
-    Changed(HINT_LOOK);
+    Change("Vertical", [&] {
+        int64_t width = m.MenuWidth;
+        const int count = CMenuDef::CountItems(m.FirstItem);
+        if (m.MenuStyle == STYLE_HORIZONTAL && count > 0 && width > 0) width /= count;
+        // The automatic width 0, and any narrower column, would put the submenus over the bar.
+        m.MenuWidth = static_cast<int32_t>(std::max(width, ColumnWidth(m)));
+        m.MenuStyle = STYLE_VERTICAL;
+    });
 }
 
 void CMenuOptionCommands::OnMenuOptions() {
     CMenuDef& m = m_doc.CurrentMenu;
     if (m.MenuType == MENU_FIXED) {
         CFixedOptionsDialog d;
-        ExchangeFixedOptions(d, m, true);
-        if (!Confirm(d, "Fixed Menu Options")) return;
-        ExchangeFixedOptions(d, m, false);
+        Exchange(kFixedOptionFields, d, m, true);
+        if (!m_doc.UI().DoModal(d)) return;
+        Change("Fixed Menu Options", [&] { Exchange(kFixedOptionFields, d, m, false); });
     } else if (m.MenuType == MENU_STANDARD) {
         CStandardOptionsDialog d;
-        ExchangeStandardOptions(d, m, true);
-        if (!Confirm(d, "Menu Options")) return;
-        ExchangeStandardOptions(d, m, false);
-    } else {
-        return;
+        Exchange(kStandardOptionFields, d, m, true);
+        if (!m_doc.UI().DoModal(d)) return;
+        Change("Menu Options", [&] { Exchange(kStandardOptionFields, d, m, false); });
     }
-    m_doc.SetModifiedFlag(true);
-    m_doc.UpdateAllViews(nullptr, HINT_LOOK);
 }
 
 void CMenuOptionCommands::OnImageDecoration() {
@@ -243,35 +237,31 @@ void CMenuOptionCommands::OnImageDecoration() {
     d.m_nSubmenuImage = m.SubmenuImage;
     d.m_bUnicodeArrows = m.ArrowStyle >> 16;
     d.m_strStylesDir = m_doc.Environment().stylesDir;
-    if (!Confirm(d, "Image Decoration")) return;
+    if (!m_doc.UI().DoModal(d)) return;
 
     IUserInterface& ui = m_doc.UI();
-    if (d.m_nTopImage > 0) {
-        // The pictures are drawn for a top bar without borders and with a small padding.
-        m.CellBorderSize = 0;
-        m.BorderSize = 0;
-        if (m.TopPadding > 6) m.TopPadding = 4;
-        if (m.TopPadding < 2) m.TopPadding = 2;
-        if (!m.BaseHref.empty()) {
+    // A picture that cannot be tinted stops the command after the choice is stored.
+    Change("Image Decoration", [&] {
+        if (d.m_nTopImage > 0) {
+            // The pictures are drawn for a top bar without borders and with a small padding.
+            m.CellBorderSize = 0;
+            m.BorderSize = 0;
+            if (m.TopPadding > 6) m.TopPadding = 4;
+            if (m.TopPadding < 2) m.TopPadding = 2;
+            if (!m.BaseHref.empty()) {
+                ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
+                m.BaseHref.clear();
+            }
+        }
+        if (d.m_nSubmenuImage > 0 && !m.BaseHref.empty()) {
             ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
             m.BaseHref.clear();
         }
-    }
-    if (d.m_nSubmenuImage > 0 && !m.BaseHref.empty()) {
-        ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
-        m.BaseHref.clear();
-    }
-    m.TopImage = d.m_nTopImage;
-    m.ArrowStyle = (static_cast<uint32_t>(d.m_nArrowMode) & 0xFFFFu) | (d.m_bUnicodeArrows ? 1u << 16 : 0u);
-    m.SubmenuImage = d.m_nSubmenuImage;
-    try {
+        m.TopImage = d.m_nTopImage;
+        m.ArrowStyle = (static_cast<uint32_t>(d.m_nArrowMode) & 0xFFFFu) | (d.m_bUnicodeArrows ? 1u << 16 : 0u);
+        m.SubmenuImage = d.m_nSubmenuImage;
         m_doc.PrepareDecorationPreview();
-    } catch (...) {
-        // The command stops here, but what it stored must not be lost on closing.
-        m_doc.SetModifiedFlag(true);
-        throw;
-    }
-    Changed(HINT_LOOK);
+    });
 }
 
 void CMenuOptionCommands::OnLanguage() {
@@ -279,10 +269,11 @@ void CMenuOptionCommands::OnLanguage() {
     CLanguageDialog d;
     d.m_nCharset = m.Charset;
     d.m_nDocType = m.DocType;
-    if (!Confirm(d, "Language")) return;
-    m.Charset = d.m_nCharset;
-    m.DocType = d.m_nDocType;
-    Changed(HINT_LOOK);
+    if (!m_doc.UI().DoModal(d)) return;
+    Change("Language", [&] {
+        m.Charset = d.m_nCharset;
+        m.DocType = d.m_nDocType;
+    });
 }
 
 void CMenuOptionCommands::OnPrefixes() {
@@ -291,21 +282,21 @@ void CMenuOptionCommands::OnPrefixes() {
     d.UrlPrefix = m.UrlPrefix;
     d.ImagePrefix = m.ImagePrefix;
     d.ExportForWeb = m.ExportForWeb ? 1 : 0;
-    if (!Confirm(d, "Export Options")) return;
-    m.UrlPrefix = d.UrlPrefix;
-    m.ImagePrefix = d.ImagePrefix;
-    m.ExportForWeb = d.ExportForWeb ? 1 : 0;
-    Changed(HINT_LOOK);
+    if (!m_doc.UI().DoModal(d)) return;
+    Change("Export Options", [&] {
+        m.UrlPrefix = d.UrlPrefix;
+        m.ImagePrefix = d.ImagePrefix;
+        m.ExportForWeb = d.ExportForWeb ? 1 : 0;
+    });
 }
 
 void CMenuOptionCommands::OnMenuColors() {
     CMenuDef& m = m_doc.CurrentMenu;
     CMenuColorsDialog d;
-    ExchangeMenuColors(d, m, true);
-    if (!Confirm(d, "Menu Colors")) return;
+    Exchange(kMenuColorFields, d, m, true);
+    if (!m_doc.UI().DoModal(d)) return;
     // Every field takes exactly the dialog's value: no twin follows here.
-    ExchangeMenuColors(d, m, false);
-    Changed(HINT_LOOK);
+    Change("Menu Colors", [&] { Exchange(kMenuColorFields, d, m, false); });
 }
 
 void CMenuOptionCommands::OnIcons() {
@@ -315,12 +306,13 @@ void CMenuOptionCommands::OnIcons() {
     d.m_nIconMode = static_cast<int32_t>(m.IconMode);
     d.m_clrBackColor = m.IconBackColor;
     d.m_clrIconColor = m.IconColor;
-    if (!Confirm(d, "Menu Icons")) return;
-    m.IconColumnWidth = d.m_nColumnWidth;
-    m.IconMode = static_cast<uint32_t>(d.m_nIconMode);
-    m.IconBackColor = d.m_clrBackColor;
-    m.IconColor = d.m_clrIconColor;
-    Changed(HINT_LOOK);
+    if (!m_doc.UI().DoModal(d)) return;
+    Change("Menu Icons", [&] {
+        m.IconColumnWidth = d.m_nColumnWidth;
+        m.IconMode = static_cast<uint32_t>(d.m_nIconMode);
+        m.IconBackColor = d.m_clrBackColor;
+        m.IconColor = d.m_clrIconColor;
+    });
 }
 
 void CMenuOptionCommands::OnMenuId() {
@@ -337,40 +329,40 @@ void CMenuOptionCommands::OnArrows() {
     CArrowsDialog d;
     d.BackArrow = m.BackArrow;
     d.ForwardArrow = m.ForwardArrow;
-    if (!Confirm(d, "Custom Arrows")) return;
-    m.BackArrow = d.BackArrow;
-    m.ForwardArrow = d.ForwardArrow;
-    ChangedItem();
+    if (!m_doc.UI().DoModal(d)) return;
+    ChangeItem("Custom Arrows", [&] {
+        m.BackArrow = d.BackArrow;
+        m.ForwardArrow = d.ForwardArrow;
+    });
 }
 
 void CMenuOptionCommands::OnExtraHtml() {
     CExtraHtmlDialog d;
     d.Html = m_doc.CurrentMenu.ExtraHtml;
-    if (!Confirm(d, "Add Extra HTML")) return;
-    m_doc.CurrentMenu.ExtraHtml = d.Html;
-    Changed(HINT_LOOK);
+    if (!m_doc.UI().DoModal(d)) return;
+    Change("Add Extra HTML", [&] { m_doc.CurrentMenu.ExtraHtml = d.Html; });
 }
 
 void CMenuOptionCommands::OnJavaScript() {
     CJavaScriptDialog d;
     d.Script = m_doc.CurrentMenu.JavaScript;
-    if (!Confirm(d, "JavaScript")) return;
-    m_doc.CurrentMenu.JavaScript = d.Script;
-    ChangedItem();
+    if (!m_doc.UI().DoModal(d)) return;
+    ChangeItem("JavaScript", [&] { m_doc.CurrentMenu.JavaScript = d.Script; });
 }
 
 void CMenuOptionCommands::OnBaseUrl() {
     CMenuDef& m = m_doc.CurrentMenu;
     CBaseUrlDialog d;
     d.BaseUrl = m.BaseHref;
-    if (!Confirm(d, "Base URL")) return;
-    m.BaseHref = d.BaseUrl;
-    // Only the top pictures clash with a base address; the submenu set stays.
-    if (!m.BaseHref.empty() && m.MenuType != MENU_RELATIVE && m.TopImage > 0) {
-        m_doc.UI().MessageBox(kBaseHrefOffDecoration, "Quorvane", MB_OK | MB_ICONINFORMATION);
-        m.TopImage = 0;
-    }
-    Changed(HINT_LOOK);
+    if (!m_doc.UI().DoModal(d)) return;
+    Change("Base URL", [&] {
+        m.BaseHref = d.BaseUrl;
+        // Only the top pictures clash with a base address; the submenu set stays.
+        if (!m.BaseHref.empty() && m.MenuType != MENU_RELATIVE && m.TopImage > 0) {
+            m_doc.UI().MessageBox(kBaseHrefOffDecoration, "Quorvane", MB_OK | MB_ICONINFORMATION);
+            m.TopImage = 0;
+        }
+    });
 }
 
 void CMenuOptionCommands::OnSubmenuOptions() {
@@ -382,12 +374,13 @@ void CMenuOptionCommands::OnSubmenuOptions() {
     d.ShiftY = item->SubmenuOffsetY;
     d.SubmenuWidth = item->SubmenuWidth;
     d.NoIcons = (item->SubmenuFlags & 1u) != 0;
-    if (!Confirm(d, "Submenu Options")) return;
-    item->SubmenuOffsetX = d.ShiftX;
-    item->SubmenuOffsetY = d.ShiftY;
-    item->SubmenuWidth = d.SubmenuWidth;
-    item->SubmenuFlags = d.NoIcons ? (item->SubmenuFlags | 1u) : (item->SubmenuFlags & ~1u);
-    ChangedItem();
+    if (!m_doc.UI().DoModal(d)) return;
+    ChangeItem("Submenu Options", [&] {
+        item->SubmenuOffsetX = d.ShiftX;
+        item->SubmenuOffsetY = d.ShiftY;
+        item->SubmenuWidth = d.SubmenuWidth;
+        item->SubmenuFlags = d.NoIcons ? (item->SubmenuFlags | 1u) : (item->SubmenuFlags & ~1u);
+    });
 }
 
 int32_t CMenuOptionCommands::ShownTopBarWidth(const CMenuDef& m) {
@@ -407,18 +400,16 @@ void CMenuOptionCommands::OnTopBarWidth() {
     CValueDialog d;
     d.CaptionText = "Top Bar Width";
     d.Value = ShownTopBarWidth(m);
-    if (!Confirm(d, "Top Bar Width")) return;
-    m.SetMenuWidth(d.Value);
-    ChangedItem();
+    if (!m_doc.UI().DoModal(d)) return;
+    ChangeItem("Top Bar Width", [&] { m.SetMenuWidth(d.Value); });
 }
 
 void CMenuOptionCommands::OnValue(const ValueCommand& c) {
     CValueDialog d;
     d.CaptionText = c.caption;
     d.Value = m_doc.CurrentMenu.*c.field;
-    if (!Confirm(d, c.label)) return;
-    m_doc.CurrentMenu.*c.field = d.Value;
-    ChangedItem();
+    if (!m_doc.UI().DoModal(d)) return;
+    ChangeItem(c.label, [&] { m_doc.CurrentMenu.*c.field = d.Value; });
 }
 
 void CMenuOptionCommands::OnPadding(const PaddingCommand& c) {
@@ -428,9 +419,7 @@ void CMenuOptionCommands::OnPadding(const PaddingCommand& c) {
     if (!m_doc.UI().DoModal(d)) return;
     // A padding outside the list that the user left unselected stays as it was.
     if (d.Index < 0) return;
-    m_doc.SaveUndo(c.label);
-    m_doc.CurrentMenu.*c.field = d.Index;
-    ChangedItem();
+    ChangeItem(c.label, [&] { m_doc.CurrentMenu.*c.field = d.Index; });
 }
 
 void CMenuOptionCommands::OnRefresh() {

@@ -46,17 +46,10 @@ public:
     static int32_t ShownTopBarWidth(const CMenuDef& menu);
 
 private:
-    using Handler = std::function<void()>;
-    using Updater = std::function<void(CCommandState&)>;
-    // Registers a handler that runs only while the command is enabled.
-    void Add(CCommandTable& table, unsigned id, Rule enabled, Handler handler, Updater extra = {});
-
-    // Runs the dialog; on OK takes the undo snapshot and returns true.
-    bool Confirm(CDialogModel& dialog, const char* label);
-    // The view update and the modified flag that close a change.
-    void Changed(int hint);
-    // Hint 3 with the current item; with none, only the look changed.
-    void ChangedItem();
+    // A change of the look (hint 1), and one shown on the current item (hint 3 with it;
+    // hint 1 when there is none).
+    void Change(const char* label, const std::function<void()>& change);
+    void ChangeItem(const char* label, const std::function<void()>& change);
 
     void OnType(const TypeCommand& c);
     void OnHorizontal();

@@ -110,55 +110,38 @@ const AlignCommand kAlignCommands[] = {
 
 CStyleCommands::CStyleCommands(CQVDoc& doc) : m_doc(doc) {}
 
-void CStyleCommands::Add(CCommandTable& table, unsigned id, Rule enabled, Handler handler, Updater extra) {
-    table.Add(
-        id,
-        [this, enabled, handler = std::move(handler)](const CCommandArgs& args) {
-            if (enabled(m_doc.CurrentMenu)) handler(args);
-        },
-        [this, enabled, extra = std::move(extra)](CCommandState& state) {
-            state.enabled = enabled(m_doc.CurrentMenu);
-            if (extra) extra(state);
-        });
-}
-
 void CStyleCommands::Register(CCommandTable& table) {
     for (const ColorCommand& c : kColorCommands)
-        Add(table, c.id, c.enabled, [this, &c](const CCommandArgs&) { OnColor(c); });
+        table.Add(c.id, c.enabled, [this, &c](const CCommandArgs&) { OnColor(c); });
     for (const FontCommand& c : kFontCommands)
-        Add(table, c.id, c.enabled, [this, &c](const CCommandArgs&) { OnFont(c); });
+        table.Add(c.id, c.enabled, [this, &c](const CCommandArgs&) { OnFont(c); });
     for (const SizeCombo& c : kSizeCombos)
-        Add(table, c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnSizeCombo(c, a); },
+        table.Add(c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnSizeCombo(c, a); },
             [this, &c](CCommandState& s) {
                 // Sizes without an entry (11 and more, from the borders dialog) select nothing.
                 const int32_t v = m_doc.CurrentMenu.*c.field;
                 s.index = v >= 0 && v < kSizeEntries ? v : -1;
             });
     for (const StyleCombo& c : kStyleCombos)
-        Add(table, c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnStyleCombo(c, a); },
+        table.Add(c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnStyleCombo(c, a); },
             [this, &c](CCommandState& s) { s.index = IndexOf(kBorderStyles, m_doc.CurrentMenu.*c.field); });
     for (const FlagBox& c : kFlagBoxes)
-        Add(table, c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnFlagBox(c, a); },
+        table.Add(c.id, c.enabled, [this, &c](const CCommandArgs& a) { OnFlagBox(c, a); },
             [this, &c](CCommandState& s) { s.checked = m_doc.CurrentMenu.*c.flag != 0; });
 
-    Add(table, IDC_BAR_SEPARATOR, SeparatorComboEnabled, [this](const CCommandArgs& a) { OnSeparator(a); },
+    table.Add(IDC_BAR_SEPARATOR, SeparatorComboEnabled, [this](const CCommandArgs& a) { OnSeparator(a); },
         [this](CCommandState& s) {
             s.text = m_doc.CurrentMenu.Separator;
             s.index = IndexOf(kSeparators, m_doc.CurrentMenu.Separator);
         });
-    Add(table, ID_SUBMENU_EDIT_FONT, Always, [this](const CCommandArgs&) { OnEditFontItem(); },
+    table.Add(ID_SUBMENU_EDIT_FONT, Always, [this](const CCommandArgs&) { OnEditFontItem(); },
         [this](CCommandState& s) { s.checked = m_doc.CurrentMenu.OptionEditFont != 0; });
-    Add(table, ID_SUBMENU_EDIT_COLORS, Always, [this](const CCommandArgs&) { OnEditColorsItem(); },
+    table.Add(ID_SUBMENU_EDIT_COLORS, Always, [this](const CCommandArgs&) { OnEditColorsItem(); },
         [this](CCommandState& s) { s.checked = m_doc.CurrentMenu.OptionEditColors != 0; });
-    Add(table, ID_MENU_BORDERS, Always, [this](const CCommandArgs&) { OnBorders(); });
+    table.Add(ID_MENU_BORDERS, Always, [this](const CCommandArgs&) { OnBorders(); });
     for (const AlignCommand& c : kAlignCommands)
-        Add(table, c.id, Always, [this, &c](const CCommandArgs&) { OnAlign(c.align, c.label); },
+        table.Add(c.id, Always, [this, &c](const CCommandArgs&) { OnAlign(c.align, c.label); },
             [this, &c](CCommandState& s) { s.checked = m_doc.CurrentMenu.Align == c.align; });
-}
-
-void CStyleCommands::Changed() {
-    m_doc.UpdateAllViews(nullptr, HINT_LOOK);
-    m_doc.SetModifiedFlag(true);
 }
 
 void CStyleCommands::OnColor(const ColorCommand& c) {
@@ -178,50 +161,41 @@ void CStyleCommands::OnColor(const ColorCommand& c) {
         color = dialog.m_clrColor;
     }
 
-    m_doc.SaveUndo(c.label);
-    if (c.effects & EFFECT_EDIT_FONT) m.OptionEditFont = 1;
-    m.*c.field = color;
-    if (c.twin && !(m.*c.twinFlag)) m.*c.twin = color;
-    if (c.effects & EFFECT_EDIT_COLORS) m.OptionEditColors = 1;
-    if ((c.effects & EFFECT_SPACE_AT_LEAST_1) && m.SpaceSize == 0) m.SpaceSize = 1;
-    if ((c.effects & EFFECT_SUBMENU_BORDER_AT_LEAST_1) && m.SubmenuBorderSize == 0) m.SubmenuBorderSize = 1;
-    if (c.effects & EFFECT_DECORATION) {
-        try {
-            m_doc.PrepareDecorationPreview();
-        } catch (...) {
-            // The new colour is stored: the document must not be closed without asking.
-            m_doc.SetModifiedFlag(true);
-            throw;
-        }
-    }
-    Changed();
+    // A picture that cannot be tinted stops the command after the colour is stored.
+    m_doc.Change(c.label, {HINT_LOOK}, [&] {
+        if (c.effects & EFFECT_EDIT_FONT) m.OptionEditFont = 1;
+        m.*c.field = color;
+        if (c.twin && !(m.*c.twinFlag)) m.*c.twin = color;
+        if (c.effects & EFFECT_EDIT_COLORS) m.OptionEditColors = 1;
+        if ((c.effects & EFFECT_SPACE_AT_LEAST_1) && m.SpaceSize == 0) m.SpaceSize = 1;
+        if ((c.effects & EFFECT_SUBMENU_BORDER_AT_LEAST_1) && m.SubmenuBorderSize == 0) m.SubmenuBorderSize = 1;
+        if (c.effects & EFFECT_DECORATION) m_doc.PrepareDecorationPreview();
+    });
 }
 
 void CStyleCommands::OnFont(const FontCommand& c) {
     CMenuDef& m = m_doc.CurrentMenu;
-    // The dialog writes straight into the menu, so the snapshot comes first.
-    m_doc.SaveUndoTentatively(c.label);
-    CFontDialog dialog(m.*c.field);
-    if (!m_doc.UI().DoModal(dialog)) {
-        m_doc.TakeBackUndo();
-        return;
-    }
-    if (c.copyToSubmenu) {
-        if (!m.OptionEditFont) m.SubmenuFont = m.Font;
-    } else {
-        m.OptionEditFont = 1;
-    }
-    Changed();
+    // The dialog writes straight into the menu: a cancelled one leaves it as it was.
+    m_doc.Change(c.label, {HINT_LOOK}, [&] {
+        CFontDialog dialog(m.*c.field);
+        if (!m_doc.UI().DoModal(dialog)) return false;
+        if (c.copyToSubmenu) {
+            if (!m.OptionEditFont) m.SubmenuFont = m.Font;
+        } else {
+            m.OptionEditFont = 1;
+        }
+        return true;
+    });
 }
 
 void CStyleCommands::OnSizeCombo(const SizeCombo& c, const CCommandArgs& args) {
     // A combo without a selection reports -1; that is no size.
     if (!args.index || *args.index < 0 || *args.index >= kSizeEntries) return;
     CMenuDef& m = m_doc.CurrentMenu;
-    m_doc.SaveUndo(c.label);
-    m.*c.field = *args.index;
-    if (c.twin && !m.OptionEditColors) m.*c.twin = *args.index;
-    Changed();
+    m_doc.Change(c.label, {HINT_LOOK}, [&] {
+        m.*c.field = *args.index;
+        if (c.twin && !m.OptionEditColors) m.*c.twin = *args.index;
+    });
 }
 
 void CStyleCommands::OnStyleCombo(const StyleCombo& c, const CCommandArgs& args) {
@@ -239,37 +213,33 @@ void CStyleCommands::OnStyleCombo(const StyleCombo& c, const CCommandArgs& args)
     }
     if (index < 0) return;
     CMenuDef& m = m_doc.CurrentMenu;
-    m_doc.SaveUndo(c.label);
-    m.*c.field = kBorderStyles[index];
-    if (c.twin && !m.OptionEditColors) m.*c.twin = kBorderStyles[index];
-    Changed();
+    m_doc.Change(c.label, {HINT_LOOK}, [&] {
+        m.*c.field = kBorderStyles[index];
+        if (c.twin && !m.OptionEditColors) m.*c.twin = kBorderStyles[index];
+    });
 }
 
 void CStyleCommands::OnFlagBox(const FlagBox& c, const CCommandArgs& args) {
     CMenuDef& m = m_doc.CurrentMenu;
     // A click without a reported state toggles the box.
     const bool checked = args.checked ? *args.checked : !(m.*c.flag);
-    m_doc.SaveUndo(c.label);
-    m.*c.flag = checked ? 1 : 0;
     // The separator's own colour only shows when it differs from the font colour.
-    if (!c.updateOnlyWhenSeparatorDiffers || m.FontColor != m.SeparatorColor)
-        m_doc.UpdateAllViews(nullptr, HINT_LOOK);
-    m_doc.SetModifiedFlag(true);
+    std::vector<CViewHint> hints;
+    if (!c.updateOnlyWhenSeparatorDiffers || m.FontColor != m.SeparatorColor) hints.emplace_back(HINT_LOOK);
+    m_doc.Change(c.label, hints, [&] { m.*c.flag = checked ? 1 : 0; });
 }
 
 void CStyleCommands::OnSeparator(const CCommandArgs& args) {
     if (!args.text) return;
     CMenuDef& m = m_doc.CurrentMenu;
     if (args.event == "edit") {
-        // Typing stores each keystroke; the preview follows when the combo is left.
-        m.Separator = *args.text;
+        // Typing stores each keystroke; the preview and the undo step follow when the
+        // combo is left, and Undo then brings back the separator from before the typing.
+        m_doc.ChangeInPlace([&] { m.Separator = *args.text; });
         return;
     }
-    if (args.event.empty() || args.event == "selchange" || args.event == "killfocus") {
-        m_doc.SaveUndo("Separator Style");
-        m.Separator = *args.text;
-        Changed();
-    }
+    if (args.event.empty() || args.event == "selchange" || args.event == "killfocus")
+        m_doc.Change("Separator Style", {HINT_LOOK}, [&] { m.Separator = *args.text; });
 }
 
 void CStyleCommands::OnEditFontItem() {
@@ -301,17 +271,15 @@ void CStyleCommands::OnBorders() {
     dialog.m_nSecondWidth = cellWidth;
     if (!m_doc.UI().DoModal(dialog)) return;
 
-    m_doc.SaveUndo("Borders");
-    frameColor = dialog.m_clrFirst;
-    frameWidth = dialog.m_nFirstWidth;
-    cellColor = dialog.m_clrSecond;
-    cellWidth = dialog.m_nSecondWidth;
-    if (!m.OptionEditColors) m.SubmenuBorderColor = m.BorderColor;
-    Changed();
+    m_doc.Change("Borders", {HINT_LOOK}, [&] {
+        frameColor = dialog.m_clrFirst;
+        frameWidth = dialog.m_nFirstWidth;
+        cellColor = dialog.m_clrSecond;
+        cellWidth = dialog.m_nSecondWidth;
+        if (!m.OptionEditColors) m.SubmenuBorderColor = m.BorderColor;
+    });
 }
 
 void CStyleCommands::OnAlign(const char* align, const char* label) {
-    m_doc.SaveUndo(label);
-    m_doc.CurrentMenu.Align = align;
-    Changed();
+    m_doc.Change(label, {HINT_LOOK}, [&] { m_doc.CurrentMenu.Align = align; });
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "platform/Colors.h"
@@ -74,12 +73,6 @@ public:
     };
 
 private:
-    using Handler = std::function<void(const CCommandArgs&)>;
-    using Updater = std::function<void(CCommandState&)>;
-    // Registers a handler that runs only while the command is enabled, as the
-    // platform never routes a disabled command.
-    void Add(CCommandTable& table, unsigned id, Rule enabled, Handler handler, Updater extra = {});
-
     void OnColor(const ColorCommand& c);
     void OnFont(const FontCommand& c);
     void OnSizeCombo(const SizeCombo& c, const CCommandArgs& args);
@@ -90,9 +83,6 @@ private:
     void OnEditColorsItem();
     void OnBorders();
     void OnAlign(const char* align, const char* label);
-
-    // Steps 4 and 5 of every change: the view update and the modified flag.
-    void Changed();
 
     CQVDoc& m_doc;
 };

@@ -13,11 +13,7 @@ bool ChainContains(const CMenuItem* first, const CMenuItem* item) {
 }  // namespace
 
 void CTreeChange::Apply(CQVDoc& doc, const std::string& label, const std::function<CMenuItem*()>& change) {
-    doc.SaveUndo(label);
-    CMenuItem* current = change();
-    doc.SetCurrentItem(current);
-    doc.UpdateAllViews(nullptr, HINT_REBUILD);
-    doc.SetModifiedFlag(true);
+    doc.Change(label, {HINT_REBUILD}, [&] { doc.SetCurrentItem(change()); });
 }
 
 std::string CTreeChange::WhyNotAtLevel(const CMenuDef& menu, int level, int height) {

@@ -102,7 +102,7 @@ TEST_F(RunCommandTest, WithoutAnswersADialogIsCancelledAndAQuestionGetsNo) {
     EXPECT_NE(lines[1].find(R"("buttons": "yesno")"), std::string::npos);
     EXPECT_NE(lines[1].find(R"("current": [1])"), std::string::npos);  // not deleted
     EXPECT_NE(lines[2].find(R"("id": 131)"), std::string::npos);
-    EXPECT_NE(lines[2].find(R"("undoEnabled": false, "modified": false, "hints": [])"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"("undoEnabled": false, "redo": "Redo\tCtrl+Y", "redoEnabled": false, "modified": false, "hints": [])"), std::string::npos);
 }
 
 TEST_F(RunCommandTest, ARefusedValueWithNoAnswerLeftCancelsTheDialog) {
@@ -162,6 +162,9 @@ TEST_F(RunCommandTest, UsageAndFileErrors) {
     EXPECT_EQ(Run({kCase + "menu.qvrp", kCase + "script.json", "--fast"}), 2);
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("run PROJECT.qvrp SCRIPT.json"), std::string::npos);
+    for (const char* step : {"\"select\"", "\"command\": 57644", "\"query\"", "\"move\"", "\"rename\"", "\"create\"",
+                             "\"redoEnabled\""})
+        EXPECT_NE(out.str().find(step), std::string::npos) << step;
     EXPECT_EQ(Run({kCase + "menu.qvrp", (dir / "missing.json").string()}), 1);
     EXPECT_EQ(Run({(dir / "missing.qvrp").string(), kCase + "script.json"}), 1);
     EXPECT_EQ(Run({std::string(QV_TEST_DATA) + "/broken/not-a-project.qvrp", kCase + "script.json"}), 1);

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "document/CQVDoc.h"
-#include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
@@ -44,11 +43,10 @@ protected:
     bool Run(unsigned id) { return doc.OnCommand(id); }
     bool Enabled(unsigned id) { return doc.QueryCommand(id).value().enabled; }
     std::string UndoText() { return doc.QueryCommand(ID_EDIT_UNDO).value().text.value_or(""); }
-    CItemCommands& Items() { return doc.ItemCommands(); }
 
     // Nothing changed: no undo step, not modified, no view update.
     void ExpectUntouched() {
-        EXPECT_EQ(doc.CanUndo, 0u);
+        EXPECT_FALSE(doc.CanUndo());
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(view.Hints().empty());
     }

@@ -164,7 +164,7 @@ TEST_F(ItemCommandsTest, DeleteAsksOnlyForAnItemWithSubItems) {
     EXPECT_EQ(UndoText(), "Undo Delete Item\tCtrl+Z");
 
     view.Clear();
-    doc.DropUndo();
+    doc.ClearHistory();
     doc.SetModifiedFlag(false);
     doc.SetCurrentItem(item1);
     ui.AnswerButton(IDNO);
@@ -211,7 +211,7 @@ TEST_F(ItemCommandsTest, NoCommandFailsOnAnEmptyMenuOrWithoutACurrentItem) {
             ui.Clear();
             ASSERT_TRUE(d->OnCommand(id));
             EXPECT_TRUE(ui.ShownItems().empty());
-            EXPECT_EQ(d->CanUndo, 0u);
+            EXPECT_FALSE(d->CanUndo());
             EXPECT_FALSE(d->IsModified());
         }
     }

@@ -3,7 +3,7 @@
 #include <vector>
 
 TEST_F(ItemCommandsTest, MoveDraggedItemPutsTheItemWithItsSubItemsBeforeTheTarget) {
-    ASSERT_TRUE(Items().MoveDraggedItem(item1, home));
+    ASSERT_TRUE(doc.MoveItem(item1, home));
     EXPECT_EQ(doc.CurrentMenu.FirstItem, item1);
     EXPECT_EQ(item1->Next, home);
     EXPECT_EQ(item1->FirstChild, subA);
@@ -29,14 +29,13 @@ TEST_F(ItemCommandsTest, RefusedMovesKeepTheEarlierUndoStepAndChangeNothing) {
         {"a submenu onto a sub item (too deep)", item1, subB},
         {"onto nothing", item1, nullptr},
     };
+    doc.Change("Earlier Change", {}, [&] { doc.CurrentMenu.TopPadding = 7; });
+    doc.SetModifiedFlag(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc.SaveUndo("Earlier Change");
-        doc.UndoMenu.FirstItem->Text = "Before the earlier change";
-        EXPECT_FALSE(Items().MoveDraggedItem(c.item, c.before));
-        EXPECT_EQ(doc.CanUndo, 1u);
+        EXPECT_FALSE(doc.MoveItem(c.item, c.before));
+        EXPECT_EQ(doc.History().Steps(), 1u);
         EXPECT_EQ(UndoText(), "Undo Earlier Change\tCtrl+Z");
-        EXPECT_EQ(doc.UndoMenu.FirstItem->Text, "Before the earlier change");
         EXPECT_FALSE(doc.IsModified());
         EXPECT_TRUE(view.Hints().empty());
         EXPECT_EQ(doc.CurrentMenu.FirstItem, home);
@@ -45,35 +44,37 @@ TEST_F(ItemCommandsTest, RefusedMovesKeepTheEarlierUndoStepAndChangeNothing) {
     }
 }
 
-TEST_F(ItemCommandsTest, RenamingAnItemIsAnUndoableEditSeenByTheOtherViews) {
+TEST_F(ItemCommandsTest, RenamingAnItemIsAnUndoableEditThatTheOtherViewsRelabel) {
     CRecordingView tree(doc);
-    Items().RenameItem(subA, "", &tree);
+    doc.RenameItem(subA, "", &tree);
     EXPECT_EQ(subA->Text, "");  // an empty text is accepted
     EXPECT_EQ(doc.CurrentMenu.CurrentItem, subA);
     EXPECT_EQ(UndoText(), "Undo Edit Item\tCtrl+Z");
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(view.Hints(), std::vector<int>{HINT_LOOK});
+    EXPECT_EQ(view.Hints(), std::vector<int>{HINT_ITEM_CHANGED});
+    EXPECT_EQ(view.Updates()[0].item, subA);
     EXPECT_TRUE(tree.Hints().empty());
 }
 
 TEST_F(ItemCommandsTest, TypingOverAPlaceholderCreatesAnItemAtItsLevel) {
-    CMenuItem* top = Items().CreateItemFromPlaceholder(nullptr, "Contacts", nullptr);
+    CMenuItem* top = doc.CreateItemFromPlaceholder(nullptr, "Contacts", nullptr);
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(item2->Next, top);
     EXPECT_EQ(top->Text, "Contacts");
     EXPECT_EQ(doc.CurrentMenu.CurrentItem, top);
 
-    CMenuItem* sub = Items().CreateItemFromPlaceholder(item1, "Sub C", nullptr);
+    CMenuItem* sub = doc.CreateItemFromPlaceholder(item1, "Sub C", nullptr);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(subB->Next, sub);
     EXPECT_EQ(sub->Parent, item1);
     EXPECT_EQ(UndoText(), "Undo Edit Item\tCtrl+Z");
-    EXPECT_EQ(view.Hints(), (std::vector<int>{HINT_LOOK, HINT_LOOK}));
+    // The other trees add the nodes the typing tree made of its placeholders.
+    EXPECT_EQ(view.Hints(), (std::vector<int>{HINT_ITEMS_ADDED, HINT_ITEMS_ADDED}));
 }
 
 TEST_F(ItemCommandsTest, TheFirstItemOfAnEmptyMenuComesFromThePlaceholder) {
     CQVDoc empty(Env());
-    CMenuItem* first = empty.ItemCommands().CreateItemFromPlaceholder(nullptr, "First", nullptr);
+    CMenuItem* first = empty.CreateItemFromPlaceholder(nullptr, "First", nullptr);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(empty.CurrentMenu.FirstItem, first);
     EXPECT_EQ(empty.CurrentMenu.CurrentItem, first);
@@ -81,13 +82,13 @@ TEST_F(ItemCommandsTest, TheFirstItemOfAnEmptyMenuComesFromThePlaceholder) {
 
 TEST_F(ItemCommandsTest, InsertNewItemFromAPlaceholderDoubleClick) {
     ui.AnswerOk({{"1001", std::string("After B")}});
-    CMenuItem* added = Items().InsertNewItem(subB);
+    CMenuItem* added = doc.InsertNewItem(subB);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(subB->Next, added);
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_ITEMS_ADDED});
 
     ui.AnswerCancel();
-    EXPECT_EQ(Items().InsertNewItem(subB), nullptr);
+    EXPECT_EQ(doc.InsertNewItem(subB), nullptr);
     EXPECT_EQ(subB->Next, added);
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "document/commands/CItemCommands.h"
+
 TEST(ItemReplaceAllTest, ReplacesWithoutSearchingInsertedText) {
     struct Case {
         std::string text, find, replacement, expected;
@@ -196,7 +198,8 @@ TEST_F(ItemCommandsTest, IconImageSwitchesIconsOnOnlyForAPicture) {
 }
 
 TEST_F(ItemCommandsTest, ItemColorCancelKeepsThePreviousUndoStepAndModifiedFlag) {
-    doc.SaveUndo("Background Color");
+    doc.Change("Background Color", {}, [&] { doc.CurrentMenu.MenuColor = 0x123456; });
+    doc.SetModifiedFlag(false);
     ui.AnswerCancel();
     Run(ID_EDIT_ITEM_COLOR);
     EXPECT_EQ(UndoText(), "Undo Background Color\tCtrl+Z");

@@ -76,7 +76,7 @@ TEST_F(MoveCommandsTest, KeyboardMovesAndTheirEdges) {
         item2 = m.InsertItemAfter(item1);
         item2->Text = "Item 2";
         m.MenuType = c.menuType;
-        doc.DropUndo();
+        doc.ClearHistory();
         doc.SetModifiedFlag(false);
         view.Clear();
 

@@ -82,7 +82,7 @@ TEST_F(OptionDecoration, MissingPictureStopsAfterTheValuesWereStored) {
     EXPECT_EQ(t.Menu().ArrowStyle, 1u);
     EXPECT_TRUE(t.view.Updates().empty());
     EXPECT_TRUE(t.doc.IsModified());
-    EXPECT_EQ(t.doc.UndoLabel, "Image Decoration");
+    EXPECT_EQ(t.doc.UndoLabel(), "Image Decoration");
 }
 
 TEST_F(OptionDecoration, RefreshCopiesThePicturesAfterTheUpdate) {

@@ -158,7 +158,7 @@ TEST(MenuId, StoresTheTextWithoutUndoOrUpdate) {
     EXPECT_EQ(t.ui.Dialogs().at(0).caption, "ID (номер) Меню");
     EXPECT_EQ(std::get<std::string>(t.ui.Dialogs().at(0).values.at("1001")), "17");
     EXPECT_EQ(t.Menu().MenuId, "");
-    EXPECT_EQ(t.doc.CanUndo, 0u);
+    EXPECT_FALSE(t.doc.CanUndo());
     EXPECT_TRUE(t.view.Updates().empty());
     EXPECT_TRUE(t.doc.IsModified());
 }
@@ -288,7 +288,7 @@ TEST(ViewCommands, RulersToggleCheckProfileAndPreviewOnly) {
     EXPECT_EQ(t.profile.GetProfileInt("Show", "Rulers", -1), 1);
     EXPECT_EQ(t.view.Hints(), std::vector<int>{HINT_LOOK});
     EXPECT_FALSE(t.doc.IsModified());
-    EXPECT_EQ(t.doc.CanUndo, 0u);
+    EXPECT_FALSE(t.doc.CanUndo());
     t.Run(ID_VIEW_RULERS);
     EXPECT_EQ(t.profile.GetProfileInt("Show", "Rulers", -1), 0);
 }
@@ -298,7 +298,7 @@ TEST(ViewCommands, RefreshRebuildsWithoutChange) {
     t.Run(ID_VIEW_REFRESH);
     EXPECT_EQ(t.view.Hints(), std::vector<int>{HINT_REBUILD});
     EXPECT_FALSE(t.doc.IsModified());
-    EXPECT_EQ(t.doc.CanUndo, 0u);
+    EXPECT_FALSE(t.doc.CanUndo());
 }
 
 TEST(OptionCommands, NoneCrashesOnAnEmptyMenu) {

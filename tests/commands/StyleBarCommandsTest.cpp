@@ -143,7 +143,7 @@ TEST(FlagBoxes, SeparatorBoxUpdatesTheViewsOnlyWhenTheColoursDiffer) {
     EXPECT_EQ(t.Menu().OptionEditSeparator, 1u);
     EXPECT_TRUE(t.view.Updates().empty());
     EXPECT_TRUE(t.doc.IsModified());
-    EXPECT_EQ(t.doc.UndoLabel, "Separator");
+    EXPECT_EQ(t.doc.UndoLabel(), "Separator");
 }
 
 TEST(FlagBoxes, SeparatorBoxOnlyForAHorizontalRelativeMenu) {
@@ -190,8 +190,9 @@ TEST_F(SeparatorCombo, SelectionChangeIsAChange) {
     t.Run(IDC_BAR_SEPARATOR, TextArg("•", "selchange"));
     EXPECT_EQ(t.Menu().Separator, "•");
     EXPECT_TRUE(t.ChangedWith("Separator Style", {HINT_LOOK}));
-    EXPECT_EQ(t.doc.UndoMenu.Separator, "|");
     EXPECT_EQ(*t.Query(IDC_BAR_SEPARATOR).index, 6);
+    t.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(t.Menu().Separator, "|");
 }
 
 TEST_F(SeparatorCombo, TypingStoresAtOnceAndTheFocusLossRefreshesOnce) {
@@ -203,9 +204,10 @@ TEST_F(SeparatorCombo, TypingStoresAtOnceAndTheFocusLossRefreshesOnce) {
     EXPECT_TRUE(t.Untouched());
     t.Run(IDC_BAR_SEPARATOR, TextArg("::", "killfocus"));
     EXPECT_TRUE(t.ChangedWith("Separator Style", {HINT_LOOK}));
-    // The snapshot already holds the typed text.
-    EXPECT_EQ(t.doc.UndoMenu.Separator, "::");
     EXPECT_EQ(*t.Query(IDC_BAR_SEPARATOR).text, "::");
+    // The step starts before the typing: Undo brings back the separator typed over.
+    t.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(t.Menu().Separator, "|");
 }
 
 TEST_F(SeparatorCombo, TypedTextOutsideTheList) {

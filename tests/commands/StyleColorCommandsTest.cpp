@@ -63,7 +63,8 @@ TEST_P(ColorCommandTest, OkStoresTheColourWithTheProtocol) {
     EXPECT_EQ(t.Menu().*c.field, kRed);
     EXPECT_TRUE(t.ChangedWith(c.label, {HINT_LOOK}));
     EXPECT_EQ(t.UndoText(), std::string("Undo ") + c.label + "\tCtrl+Z");
-    EXPECT_EQ(t.doc.UndoMenu.*c.field, kGrey);
+    t.Run(ID_EDIT_UNDO);
+    EXPECT_EQ(t.Menu().*c.field, kGrey);
 }
 
 TEST_P(ColorCommandTest, CancelChangesNothing) {

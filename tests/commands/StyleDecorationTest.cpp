@@ -67,7 +67,7 @@ TEST_F(StyleDecoration, MissingPictureStopsTheCommandButKeepsTheChangeMarked) {
     ASSERT_EQ(t.ui.Messages().size(), 1u);  // the file error, reported by the document
     EXPECT_EQ(t.ui.Messages()[0].caption, "Quorvane");
     EXPECT_EQ(t.Menu().MenuColor, 0x0000FFu);
-    EXPECT_EQ(t.doc.CanUndo, 1u);
+    EXPECT_TRUE(t.doc.CanUndo());
     EXPECT_TRUE(t.doc.IsModified());
     EXPECT_TRUE(t.view.Updates().empty());
 }

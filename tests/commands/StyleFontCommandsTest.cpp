@@ -28,8 +28,9 @@ TEST(FontCommand, OkWritesTheFontAndItsSubmenuTwin) {
     EXPECT_TRUE(std::get<LOGFONT>(t.ui.Dialogs()[0].values.at("font")) == before);
     EXPECT_TRUE(t.Menu().Font == Arial());
     EXPECT_TRUE(t.Menu().SubmenuFont == Arial());
-    EXPECT_TRUE(t.doc.UndoMenu.Font == before);
     EXPECT_TRUE(t.ChangedWith("Font", {HINT_LOOK}));
+    t.Run(ID_EDIT_UNDO);
+    EXPECT_TRUE(t.Menu().Font == before);
 }
 
 TEST(FontCommand, OwnSubmenuFontStaysWhenTheTopFontChanges) {
@@ -67,14 +68,14 @@ TEST(FontCommand, SubmenuFontIsDisabledWhileItFollows) {
 TEST(FontCommand, CancelKeepsTheUndoStepOfTheEarlierChange) {
     CStyleTestDoc t;
     t.Run(ID_MENU_ALIGN_CENTER);
-    ASSERT_EQ(t.doc.CanUndo, 1u);
+    ASSERT_TRUE(t.doc.CanUndo());
     const std::string earlier = t.UndoText();
     t.view.Clear();
     const LOGFONT before = t.Menu().Font;
     t.ui.AnswerCancel();
     t.Run(ID_MENU_FONT);
     EXPECT_TRUE(t.Menu().Font == before);
-    EXPECT_EQ(t.doc.CanUndo, 1u);
+    EXPECT_TRUE(t.doc.CanUndo());
     EXPECT_EQ(t.UndoText(), earlier);
     EXPECT_TRUE(t.view.Updates().empty());
     // Undo still takes back the alignment.

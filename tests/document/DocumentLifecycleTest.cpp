@@ -107,7 +107,7 @@ TEST_F(DocTest, OpeningRestoresTheProjectAndLeavesTheProfileUntouched) {
     EXPECT_EQ(opened->GetPathName(), Out("a.qvrp"));
     EXPECT_EQ(opened->GetFileTitle(), "a");
     EXPECT_FALSE(opened->IsModified());
-    EXPECT_EQ(opened->CanUndo, 0u);
+    EXPECT_FALSE(opened->CanUndo());
     EXPECT_EQ(Read(dir / "profile.conf"), profileNow);
     EXPECT_EQ(profile->GetProfileInt("Menu", "MenuColor", 0), 0x00FF00);
 }
@@ -142,8 +142,9 @@ TEST_F(DocTest, UnreadableFilesAreReportedAndNothingIsKept) {
     EXPECT_NE(ui.Messages()[0].text.find("absent.qvrp"), std::string::npos);
 }
 
-TEST_F(DocTest, UndoAfterInsertRestoresTheTreeAndKeepsTheModifiedFlag) {
+TEST_F(DocTest, UndoAfterInsertRestoresTheTreeTheCurrentItemAndTheSavedState) {
     CRecordingView view(*doc);
+    const CMenuSnapshot::Path current = CMenuSnapshot::PathOf(doc->CurrentMenu, doc->CurrentMenu.CurrentItem);
     ui.AnswerOk({{"1001", std::string("News")}, {"1002", std::string("news.html")}});
     ASSERT_TRUE(doc->OnCommand(32776));
     EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo Insert Item\tCtrl+Z");
@@ -153,14 +154,17 @@ TEST_F(DocTest, UndoAfterInsertRestoresTheTreeAndKeepsTheModifiedFlag) {
     view.Clear();
     ASSERT_TRUE(doc->OnCommand(57643));
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 4u);
-    EXPECT_EQ(doc->CurrentMenu.CurrentItem, nullptr);
+    // The item the insert was made on is current again; the new project is as it was made.
+    EXPECT_EQ(CMenuSnapshot::PathOf(doc->CurrentMenu, doc->CurrentMenu.CurrentItem), current);
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified());
     EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
     EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo\tCtrl+Z");
 }
 
-TEST_F(DocTest, UndoRestoresOnlyTheStateBeforeTheLastChange) {
+TEST_F(DocTest, AHistoryOfOneRestoresOnlyTheStateBeforeTheLastChange) {
+    profile->WriteProfileInt("Settings", "UndoDepth", 1);
+    doc = MakeDoc();
     ui.AnswerOk({{"1001", std::string("First")}}).AnswerOk({{"1001", std::string("Second")}});
     ASSERT_TRUE(doc->OnCommand(32776));
     ASSERT_TRUE(doc->OnCommand(32776));

@@ -252,7 +252,7 @@ TEST_F(ExportTest, HtmlExportWithDecorationAsksForOptionsAndStoresThemUnmodified
     EXPECT_EQ(doc->CurrentMenu.ImagePrefix, "/");
     EXPECT_EQ(doc->CurrentMenu.UrlPrefix, "http://x/");
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->CanUndo, 0u);
+    EXPECT_FALSE(doc->CanUndo());
     const std::string page = Read(Out("p.html"));
     const std::string f = (dir / "out").string() + "/";
     const std::string report = "The following files were exported:\r\n" + f + "p.html\r\n" + f + "p.js\r\n" + f +

@@ -249,7 +249,7 @@ void LeftViewTest::rebuildKeepsCollapsedSubmenus() {
     Fixture f;
     f.Node(f.subB)->setExpanded(false);
     // Undo puts copies of the items in place; they keep their keys.
-    f.doc.SaveUndo("Earlier");
+    f.doc.Change("Earlier", {}, [&] { f.doc.CurrentMenu.TopPadding += 1; });
     QVERIFY(f.doc.OnCommand(ID_EDIT_UNDO));
     CMenuItem* item1 = f.doc.CurrentMenu.FirstItem->Next;
     QVERIFY(f.view->NodeOf(item1)->isExpanded());
@@ -263,7 +263,7 @@ void LeftViewTest::movedSubtreeComesBackWithoutPlaceholders() {
     QTreeWidgetItem* const item1Node = f.Node(f.item1);
     QTreeWidgetItem* const subANode = f.Node(f.subA);
     // Sub B with Deep moves to the top level before Item 2: hint 4, then hint 2.
-    QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.subB, f.item2));
+    QVERIFY(f.doc.MoveItem(f.subB, f.item2));
     QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_ITEM_REMOVED, HINT_ITEMS_ADDED}));
     QCOMPARE(f.TopLabels(), QStringList({"Home", "Item 1", "Sub B", "Item 2", "<new>"}));
     QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep"}));
@@ -277,7 +277,7 @@ void LeftViewTest::movedSubtreeComesBackWithoutPlaceholders() {
     QCOMPARE(f.Node(f.subA), subANode);
 
     // Sub A was the last sub item of Item 1: moving it away leaves Item 1 a plain item.
-    QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.subA, f.home));
+    QVERIFY(f.doc.MoveItem(f.subA, f.home));
     QCOMPARE(f.Node(f.item1)->data(0, Qt::UserRole + 1).toInt(), int(CTreeImages::ITEM));
 }
 
@@ -318,11 +318,12 @@ void LeftViewTest::renameInPlace() {
     QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.subA);
     QCOMPARE(f.UndoText(), std::string("Undo Edit Item\tCtrl+Z"));
     QVERIFY(f.doc.IsModified());
-    // The other views rebuild their look; the tree itself got nothing.
-    QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_LOOK}));
+    // The other views, another tree among them, relabel the item; the tree itself got nothing.
+    QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_ITEM_CHANGED}));
+    QCOMPARE(f.recorder.Updates()[0].item, f.subA);
 
     // An empty label is a label too.
-    f.doc.DropUndo();
+    f.doc.ClearHistory();
     f.view->editItem(node);
     Fixture::Commit(f.Type(""));
     QCOMPARE(f.subA->Text, std::string());
@@ -337,7 +338,7 @@ void LeftViewTest::renameCancelledChangesNothing() {
     Fixture::Commit(f.Type("Changed"), Qt::Key_Escape);
     QCOMPARE(f.home->Text, std::string("Home"));
     QCOMPARE(node->text(0), QString("Home"));
-    QCOMPARE(f.doc.CanUndo, 0u);
+    QVERIFY(!f.doc.CanUndo());
     QVERIFY(!f.doc.IsModified());
     QVERIFY(f.recorder.Hints().empty());
     QVERIFY(!f.view->IsEditingLabel());
@@ -351,7 +352,7 @@ void LeftViewTest::renameRefusesWhatTheCodePageCannotHold() {
     Fixture::Commit(f.Type(typed));
     QCOMPARE(f.home->Text, std::string("Home"));
     QCOMPARE(node->text(0), QString("Home"));
-    QCOMPARE(f.doc.CanUndo, 0u);
+    QVERIFY(!f.doc.CanUndo());
     QVERIFY(f.recorder.Hints().empty());
     QCOMPARE(f.ui.Messages().size(), size_t(1));
     QCOMPARE(f.ui.Messages()[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
@@ -392,7 +393,7 @@ void LeftViewTest::typingOverPlaceholderCreatesItems() {
     QCOMPARE(view.topLevelItem(1)->text(0), QString("<new>"));
     QCOMPARE(CLeftView::ItemOf(view.topLevelItem(1)), nullptr);
     QCOMPARE(doc.QueryCommand(ID_EDIT_UNDO).value().text.value_or(""), std::string("Undo Edit Item\tCtrl+Z"));
-    QCOMPARE(recorder.Hints(), std::vector<int>({HINT_LOOK}));
+    QCOMPARE(recorder.Hints(), std::vector<int>({HINT_ITEMS_ADDED}));
 
     // A new last sub item under an item that has some.
     CMenuItem* sub = doc.CurrentMenu.AppendSubItem(first);
@@ -526,7 +527,8 @@ void LeftViewTest::dragRefusedMoves() {
     auto node = [&](int i) { return i < 0 ? f.view->topLevelItem(3) : f.Node(items[i]); };
     QList<QTreeWidgetItem*> nodesBefore;
     for (CMenuItem* item : items) nodesBefore << f.Node(item);
-    f.doc.SaveUndo("Earlier");
+    f.doc.Change("Earlier", {}, [&] { f.doc.CurrentMenu.TopPadding += 1; });
+    f.doc.SetModifiedFlag(false);
     if (from == -2) {
         const QRect label = f.view->visualItemRect(f.Node(f.item1));
         f.Drag(QPoint(label.left() - f.view->indentation() / 2, label.center().y()), f.At(node(to)));
@@ -692,7 +694,7 @@ void LeftViewTest::secondTreeOfTheSameDocumentFollowsEdits() {
              QStringList({"Home", "Item 1", "Item 2", "Last", "<new>"}));
 
     // Both trees follow a move, each with its own nodes.
-    QVERIFY(f.doc.ItemCommands().MoveDraggedItem(f.item2, f.home));
+    QVERIFY(f.doc.MoveItem(f.item2, f.home));
     QCOMPARE(Fixture::Labels(second->invisibleRootItem()),
              QStringList({"Item 2", "Home", "Item 1", "Last", "<new>"}));
     QCOMPARE(f.TopLabels(), Fixture::Labels(second->invisibleRootItem()));

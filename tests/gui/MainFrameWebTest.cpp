@@ -154,7 +154,7 @@ void MainFrameWebTest::menusFollowTheActiveWindow() {
         "57603 &Сохранить проект\tCtrl+S", "57604 Схранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
         "32802 Экспорт Меню...", "32860 Экспорт современного меню...", "-", "57616 Последние файлы", "-",
         "57665 &Выход",
-        "[&Правка]", "57643 Undo\tCtrl+Z", "-", "32776 &Добавить пункт\tIns", "32785 Создать &подменю...",
+        "[&Правка]", "57643 Undo\tCtrl+Z", "57644 Redo\tCtrl+Y", "-", "32776 &Добавить пункт\tIns", "32785 Создать &подменю...",
         "32777 &Удалить пункт\tDel", "32847 Найти && &Переместить...", "32849 &Ширина элемента...", "-",
         "32779 &Параметры элемента...\tCtrl+Enter", "-", "32831 &Символ значка...", "32850 &Изображение значка...",
         "32846 &Цвет элемента...", "32837 &Параметры подменю...", "32854 &JavaScript OnClick...",
@@ -197,6 +197,7 @@ void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
         {ID_FILE_OPEN, {QKeySequence("Ctrl+O")}},
         {ID_FILE_SAVE, {QKeySequence("Ctrl+S")}},
         {ID_EDIT_UNDO, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
+        {ID_EDIT_REDO, {QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}},
         {ID_HELP_CONTENTS, {QKeySequence("F1")}},
         {ID_NEXT_PANE, {QKeySequence("F6")}},
         {ID_PREV_PANE, {QKeySequence("Shift+F6")}},
@@ -224,7 +225,7 @@ void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
 
 void MainFrameWebTest::toolbarButtonsInOrder() {
     Harness h;
-    const QList<unsigned> expected = {57600, 57601, 57603, 0,     32781, 32802, 0,     32806, 0,     57643, 0,
+    const QList<unsigned> expected = {57600, 57601, 57603, 0,     32781, 32802, 0,     32806, 0,     57643, 57644, 0,
                                       32776, 32785, 32779, 32777, 32771, 0,     32808, 32809, 0,     32824, 32821,
                                       32832, 0,     32822, 32825, 32829, 0,     32814, 32817, 32815, 0,     32842};
     QList<unsigned> shown;
@@ -239,7 +240,7 @@ void MainFrameWebTest::toolbarButtonsInOrder() {
     }
     QCOMPARE(shown, expected);
     // Every button has a picture of its own.
-    QCOMPARE(pictures.size(), 24);
+    QCOMPARE(pictures.size(), 25);
     QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->toolTip(), QString("Ровнять по центру"));
     QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->statusTip(), QString("Ровнять Меню по центру"));
 }
@@ -264,9 +265,19 @@ void MainFrameWebTest::actionStatesComeFromTheProject() {
     QVERIFY(h.frame->Action(ID_MENU_ALIGN_RIGHT)->isChecked());
     QVERIFY(!h.frame->Action(ID_MENU_ALIGN_LEFT)->isChecked());
     QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1*"});
+    QAction* redo = h.frame->Action(ID_EDIT_REDO);
+    QVERIFY(!redo->isEnabled());
     undo->trigger();
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QString("Undo\tCtrl+Z"));
+    QVERIFY(redo->isEnabled());
+    QCOMPARE(redo->text(), QString("Redo Align Right\tCtrl+Y"));
+    QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1"});  // back to the state it was made in
+    redo->trigger();
+    QCOMPARE(doc->CurrentMenu.Align, std::string("RIGHT"));
+    QVERIFY(!redo->isEnabled());
+    QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1*"});
+    undo->trigger();
 
     // The menu type shows as one radio mark of three, also after a click on the checked one.
     QAction* standard = h.frame->Action(ID_MENU_TYPE_STANDARD);
@@ -301,7 +312,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     emit border->activated(3);
     QCOMPARE(m.BorderSize, 3);
     QCOMPARE(m.SubmenuBorderSize, 3);
-    QCOMPARE(doc->UndoLabel, std::string("Change Border"));
+    QCOMPARE(doc->UndoLabel(), std::string("Change Border"));
     // A size without an entry leaves the list without a selection.
     m.BorderSize = 12;
     h.frame->RefreshCommandStates();
@@ -337,7 +348,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QVERIFY(separator->isEnabled());
     emit separator->activated(5);
     QCOMPARE(m.Separator, std::string("::"));
-    QCOMPARE(doc->UndoLabel, std::string("Separator Style"));
+    QCOMPARE(doc->UndoLabel(), std::string("Separator Style"));
 
     // Typed text is stored at each key, without an undo step, and once more on leaving.
     bar->show();
@@ -350,7 +361,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QTest::keyClicks(separator->lineEdit(), " ~ ");
     QCOMPARE(separator->currentText(), QString(" ~ "));
     QCOMPARE(QString::fromStdString(m.Separator), QString(" ~ "));
-    QCOMPARE(doc->UndoLabel, std::string("Align Left"));
+    QCOMPARE(doc->UndoLabel(), std::string("Align Left"));
     // The idle update does not overwrite what is being typed.
     m.Separator = std::string(2, 'x');
     h.frame->RefreshCommandStates();
@@ -358,7 +369,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     bar->Check(IDC_BAR_EDIT_FONT)->setFocus();
     QTRY_VERIFY(!separator->lineEdit()->hasFocus());
     QCOMPARE(m.Separator, std::string(" ~ "));
-    QCOMPARE(doc->UndoLabel, std::string("Separator Style"));
+    QCOMPARE(doc->UndoLabel(), std::string("Separator Style"));
 
     // Passing through without typing leaves the undo step and the modified flag alone.
     h.frame->RunCommand(ID_MENU_ALIGN_RIGHT);
@@ -367,7 +378,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QTRY_VERIFY(separator->hasFocus());
     bar->Check(IDC_BAR_EDIT_FONT)->setFocus();
     QTRY_VERIFY(!separator->hasFocus());
-    QCOMPARE(doc->UndoLabel, std::string("Align Right"));
+    QCOMPARE(doc->UndoLabel(), std::string("Align Right"));
     QVERIFY(!doc->IsModified());
 }
 
@@ -677,7 +688,7 @@ void MainFrameWebTest::everyDialogCommandCancelledChangesNothing() {
             h.frame->RefreshCommandStates();
             if (!a->isEnabled()) continue;
             const std::vector<uint8_t> before = CProjectFile::ToBytes(doc->CurrentMenu);
-            const std::string undo = doc->UndoLabel;
+            const std::string undo = doc->UndoLabel();
             const bool modified = doc->IsModified();
             h.ui.Clear();
             a->trigger();
@@ -685,8 +696,8 @@ void MainFrameWebTest::everyDialogCommandCancelledChangesNothing() {
             if (h.ui.Dialogs().empty()) continue;
             ++withDialog;
             QVERIFY2(doc->IsModified() == modified, qPrintable(QString::number(id) + " " + a->text()));
-            QVERIFY2(doc->UndoLabel == undo, qPrintable(QString::number(id) + " " + a->text() + ": " +
-                                                         QString::fromStdString(doc->UndoLabel)));
+            QVERIFY2(doc->UndoLabel() == undo, qPrintable(QString::number(id) + " " + a->text() + ": " +
+                                                         QString::fromStdString(doc->UndoLabel())));
             QVERIFY2(CProjectFile::ToBytes(doc->CurrentMenu) == before, qPrintable(QString::number(id) + " " + a->text()));
         }
     }

@@ -30,10 +30,10 @@ struct CStyleTestDoc {
     std::string UndoText() const { return Query(ID_EDIT_UNDO).text.value_or(""); }
 
     // The change protocol left no trace: no undo step, no view update, not modified.
-    bool Untouched() const { return doc.CanUndo == 0 && view.Updates().empty() && !doc.IsModified(); }
+    bool Untouched() const { return !doc.CanUndo() && view.Updates().empty() && !doc.IsModified(); }
     // A complete change with this label and these hints.
     bool ChangedWith(const std::string& label, std::vector<int> hints) const {
-        return doc.CanUndo == 1 && doc.UndoLabel == label && view.Hints() == hints && doc.IsModified();
+        return doc.CanUndo() && doc.UndoLabel() == label && view.Hints() == hints && doc.IsModified();
     }
 
     CRecordingUI ui;
