@@ -12,7 +12,8 @@
 CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 243, 210, parent) {
     using D = CItemPropertiesDialog;
-    AddLabel(tr("Имя меню:"), 7, 7, 159, 8, AddEdit(D::IDC_NAME, 7, 17, 159, 12));
+    QLineEdit* name = AddEdit(D::IDC_NAME, 7, 17, 159, 12);
+    AddLabel(tr("Имя меню:"), 7, 7, 159, 8, name);
     m_link = AddEdit(D::IDC_LINK, 7, 49, 229, 12);
     AddLabel(tr("Укажите URL:"), 7, 39, 159, 8, m_link);
     AddButton(D::IDC_BROWSE_LINK, tr("Обзор..."), 186, 71, 50, 14, [this] { BrowseLink(); });
@@ -31,6 +32,11 @@ CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, const CFa
     html->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AddOkCancel(186, 7, 186, 24);
     Open();
+    // The name a new item starts with is there to be typed over: what is typed replaces it.
+    if (model.Name == D::kNewItemName) {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    }
     // The caption is the program's own text, not a project text in the project's code page.
     setWindowTitle(tr("Пункт меню"));
 }

@@ -21,7 +21,10 @@ public:
         IDC_BROWSE_LINK = 3,
     };
 
-    std::string Name = "new item";
+    // The name a new item starts with, there to be typed over.
+    static constexpr const char* kNewItemName = "new item";
+
+    std::string Name = kNewItemName;
     std::string Link;
     std::string Tooltip;
     std::string Target;

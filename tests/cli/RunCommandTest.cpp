@@ -105,6 +105,28 @@ TEST_F(RunCommandTest, WithoutAnswersADialogIsCancelledAndAQuestionGetsNo) {
     EXPECT_NE(lines[2].find(R"("undoEnabled": false, "redo": "Redo\tCtrl+Y", "redoEnabled": false, "modified": false, "hints": [])"), std::string::npos);
 }
 
+TEST_F(RunCommandTest, UndoAndRedoStepsPrintTheLabelsOfBoth) {
+    ASSERT_EQ(RunScript(R"([{"select": [0]}, {"command": 32776, "answers": [{"ok": true, "1001": "News"}]},
+                            {"command": 57643}, {"command": 57644}, {"command": 57644}])"),
+              0)
+        << err.str();
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_NE(lines[1].find(R"("undo": "Undo Insert Item\tCtrl+Z", "undoEnabled": true, "redo": "Redo\tCtrl+Y", )"
+                            R"("redoEnabled": false, "modified": true, "hints": [2], "current": [1])"),
+              std::string::npos);
+    // Back to the project as it was read: not modified, the item of the insert current.
+    EXPECT_NE(lines[2].find(R"("undo": "Undo\tCtrl+Z", "undoEnabled": false, "redo": "Redo Insert Item\tCtrl+Y", )"
+                            R"("redoEnabled": true, "modified": false, "hints": [0], "current": [0])"),
+              std::string::npos);
+    EXPECT_NE(lines[3].find(R"("undo": "Undo Insert Item\tCtrl+Z", "undoEnabled": true, "redo": "Redo\tCtrl+Y", )"
+                            R"("redoEnabled": false, "modified": true, "hints": [0], "current": [1])"),
+              std::string::npos);
+    // At the end of the history Redo is disabled, and the step says so.
+    EXPECT_NE(lines[4].find(R"("step": 4, "enabled": false)"), std::string::npos);
+    EXPECT_NE(err.str().find("step 4: command 57644 is disabled"), std::string::npos);
+}
+
 TEST_F(RunCommandTest, ARefusedValueWithNoAnswerLeftCancelsTheDialog) {
     ASSERT_EQ(RunScript(R"([{"select": [0]}, {"command": 32849, "answers": [{"ok": true, "1001": "1e3"}]}])"), 0);
     const std::vector<std::string> lines = Lines();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "document/commands/CClipboardCommands.h"
 #include "platform/CArchive.h"
 #include "support/CStyleTestDoc.h"
 
@@ -65,6 +66,17 @@ const FamilyCase kFamilies[] = {
     {"tree: rename", "Edit Item", [](HistoryDoc& t) { t.doc.RenameItem(t.Menu().FirstItem, "Start", nullptr); }},
     {"tree: typed over a placeholder", "Edit Item",
      [](HistoryDoc& t) { t.doc.CreateItemFromPlaceholder(nullptr, "Last", nullptr); }},
+    {"clipboard: duplicate", "Duplicate", [](HistoryDoc& t) { t.Run(ID_EDIT_DUPLICATE); }},
+    {"clipboard: cut", "Cut", [](HistoryDoc& t) { t.Run(ID_EDIT_CUT); }},
+    {"clipboard: copy, then paste", "Paste",
+     [](HistoryDoc& t) {
+         t.Run(ID_EDIT_COPY);
+         t.Run(ID_EDIT_PASTE);
+     }},
+    {"clipboard: text of another program", "Paste",
+     [](HistoryDoc& t) { t.doc.ClipboardCommands().PasteText("News\tnews.html\nSports"); }},
+    {"keyboard move: down", "Move Down", [](HistoryDoc& t) { t.Run(ID_EDIT_MOVE_DOWN); }},
+    {"keyboard move: outdent", "Outdent", [](HistoryDoc& t) { t.Run(ID_EDIT_OUTDENT); }},
     {"style: colour", "Background Color",
      [](HistoryDoc& t) { t.ui.AnswerOk(ColorAnswer(0x00FF00)), t.Run(ID_MENU_BACK_COLOR); }},
     {"style: size combo", "Change Border", [](HistoryDoc& t) { t.Run(IDC_BAR_BORDER_SIZE, IndexArg(4)); }},

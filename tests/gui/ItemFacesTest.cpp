@@ -189,6 +189,7 @@ private slots:
     void everyFaceOpensShowsAndGivesBackItsModel();
     void escapeCancelsAndKeepsTheModel();
     void tabOrderFollowsTheTemplate();
+    void typingReplacesTheNameOfANewItem();
     void freeHtmlTickSwitchesTheControls_data();
     void freeHtmlTickSwitchesTheControls();
     void browseButtonsFillTheirBox_data();
@@ -256,6 +257,24 @@ void ItemFacesTest::tabOrderFollowsTheTemplate() {
         w = w->nextInFocusChain();
     } while (w != face->Control(1001));
     QCOMPARE(order, expected);
+}
+
+void ItemFacesTest::typingReplacesTheNameOfANewItem() {
+    CRecordingUI ui;
+    CItemPropertiesDialog fresh;
+    auto face = Open(fresh, ui);
+    QVERIFY(QTest::qWaitForWindowActive(face.get()));
+    auto* name = ControlAs<QLineEdit>(*face, CItemPropertiesDialog::IDC_NAME);
+    QCOMPARE(QApplication::focusWidget(), name);
+    Type(QApplication::focusWidget(), "Services");
+    QCOMPARE(name->text(), QString("Services"));
+
+    // A name of the item's own is kept as it stands: the caret goes to the first box.
+    CItemPropertiesDialog named;
+    named.Name = "Services";
+    auto other = Open(named, ui);
+    QVERIFY(QTest::qWaitForWindowActive(other.get()));
+    QVERIFY(!ControlAs<QLineEdit>(*other, CItemPropertiesDialog::IDC_NAME)->hasSelectedText());
 }
 
 void ItemFacesTest::freeHtmlTickSwitchesTheControls_data() {

@@ -143,6 +143,7 @@ private slots:
     void emptyMenuShowsOnePlaceholder();
     void hintsPatchTheTree();
     void rebuildKeepsCollapsedSubmenus();
+    void undoAndRedoShowTheChangedItem();
     void movedSubtreeComesBackWithoutPlaceholders();
     void selectionFollowsTheUserOnly();
     void renameInPlace();
@@ -255,6 +256,27 @@ void LeftViewTest::rebuildKeepsCollapsedSubmenus() {
     QVERIFY(f.view->NodeOf(item1)->isExpanded());
     QVERIFY(!f.view->NodeOf(item1->FirstChild->Next)->isExpanded());
     QCOMPARE(CLeftView::ItemOf(f.view->NodeOf(item1)), item1);
+}
+
+void LeftViewTest::undoAndRedoShowTheChangedItem() {
+    Fixture f;
+    f.Click(f.Node(f.subA));
+    QVERIFY(f.doc.OnCommand(ID_EDIT_DELETE_ITEM));
+    QCOMPARE(f.view->currentItem(), f.Node(f.item1));
+
+    // The deleted item comes back selected, and the item commands act on it at once.
+    QVERIFY(f.doc.OnCommand(ID_EDIT_UNDO));
+    QTreeWidgetItem* back = f.view->currentItem();
+    QVERIFY(back);
+    QCOMPARE(back->text(0), QString("Sub A"));
+    QCOMPARE(CLeftView::ItemOf(back), f.doc.CurrentMenu.CurrentItem);
+    QVERIFY(f.doc.QueryCommand(ID_EDIT_INSERT_ITEM)->enabled);
+    QVERIFY(f.doc.QueryCommand(ID_EDIT_DELETE_ITEM)->enabled);
+
+    QVERIFY(f.doc.OnCommand(ID_EDIT_REDO));
+    QCOMPARE(f.view->currentItem()->text(0), QString("Item 1"));
+    QCOMPARE(Fixture::Labels(f.view->currentItem()), QStringList({"Sub B", "<new>"}));
+    QCOMPARE(CLeftView::ItemOf(f.view->currentItem()), f.doc.CurrentMenu.CurrentItem);
 }
 
 void LeftViewTest::movedSubtreeComesBackWithoutPlaceholders() {
