@@ -149,8 +149,9 @@ bool CQVApp::InitInstance(const QStringList& arguments) {
     m_mainFrame->show();
     // Topmost is the window manager's to keep; without one the splash is put back on top.
     if (m_splash) m_splash->raise();
+    const bool restored = m_mainFrame->OfferRecovery() > 0;
 
-    if (project.isEmpty() && m_options.welcome) {
+    if (project.isEmpty() && !restored && m_options.welcome) {
         // The welcome dialog waits for the splash, which would otherwise cover it.
         if (m_splash)
             connect(this, &CQVApp::splashEnded, this, [this] { RunWelcome(); }, Qt::SingleShotConnection);
