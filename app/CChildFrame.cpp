@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSplitter>
+#include <QVBoxLayout>
 
 #include "app/CLeftView.h"
 #include "app/CQVView.h"
@@ -22,14 +25,34 @@ CChildFrame::CChildFrame(std::shared_ptr<CQVDoc> doc, QWidget* parent) : QWidget
     m_splitter->setChildrenCollapsible(false);
     layout->addWidget(m_splitter);
 
-    m_left = new CLeftView(*m_doc, m_splitter);
+    auto* leftPane = new QWidget(m_splitter);
+    auto* leftLayout = new QVBoxLayout(leftPane);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->setSpacing(1);
+    m_filter = new QLineEdit(leftPane);
+    m_filter->setPlaceholderText(tr("Фильтр пунктов (Ctrl+F)"));
+    m_filter->setClearButtonEnabled(true);
+    m_left = new CLeftView(*m_doc, leftPane);
+    leftLayout->addWidget(m_filter);
+    leftLayout->addWidget(m_left);
     m_right = new CQVView(*m_doc, m_splitter);
-    m_splitter->addWidget(m_left);
+    m_splitter->addWidget(leftPane);
     m_splitter->addWidget(m_right);
+    connect(m_filter, &QLineEdit::textChanged, m_left, &CLeftView::SetFilter);
+    connect(m_filter, &QLineEdit::returnPressed, m_left, [this] { m_left->SelectNextMatch(); });
+    auto* clear = new QAction(m_filter);
+    clear->setShortcut(QKeySequence(Qt::Key_Escape));
+    clear->setShortcutContext(Qt::WidgetShortcut);
+    connect(clear, &QAction::triggered, this, [this] {
+        m_filter->clear();
+        m_left->setFocus(Qt::OtherFocusReason);
+    });
+    m_filter->addAction(clear);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({kLeftWidth, kLeftWidth});
     connect(m_left, &CLeftView::commandRequested, this, &CChildFrame::commandRequested);
+    connect(m_left, &CLeftView::statusText, this, &CChildFrame::statusText);
     connect(m_right, &CQVView::statusText, this, &CChildFrame::statusText);
     setFocusProxy(m_left);
     resize(2 * kLeftWidth + m_splitter->handleWidth(), 2 * kLeftWidth);
@@ -45,6 +68,11 @@ CChildFrame::~CChildFrame() {
     m_splitter = nullptr;
     m_left = nullptr;
     m_right = nullptr;
+}
+
+void CChildFrame::FocusFilter() {
+    m_filter->setFocus(Qt::ShortcutFocusReason);
+    m_filter->selectAll();
 }
 
 QList<QWidget*> CChildFrame::Panes() const { return {m_left, m_right}; }

@@ -7,10 +7,11 @@
 class CLeftView;
 class CQVDoc;
 class CQVView;
+class QLineEdit;
 class QSplitter;
 
 // The inside of one project window: a splitter with the item tree on the left (200
-// pixels wide at first) and the preview on the right. Several windows may show one
+// pixels wide at first, below its search field) and the preview on the right. Several windows may show one
 // project; they share the document, which lives as long as one of them does.
 class CChildFrame : public QWidget {
     Q_OBJECT
@@ -23,6 +24,10 @@ public:
     QSplitter* Splitter() const { return m_splitter; }
     CLeftView* LeftView() const { return m_left; }
     CQVView* RightView() const { return m_right; }
+    // The search field above the tree: typing filters the tree, Enter makes the next
+    // match current, Escape clears it and goes back to the tree.
+    QLineEdit* FilterField() const { return m_filter; }
+    void FocusFilter();
 
     // Moves the keyboard focus to the next (or previous) pane.
     void ActivateNextPane(bool forward);
@@ -51,6 +56,7 @@ private:
     std::shared_ptr<CQVDoc> m_doc;
     QSplitter* m_splitter = nullptr;
     CLeftView* m_left = nullptr;
+    QLineEdit* m_filter = nullptr;
     CQVView* m_right = nullptr;
     std::function<bool(CChildFrame&)> m_closeQuery;
     bool m_moving = false;

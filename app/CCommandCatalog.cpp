@@ -36,10 +36,16 @@ const std::vector<Entry> kDocumentMenu = {
            Cmd(ID_FILE_EXPORT_JS, T("Экспорт в файл JavaScript...")), Cmd(ID_FILE_EXPORT_MENU, T("Экспорт Меню...")),
            Cmd(ID_FILE_EXPORT_MODERN, T("Экспорт современного меню...")), Sep(), Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
     Popup(T("&Правка"),
-          {Cmd(ID_EDIT_UNDO, T("&Отменить\tCtrl+Z")), Cmd(ID_EDIT_REDO, T("&Вернуть\tCtrl+Y")), Sep(), Cmd(ID_EDIT_INSERT_ITEM, T("&Добавить пункт\tIns")),
+          {Cmd(ID_EDIT_UNDO, T("&Отменить\tCtrl+Z")), Cmd(ID_EDIT_REDO, T("&Вернуть\tCtrl+Y")), Sep(), Cmd(ID_EDIT_CUT, T("Вы&резать\tCtrl+X")),
+           Cmd(ID_EDIT_COPY, T("&Копировать\tCtrl+C")), Cmd(ID_EDIT_PASTE, T("Вст&авить\tCtrl+V")),
+           Cmd(ID_EDIT_DUPLICATE, T("Ду&блировать\tCtrl+D")), Sep(),
+           Cmd(ID_EDIT_INSERT_ITEM, T("&Добавить пункт\tIns")),
            Cmd(ID_EDIT_INSERT_SUBITEM, T("Создать &подменю...")), Cmd(ID_EDIT_DELETE_ITEM, T("&Удалить пункт\tDel")),
            Cmd(ID_EDIT_FIND_REPLACE, T("Найти && &Переместить...")),
            Cmd(ID_EDIT_TOP_ITEM_WIDTH, T("&Ширина элемента...")), Sep(),
+           Cmd(ID_EDIT_MOVE_UP, T("Переместить &вверх\tAlt+Up")), Cmd(ID_EDIT_MOVE_DOWN, T("Переместить вн&из\tAlt+Down")),
+           Cmd(ID_EDIT_INDENT, T("Уровнем &ниже\tAlt+Right")), Cmd(ID_EDIT_OUTDENT, T("Уровнем в&ыше\tAlt+Left")),
+           Cmd(ID_EDIT_FILTER, T("&Фильтр пунктов\tCtrl+F")), Sep(),
            Cmd(ID_EDIT_ITEM_PROPERTIES, T("&Параметры элемента...\tCtrl+Enter")), Sep(),
            Cmd(ID_EDIT_ITEM_ICON, T("&Символ значка...")), Cmd(ID_EDIT_ICON_IMAGE, T("&Изображение значка...")),
            Cmd(ID_EDIT_ITEM_COLOR, T("&Цвет элемента...")), Cmd(ID_EDIT_SUBMENU_OPTIONS, T("&Параметры подменю...")),
@@ -82,7 +88,7 @@ const std::vector<Entry> kDocumentMenu = {
 
 const std::vector<unsigned> kToolbar = {
     ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_FILE_EXPORT_JS, ID_FILE_EXPORT_MENU, 0, ID_VIEW_REFRESH, 0,
-    ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_INSERT_ITEM, ID_EDIT_INSERT_SUBITEM, ID_EDIT_ITEM_PROPERTIES, ID_EDIT_DELETE_ITEM,
+    ID_EDIT_UNDO, ID_EDIT_REDO, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_DUPLICATE, 0, ID_EDIT_INSERT_ITEM, ID_EDIT_INSERT_SUBITEM, ID_EDIT_ITEM_PROPERTIES, ID_EDIT_DELETE_ITEM,
     ID_MENU_FONT, 0, ID_MENU_STYLE_HORIZONTAL, ID_MENU_STYLE_VERTICAL, 0, ID_MENU_TYPE_RELATIVE, ID_MENU_TYPE_FIXED,
     ID_MENU_TYPE_STANDARD, 0, ID_MENU_OPTIONS, ID_MENU_IMAGE_DECORATION, ID_MENU_COLORS, 0, ID_MENU_ALIGN_LEFT,
     ID_MENU_ALIGN_CENTER, ID_MENU_ALIGN_RIGHT, 0, ID_MENU_TOP_BAR_WIDTH,
@@ -141,6 +147,15 @@ const std::map<unsigned, const char*> kStrings = {
     {ID_FILE_MRU_FIRST + 3, T("Открыть этот проект")},
     {ID_EDIT_UNDO, T("Отменить последнее действие\nОтменить")},
     {ID_EDIT_REDO, T("Вернуть отменённое действие\nВернуть")},
+    {ID_EDIT_CUT, T("Перенести выбранный пункт с подпунктами в буфер обмена\nВырезать")},
+    {ID_EDIT_COPY, T("Копировать выбранный пункт с подпунктами в буфер обмена\nКопировать")},
+    {ID_EDIT_PASTE, T("Вставить пункты или текст из буфера обмена за выбранным пунктом\nВставить")},
+    {ID_EDIT_DUPLICATE, T("Вставить копию выбранного пункта с подпунктами за ним\nДублировать")},
+    {ID_EDIT_MOVE_UP, T("Переместить пункт выше на его уровне\nПереместить вверх")},
+    {ID_EDIT_MOVE_DOWN, T("Переместить пункт ниже на его уровне\nПереместить вниз")},
+    {ID_EDIT_INDENT, T("Сделать пункт последним подпунктом пункта над ним\nУровнем ниже")},
+    {ID_EDIT_OUTDENT, T("Поставить пункт за его родительским пунктом\nУровнем выше")},
+    {ID_EDIT_FILTER, T("Показать только пункты, в тексте или адресе которых есть искомое\nФильтр пунктов")},
     {ID_WINDOW_NEW, T("Открыть ещё одно окно активного проекта\nНовое окно")},
     {ID_WINDOW_ARRANGE, T("Упорядочить значки свёрнутых окон\nУпорядочить значки")},
     {ID_WINDOW_CASCADE, T("Расположить окна каскадом\nКаскадом")},
@@ -185,6 +200,15 @@ QList<QKeySequence> CCommandCatalog::Shortcuts(unsigned id) {
         case ID_NEXT_PANE: return {QKeySequence(Qt::Key_F6)};
         case ID_PREV_PANE: return {QKeySequence(Qt::SHIFT | Qt::Key_F6)};
         case ID_EDIT_INSERT_ITEM: return {QKeySequence(Qt::Key_Insert)};
+        case ID_EDIT_CUT: return {QKeySequence(Qt::CTRL | Qt::Key_X)};
+        case ID_EDIT_COPY: return {QKeySequence(Qt::CTRL | Qt::Key_C)};
+        case ID_EDIT_PASTE: return {QKeySequence(Qt::CTRL | Qt::Key_V)};
+        case ID_EDIT_DUPLICATE: return {QKeySequence(Qt::CTRL | Qt::Key_D)};
+        case ID_EDIT_MOVE_UP: return {QKeySequence(Qt::ALT | Qt::Key_Up)};
+        case ID_EDIT_MOVE_DOWN: return {QKeySequence(Qt::ALT | Qt::Key_Down)};
+        case ID_EDIT_INDENT: return {QKeySequence(Qt::ALT | Qt::Key_Right)};
+        case ID_EDIT_OUTDENT: return {QKeySequence(Qt::ALT | Qt::Key_Left)};
+        case ID_EDIT_FILTER: return {QKeySequence(Qt::CTRL | Qt::Key_F)};
         // The main keyboard's Enter and the keypad's.
         case ID_EDIT_ITEM_PROPERTIES:
             return {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)};

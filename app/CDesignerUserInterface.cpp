@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -94,6 +95,22 @@ bool CDesignerUserInterface::DoModal(CDialogModel& model) {
 
 void CDesignerUserInterface::SetClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(m_text.ProgramToQt(text));
+}
+
+void CDesignerUserInterface::SetClipboard(const CClipboardContent& content) {
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(CClipboardContent::kItemsMimeType), QByteArray::fromStdString(content.itemsJson));
+    data->setText(QString::fromStdString(content.text));
+    QApplication::clipboard()->setMimeData(data);
+}
+
+CClipboardContent CDesignerUserInterface::GetClipboard() {
+    CClipboardContent content;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data) return content;
+    content.itemsJson = data->data(QString::fromLatin1(CClipboardContent::kItemsMimeType)).toStdString();
+    if (data->hasText()) content.text = data->text().toStdString();
+    return content;
 }
 
 QUrl CDesignerUserInterface::UrlOf(const std::string& pathOrUrl) {

@@ -22,6 +22,10 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, unsigned type) override;
     bool DoModal(CDialogModel& model) override;
     void SetClipboardText(const std::string& text) override;
+    // The items' JSON under its own type beside the outline as plain text, so that
+    // another window or designer reads the items and any other program the text.
+    void SetClipboard(const CClipboardContent& content) override;
+    CClipboardContent GetClipboard() override;
     void OpenExternal(const std::string& pathOrUrl) override;
     const CQtText& Text() const { return m_text; }
 

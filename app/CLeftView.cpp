@@ -8,16 +8,19 @@
 #include <QMenu>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 
+#include "app/CProgramText.h"
 #include "app/CTreeContextMenu.h"
 #include "app/CTreeDrag.h"
 #include "app/CTreeImages.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CClipboardCommands.h"
 #include "platform/CDialogRetry.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -83,6 +86,7 @@ void CLeftView::OnUpdate(IDocumentView*, int hint, CMenuItem* item) {
         default:
             return;
     }
+    if (!m_filter.isEmpty()) ApplyFilter();
     SelectCurrentItem();
 }
 
@@ -224,7 +228,11 @@ void CLeftView::SelectCurrentItem() {
 
 void CLeftView::OnCurrentNodeChanged(QTreeWidgetItem* current) {
     if (!m_userInput || m_programSelects || !current) return;
-    m_doc.SetCurrentItem(ItemOf(current));
+    CMenuItem* item = ItemOf(current);
+    m_doc.SetCurrentItem(item);
+    // On a "<new>" node a paste goes at the end of its level, and nothing is copied or moved.
+    if (item) m_doc.ClipboardCommands().ClearPlaceholder();
+    else m_doc.ClipboardCommands().SetPlaceholder(ItemOf(current->parent()));
 }
 
 // ---- editing ------------------------------------------------------------------------
@@ -424,6 +432,9 @@ void CLeftView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (m_drag.Active()) {
         m_drag.MoveTo(pos);
+        const QString why = WhyNotDropHere();
+        m_drag.SetAllowed(why.isEmpty());
+        emit statusText(why);
         return;
     }
     if ((event->buttons() & Qt::LeftButton) && m_pressIndex.isValid()) {
@@ -453,11 +464,94 @@ void CLeftView::mouseReleaseEvent(QMouseEvent* event) {
     QTreeWidget::mouseReleaseEvent(event);
 }
 
+bool CLeftView::DropTarget(CMenuItem*& target, CDropPlace& place) const {
+    QTreeWidgetItem* node = m_drag.Target();
+    if (!node) return false;
+    if ((target = ItemOf(node))) {
+        static const CDropPlace kPlaces[] = {CDropPlace::Before, CDropPlace::After, CDropPlace::Into};
+        place = kPlaces[m_drag.TargetPlace()];
+        return true;
+    }
+    // A "<new>" node: behind the last item of its level, or into an item without sub items.
+    QTreeWidgetItem* parentNode = node->parent();
+    const int index = parentNode ? parentNode->indexOfChild(node) : indexOfTopLevelItem(node);
+    QTreeWidgetItem* before = index > 0 ? (parentNode ? parentNode->child(index - 1) : topLevelItem(index - 1)) : nullptr;
+    if ((target = ItemOf(before))) {
+        place = CDropPlace::After;
+        return true;
+    }
+    place = CDropPlace::Into;
+    return (target = ItemOf(parentNode)) != nullptr;
+}
+
+QString CLeftView::WhyNotDropHere() const {
+    CMenuItem* target = nullptr;
+    CDropPlace place = CDropPlace::Before;
+    if (!DropTarget(target, place)) return {};
+    return CProgramText::ToQt(m_doc.MoveCommands().WhyNotDrop(ItemOf(m_drag.Node()), target, place));
+}
+
 void CLeftView::Drop() {
     CMenuItem* item = ItemOf(m_drag.Node());
-    CMenuItem* before = ItemOf(m_drag.Target());
+    CMenuItem* target = nullptr;
+    CDropPlace place = CDropPlace::Before;
+    const bool placed = DropTarget(target, place);
+    const QString why = WhyNotDropHere();
     m_drag.End();
-    // A successful move comes back as hint 4 and hint 2; a refused one changes nothing.
-    if (item && before) m_doc.MoveItem(item, before);
+    // A refused drop changes nothing and says why; a drop where the item stands, nothing.
+    emit statusText(why);
+    if (item && placed && why.isEmpty()) m_doc.MoveCommands().Drop(item, target, place);
     viewport()->update();
+}
+
+void CLeftView::paintEvent(QPaintEvent* event) {
+    QTreeWidget::paintEvent(event);
+    if (!m_drag.Active()) return;
+    QPainter painter(viewport());
+    m_drag.PaintIndicator(painter);
+}
+
+// ---- the filter -----------------------------------------------------------------------
+
+void CLeftView::SetFilter(const QString& text) {
+    if (text == m_filter) return;
+    m_filter = text;
+    ApplyFilter();
+}
+
+bool CLeftView::Matches(const CMenuItem& item) const {
+    return CQtText::ToQt(item.Text).contains(m_filter, Qt::CaseInsensitive) ||
+           CQtText::ToQt(item.Url).contains(m_filter, Qt::CaseInsensitive);
+}
+
+// Shows node when it or one below it matches; returns whether it is shown.
+bool CLeftView::FilterNode(QTreeWidgetItem* node) {
+    const CMenuItem* item = ItemOf(node);
+    bool shown = false;
+    for (int i = 0; i < node->childCount(); ++i) shown = FilterNode(node->child(i)) || shown;
+    if (m_filter.isEmpty()) shown = true;
+    else if (item) shown = shown || Matches(*item);
+    // "<new>" nodes have nothing to match: they come back with the whole tree.
+    node->setHidden(!shown);
+    if (shown && !m_filter.isEmpty() && node->childCount() > 0) node->setExpanded(true);
+    return shown;
+}
+
+void CLeftView::ApplyFilter() {
+    QTreeWidgetItem* root = invisibleRootItem();
+    for (int i = 0; i < root->childCount(); ++i) FilterNode(root->child(i));
+}
+
+bool CLeftView::SelectNextMatch() {
+    if (m_filter.isEmpty()) return false;
+    QList<QTreeWidgetItem*> matches;
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if (const CMenuItem* item = ItemOf(*it); item && Matches(*item)) matches.append(*it);
+    if (matches.isEmpty()) return false;
+    const int at = matches.indexOf(currentItem());
+    QTreeWidgetItem* next = matches[(at + 1) % matches.size()];
+    m_doc.SetCurrentItem(ItemOf(next));
+    m_doc.ClipboardCommands().ClearPlaceholder();
+    SelectCurrentItem();
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "app/CTreeDrag.h"
 #include "dialogs/CQtText.h"
 #include "document/IDocumentView.h"
+#include "document/commands/CMoveCommands.h"
 
 class CQVDoc;
 class CMenuItem;
@@ -39,9 +40,20 @@ public:
 
     bool IsEditingLabel() const { return state() == EditingState; }
 
+    // ---- the filter ----
+    // Shows only the items whose text or URL holds text (any case), with the items
+    // above them; an empty text shows the whole tree again. The project never changes.
+    void SetFilter(const QString& text);
+    const QString& Filter() const { return m_filter; }
+    // Makes the next item the filter shows current, after the current one, from the
+    // top again after the last; false when none matches.
+    bool SelectNextMatch();
+
 signals:
     // A command for the frame to route like any menu command.
     void commandRequested(unsigned id);
+    // What the status bar shows: why a drop is refused.
+    void statusText(const QString& text);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -53,6 +65,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect, const QModelIndex& index) const override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void OnCurrentNodeChanged(QTreeWidgetItem* current);
@@ -75,6 +88,14 @@ private:
     void PropertiesOrInsert();
     void ShowContextMenu(const QPoint& pos, const QPoint& globalPos);
     void Drop();
+    // The drop the pointer points at: CTreeDrag's place mapped to items; a "<new>" node
+    // stands for the end of its level.
+    bool DropTarget(CMenuItem*& target, CDropPlace& place) const;
+    // Why the drag cannot drop where it is; empty when it can.
+    QString WhyNotDropHere() const;
+    void ApplyFilter();
+    bool Matches(const CMenuItem& item) const;
+    bool FilterNode(QTreeWidgetItem* node);
 
     CQVDoc& m_doc;
     CQtText m_text;  // the project's texts in its code page
@@ -86,4 +107,5 @@ private:
     QPersistentModelIndex m_pressIndex;
     QPoint m_pressPos;
     CTreeDrag m_drag;
+    QString m_filter;
 };

@@ -18,6 +18,7 @@
 #include <exception>
 #include <new>
 
+#include "app/CAutosave.h"
 #include "app/CChildFrame.h"
 #include "app/CFrameActions.h"
 #include "app/CFrameStatusBar.h"
@@ -25,6 +26,7 @@
 #include "app/CProgramText.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
+#include "document/CRecoveryFile.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -55,6 +57,12 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
         WindowsChanged();
     });
 
+    m_autosave = std::make_unique<CAutosave>(m_env, CAutosave::SecondsOf(profile), CRecoveryFile::DefaultFolder(), [this] {
+        std::vector<CQVDoc*> docs;
+        for (CChildFrame* frame : ChildFrames())
+            if (std::find(docs.begin(), docs.end(), &frame->Document()) == docs.end()) docs.push_back(&frame->Document());
+        return docs;
+    });
     m_actions = new CFrameActions(*this, [this](unsigned id) { RunCommand(id); });
     m_actions->SetBeforePopup([this] { RefreshCommandStates(); });
     if (QMenu* windows = m_actions->WindowMenu())
@@ -128,7 +136,7 @@ bool CMainFrame::IsFrameCommand(unsigned id) const {
     switch (id) {
         case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_CLOSE: case ID_APP_EXIT:
         case ID_VIEW_TOOLBAR: case ID_VIEW_STATUS_BAR: case ID_VIEW_MENU_PROPERTIES:
-        case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE:
+        case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE: case ID_EDIT_FILTER:
         case ID_WINDOW_NEW: case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
             return true;
         default: return CFrameActions::IsRecentFile(id);
@@ -175,6 +183,9 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         case ID_PREV_PANE:
             if (child) child->ActivateNextPane(id == unsigned(ID_NEXT_PANE));
             return true;
+        case ID_EDIT_FILTER:
+            if (child) child->FocusFilter();
+            return true;
         case ID_WINDOW_NEW: NewWindow(); return true;
         case ID_WINDOW_ARRANGE: ArrangeIcons(); return true;
         case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
@@ -209,6 +220,7 @@ CCommandState CMainFrame::FrameState(unsigned id) const {
     const bool hasChild = ActiveChild() != nullptr;
     switch (id) {
         case ID_FILE_CLOSE: case ID_WINDOW_NEW: case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE:
+        case ID_EDIT_FILTER:
             s.enabled = hasChild;
             break;
         case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
@@ -351,6 +363,14 @@ void CMainFrame::OpenRecentFile(int index) {
 
 void CMainFrame::DocumentSaved(CQVDoc& doc) {
     if (!doc.IsModified() && !doc.GetPathName().empty()) m_recent.Add(QString::fromStdString(doc.GetPathName()));
+    if (!doc.IsModified()) m_autosave->Forget(doc);
+}
+
+int CMainFrame::OfferRecovery() {
+    int restored = 0;
+    Guard([&] { restored = m_autosave->OfferRecovery([this](const std::shared_ptr<CQVDoc>& doc) { return CreateChild(doc) != nullptr; }); });
+    UpdateTitles();
+    return restored;
 }
 
 // ---------------------------------------------------------------- windows
@@ -435,6 +455,7 @@ void CMainFrame::CloseDocument(CQVDoc& doc) {
     bool ok = false;
     if (!Guard([&] { ok = doc.SaveModified(); }) || !ok) return;
     DocumentSaved(doc);
+    m_autosave->Forget(doc);
     m_closingDoc = &doc;
     for (CChildFrame* frame : FramesOf(doc))
         if (QWidget* sub = frame->parentWidget()) sub->close();
@@ -489,6 +510,7 @@ void CMainFrame::ListWindows(QMenu& menu) {
 void CMainFrame::WindowsChanged() {
     const bool any = !m_mdi->subWindowList().isEmpty();
     if (!any) m_active = nullptr;
+    m_autosave->ForgetClosed();
     m_actions->ShowMenu(any ? CCommandCatalog::DocumentMenu : CCommandCatalog::FrameMenu);
     UpdateTitles();
     RefreshCommandStates();

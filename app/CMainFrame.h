@@ -12,6 +12,7 @@
 #include "document/CCommandTable.h"
 #include "document/CDocEnvironment.h"
 
+class CAutosave;
 class CChildFrame;
 class CFrameActions;
 class CFrameStatusBar;
@@ -45,6 +46,10 @@ public:
     // pattern such as "<examples>/*.qvrp".
     void FileOpen();
     void FileOpenIn(const QString& folderPattern);
+    // At the start: offers back each project a killed designer left in its recovery
+    // copy (CAutosave); returns how many were restored.
+    int OfferRecovery();
+    CAutosave& Autosave() const { return *m_autosave; }
 
     // ---- commands ----
     void RunCommand(unsigned id, const CCommandArgs& args = {});
@@ -129,4 +134,5 @@ private:
     QPointer<QMdiSubWindow> m_active;
     QList<QAction*> m_windowEntries;  // the open windows at the end of the "&Окна" menu
     QTimer m_idleTimer;
+    std::unique_ptr<CAutosave> m_autosave;
 };

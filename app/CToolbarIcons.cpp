@@ -134,6 +134,38 @@ void Paint(QPainter& p, unsigned id) {
             p.drawPolygon(head, 3);
             break;
         }
+        case ID_EDIT_CUT:
+            p.setPen(QPen(kInk, 1.5));
+            p.drawLine(QPointF(6, 2), QPointF(12, 11));
+            p.drawLine(QPointF(14, 2), QPointF(8, 11));
+            p.setPen(QPen(kRed, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(QPointF(6.5, 13.5), 2.5, 2.5);
+            p.drawEllipse(QPointF(13.5, 13.5), 2.5, 2.5);
+            break;
+        case ID_EDIT_COPY:
+            Page(p, 2, 1, 10, 11);
+            Page(p, 8, 5, 10, 11);
+            break;
+        case ID_EDIT_PASTE:
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(QColor(190, 140, 70));
+            p.drawRect(QRectF(2.5, 2.5, 11, 13));
+            p.setBrush(kGrey);
+            p.drawRect(QRectF(5.5, 1.5, 5, 3));
+            Page(p, 9, 6, 9, 10);
+            break;
+        case ID_EDIT_DUPLICATE:
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(1.5, 2.5, 10, 4));
+            p.setBrush(kBlue.lighter(170));
+            p.drawRect(QRectF(1.5, 9.5, 10, 4));
+            p.setPen(QPen(kBlue, 1.5));
+            p.drawLine(QPointF(13, 4.5), QPointF(16, 4.5));
+            p.drawLine(QPointF(16, 4.5), QPointF(16, 11.5));
+            Arrow(p, QPointF(12.5, 11.5), -1, kBlue);
+            break;
         case ID_EDIT_INSERT_ITEM:
             MenuBar(p, false, kPaper);
             p.setPen(QPen(kGreen, 2));

@@ -36,6 +36,19 @@ const PopupEntry kTopSubmenuPopup[] = {
     {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Цвет подсветки...")},
     {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Ширина элемента...")},
 };
+// What every popup ends with: the clipboard and the moves.
+const PopupEntry kEditEntries[] = {
+    {0, nullptr},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Вы&резать\tCtrl+X")},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Копировать\tCtrl+C")},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("CTreeContextMenu", "Вст&авить\tCtrl+V")},
+    {ID_EDIT_DUPLICATE, QT_TRANSLATE_NOOP("CTreeContextMenu", "Ду&блировать\tCtrl+D")},
+    {0, nullptr},
+    {ID_EDIT_MOVE_UP, QT_TRANSLATE_NOOP("CTreeContextMenu", "Переместить &вверх\tAlt+Up")},
+    {ID_EDIT_MOVE_DOWN, QT_TRANSLATE_NOOP("CTreeContextMenu", "Переместить вн&из\tAlt+Down")},
+    {ID_EDIT_INDENT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Уровнем &ниже\tAlt+Right")},
+    {ID_EDIT_OUTDENT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Уровнем в&ыше\tAlt+Left")},
+};
 const char* const kPopupTitles[] = {
     QT_TRANSLATE_NOOP("CTreeContextMenu", "Меню"),
     QT_TRANSLATE_NOOP("CTreeContextMenu", "Подменю"),
@@ -65,20 +78,24 @@ std::unique_ptr<QMenu> CTreeContextMenu::Create(const CQVDoc& doc, const CMenuIt
         end = std::end(kTopSubmenuPopup);
     }
     auto menu = std::make_unique<QMenu>(Tr(kPopupTitles[popup]), parent);
-    for (const PopupEntry* e = begin; e != end; ++e) {
-        if (!e->id) {
-            menu->addSeparator();
-            continue;
+    auto add = [&](const PopupEntry* from, const PopupEntry* to) {
+        for (const PopupEntry* e = from; e != to; ++e) {
+            if (!e->id) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = menu->addAction(Tr(e->text));
+            action->setData(e->id);
+            // A command nobody answers cannot be chosen.
+            const std::optional<CCommandState> state = doc.QueryCommand(e->id);
+            action->setEnabled(state && state->enabled);
+            if (state && state->checked) {
+                action->setCheckable(true);
+                action->setChecked(*state->checked);
+            }
         }
-        QAction* action = menu->addAction(Tr(e->text));
-        action->setData(e->id);
-        // A command nobody answers cannot be chosen.
-        const std::optional<CCommandState> state = doc.QueryCommand(e->id);
-        action->setEnabled(state && state->enabled);
-        if (state && state->checked) {
-            action->setCheckable(true);
-            action->setChecked(*state->checked);
-        }
-    }
+    };
+    add(begin, end);
+    add(std::begin(kEditEntries), std::end(kEditEntries));
     return menu;
 }

@@ -1,6 +1,8 @@
 #include "app/CTreeDrag.h"
 
+#include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 #include <QTreeWidget>
 
 #include "app/CTreeImages.h"
@@ -26,15 +28,55 @@ void CTreeDrag::Begin(QTreeWidgetItem* node) {
 void CTreeDrag::MoveTo(const QPoint& pos) {
     if (!m_node) return;
     m_pos = pos;
-    if (QTreeWidgetItem* node = NodeAt(m_tree, pos)) SetTarget(node);
-    m_tree.viewport()->setCursor(CTreeImages::DragCursor());
+    if (QTreeWidgetItem* node = NodeAt(m_tree, pos)) {
+        SetTarget(node);
+        const QRect row = m_tree.visualItemRect(node);
+        const int quarter = std::max(1, row.height() / 4);
+        if (pos.y() < row.top() + quarter) m_place = Before;
+        else if (pos.y() >= row.bottom() - quarter) m_place = After;
+        else m_place = Into;
+    }
+    m_tree.viewport()->setCursor(m_allowed ? CTreeImages::DragCursor() : QCursor(Qt::ForbiddenCursor));
+    m_tree.viewport()->update();
+}
+
+void CTreeDrag::SetAllowed(bool allowed) {
+    if (allowed == m_allowed) return;
+    m_allowed = allowed;
+    if (m_node) m_tree.viewport()->setCursor(m_allowed ? CTreeImages::DragCursor() : QCursor(Qt::ForbiddenCursor));
+    m_tree.viewport()->update();
+}
+
+void CTreeDrag::PaintIndicator(QPainter& painter) const {
+    if (!m_node || !m_target) return;
+    const QRect row = m_tree.visualItemRect(m_target);
+    const QColor color = m_allowed ? m_tree.palette().color(QPalette::Highlight) : QColor(150, 150, 150);
+    painter.save();
+    painter.setPen(QPen(color, 2));
+    painter.setBrush(Qt::NoBrush);
+    switch (m_place) {
+        case Before:
+        case After: {
+            const int y = m_place == Before ? row.top() + 1 : row.bottom();
+            painter.drawLine(row.left(), y, m_tree.viewport()->width() - 2, y);
+            // A small tick at the start shows the level the item would go to.
+            painter.drawLine(row.left(), y - 3, row.left(), y + 3);
+            break;
+        }
+        case Into: painter.drawRect(row.adjusted(1, 1, -1, -1)); break;
+    }
+    painter.restore();
 }
 
 void CTreeDrag::End() {
     m_scroll.stop();
     SetTarget(nullptr);
-    if (m_node) m_tree.viewport()->unsetCursor();
+    if (m_node) {
+        m_tree.viewport()->unsetCursor();
+        m_tree.viewport()->update();
+    }
     m_node = nullptr;
+    m_allowed = true;
 }
 
 void CTreeDrag::Forget(const QTreeWidgetItem* node) {
@@ -43,15 +85,8 @@ void CTreeDrag::Forget(const QTreeWidgetItem* node) {
 }
 
 void CTreeDrag::SetTarget(QTreeWidgetItem* node) {
-    if (node == m_target) return;
-    if (m_target) m_target->setData(0, Qt::BackgroundRole, QVariant());
+    // The place is drawn over the rows (PaintIndicator), never into a node.
     m_target = node;
-    if (m_target) {
-        // Lighter than the selection, so that the place and the dragged item both show.
-        QColor mark = m_tree.palette().color(QPalette::Highlight);
-        mark.setAlpha(96);
-        m_target->setBackground(0, mark);
-    }
 }
 
 void CTreeDrag::ScrollAtEdge() {

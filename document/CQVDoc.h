@@ -56,6 +56,8 @@ public:
     // prepares the decoration pictures of the preview.
     void Serialize(CArchive& ar);
     const std::string& GetPathName() const { return m_strPathName; }
+    // The path a project restored from a recovery copy saves to again (empty: Save As).
+    void SetPathName(const std::string& path) { m_strPathName = path; }
     // What the last open has to tell without stopping (wide texts kept as UTF-8); empty
     // when nothing. The designer shows it in the status bar.
     const std::string& ReadNote() const { return m_strReadNote; }

@@ -14,6 +14,7 @@
 #include "app/CLeftView.h"
 #include "app/CTreeImages.h"
 #include "document/CQVDoc.h"
+#include "document/commands/CClipboardCommands.h"
 #include "document/commands/CItemCommands.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
@@ -66,6 +67,11 @@ struct Fixture {
 
     QTreeWidgetItem* Node(const CMenuItem* item) const { return view->NodeOf(item); }
     QPoint At(const QTreeWidgetItem* node) const { return view->visualItemRect(node).center(); }
+    // A point in the upper quarter of the node's row (part -1), its middle (0) or its lower quarter (1).
+    QPoint AtPart(const QTreeWidgetItem* node, int part) const {
+        const QRect row = view->visualItemRect(node);
+        return QPoint(row.center().x(), part < 0 ? row.top() + 1 : part > 0 ? row.bottom() - 1 : row.center().y());
+    }
     QWidget* Port() const { return view->viewport(); }
     std::string UndoText() { return doc.QueryCommand(ID_EDIT_UNDO).value().text.value_or(""); }
 
@@ -161,6 +167,8 @@ private slots:
     void contextMenuStateFromDocument();
     void secondTreeOfTheSameDocumentFollowsEdits();
     void screenshotOfThreeLevels();
+    void placeholderTakesPastesAndOffersNothingToCopy();
+    void filterShowsMatchesWithTheirParents();
 };
 
 void LeftViewTest::rebuildShowsEveryLevelWithPlaceholders() {
@@ -512,38 +520,57 @@ void LeftViewTest::doubleClick() {
 
 void LeftViewTest::dragAcceptedMove() {
     Fixture f;
-    f.Drag(f.Node(f.item1), f.Node(f.home));
+    // The upper quarter of a row: before it.
+    f.Drag(f.At(f.Node(f.item1)), f.AtPart(f.Node(f.home), -1));
     QCOMPARE(f.doc.CurrentMenu.FirstItem, f.item1);
     QCOMPARE(f.TopLabels(), QStringList({"Item 1", "Home", "Item 2", "<new>"}));
-    QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "Sub B"}));
-    QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep"}));
-    QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_ITEM_REMOVED, HINT_ITEMS_ADDED}));
+    QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "Sub B", "<new>"}));
+    QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep", "<new>"}));
+    QCOMPARE(f.recorder.Hints(), std::vector<int>({HINT_REBUILD}));
     QCOMPARE(f.UndoText(), std::string("Undo Move Item\tCtrl+Z"));
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.item1);
     QCOMPARE(f.view->viewport()->cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(f.Node(f.home)->background(0).style(), Qt::NoBrush);
 
-    // Into another level: Item 2 goes before Deep.
-    f.Drag(f.Node(f.item2), f.Node(f.deep));
-    QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Item 2", "Deep"}));
-    QCOMPARE(f.item2->Parent, f.subB);
+    // The middle: into it, as its last sub item.
+    f.Drag(f.At(f.Node(f.item2)), f.AtPart(f.Node(f.subA), 0));
+    QCOMPARE(Fixture::Labels(f.Node(f.subA)), QStringList({"Item 2", "<new>"}));
+    QCOMPARE(f.item2->Parent, f.subA);
+    // The lower quarter: after it, here the end of the third level.
+    f.Drag(f.At(f.Node(f.home)), f.AtPart(f.Node(f.deep), 1));
+    QCOMPARE(Fixture::Labels(f.Node(f.subB)), QStringList({"Deep", "Home", "<new>"}));
+    // A "<new>" node: the end of its level.
+    f.Drag(f.At(f.Node(f.home)), f.At(f.view->topLevelItem(1)));
+    QCOMPARE(f.TopLabels(), QStringList({"Item 1", "Home", "<new>"}));
+    // One step each: the undo takes back the last drop only.
+    f.doc.OnCommand(ID_EDIT_UNDO);
+    QCOMPARE(f.TopLabels(), QStringList({"Item 1", "<new>"}));
 }
 
 void LeftViewTest::dragRefusedMoves_data() {
     QTest::addColumn<int>("from");  // -2: the +/- box of Item 1
     QTest::addColumn<int>("to");    // -1: the "<new>" of the top level
+    QTest::addColumn<int>("part");  // -1 the upper quarter of the row, 0 its middle, 1 its lower quarter
+    QTest::addColumn<QString>("why");
+    const QString own = "An item cannot be moved into its own sub items.";
+    const QString deep = "The item cannot be moved there: a menu has at most three levels of items.";
     // Items by their order: 0 Home, 1 Item 1, 2 Sub A, 3 Sub B, 4 Deep, 5 Item 2.
-    QTest::newRow("onto itself") << 1 << 1;
-    QTest::newRow("onto the item that follows") << 0 << 1;
-    QTest::newRow("onto its own sub item") << 1 << 2;
-    QTest::newRow("onto a placeholder") << 0 << -1;
-    QTest::newRow("too deep for the menu") << 3 << 4;
-    QTest::newRow("a placeholder dragged") << -1 << 0;
-    QTest::newRow("from the +/- box of Item 1") << -2 << 0;
+    QTest::newRow("onto itself") << 1 << 1 << 0 << QString();
+    QTest::newRow("before the item that follows") << 0 << 1 << -1 << QString();
+    QTest::newRow("after the item before") << 1 << 0 << 1 << QString();
+    QTest::newRow("the last item onto the end of its level") << 5 << -1 << 0 << QString();
+    QTest::newRow("into its own sub item") << 1 << 2 << 0 << own;
+    QTest::newRow("after its own sub item") << 1 << 3 << 1 << own;
+    QTest::newRow("too deep for the menu") << 3 << 2 << 0 << deep;
+    QTest::newRow("a submenu into a sub item") << 1 << 2 << -1 << own;
+    QTest::newRow("a placeholder dragged") << -1 << 0 << 0 << QString();
+    QTest::newRow("from the +/- box of Item 1") << -2 << 0 << 0 << QString();
 }
 
 void LeftViewTest::dragRefusedMoves() {
     QFETCH(int, from);
     QFETCH(int, to);
+    QFETCH(int, part);
+    QFETCH(QString, why);
     Fixture f;
     const QList<CMenuItem*> items = {f.home, f.item1, f.subA, f.subB, f.deep, f.item2};
     auto node = [&](int i) { return i < 0 ? f.view->topLevelItem(3) : f.Node(items[i]); };
@@ -551,11 +578,12 @@ void LeftViewTest::dragRefusedMoves() {
     for (CMenuItem* item : items) nodesBefore << f.Node(item);
     f.doc.Change("Earlier", {}, [&] { f.doc.CurrentMenu.TopPadding += 1; });
     f.doc.SetModifiedFlag(false);
+    QSignalSpy status(f.view.get(), &CLeftView::statusText);
     if (from == -2) {
         const QRect label = f.view->visualItemRect(f.Node(f.item1));
-        f.Drag(QPoint(label.left() - f.view->indentation() / 2, label.center().y()), f.At(node(to)));
+        f.Drag(QPoint(label.left() - f.view->indentation() / 2, label.center().y()), f.AtPart(node(to), part));
     } else {
-        f.Drag(node(from), node(to));
+        f.Drag(f.At(node(from)), f.AtPart(node(to), part));
     }
     QCOMPARE(f.TopLabels(), QStringList({"Home", "Item 1", "Item 2", "<new>"}));
     QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "Sub B", "<new>"}));
@@ -564,6 +592,9 @@ void LeftViewTest::dragRefusedMoves() {
     QVERIFY(!f.doc.IsModified());
     for (int i = 0; i < items.size(); ++i) QCOMPARE(f.Node(items[i]), nodesBefore[i]);
     QCOMPARE(f.view->viewport()->cursor().shape(), Qt::ArrowCursor);
+    // A refused drop says why in the status bar, as it is let go.
+    const QString last = status.isEmpty() ? QString() : status.last().at(0).toString();
+    QCOMPARE(last, why);
 }
 
 namespace {
@@ -624,19 +655,30 @@ void LeftViewTest::contextMenuByLevel_data() {
     const QStringList looks = {QString::fromUtf8("&Выбор шрифта..."), QString::fromUtf8("&Цвет шрифта..."),
                                QString::fromUtf8("&Цвет подсветки..."),
                                QString::fromUtf8("&Ширина элемента...")};
+    // Every popup ends with the clipboard and the moves.
+    const QStringList edits = {"-",
+                               QString::fromUtf8("Вы&резать\tCtrl+X"),
+                               QString::fromUtf8("&Копировать\tCtrl+C"),
+                               QString::fromUtf8("Вст&авить\tCtrl+V"),
+                               QString::fromUtf8("Ду&блировать\tCtrl+D"),
+                               "-",
+                               QString::fromUtf8("Переместить &вверх\tAlt+Up"),
+                               QString::fromUtf8("Переместить вн&из\tAlt+Down"),
+                               QString::fromUtf8("Уровнем &ниже\tAlt+Right"),
+                               QString::fromUtf8("Уровнем в&ыше\tAlt+Left")};
     QTest::newRow("top item without sub items")
         << 0
         << (QStringList{QString::fromUtf8("Создать &подменю..."), props,
                         QString::fromUtf8("&Цвет элемента..."), "-"}
-            << looks)
+            << looks << edits)
         << unsigned(ID_EDIT_ITEM_COLOR);
     QTest::newRow("top item with sub items")
-        << 1 << (QStringList{props, QString::fromUtf8("&Параметры подменю..."), "-"} << looks)
+        << 1 << (QStringList{props, QString::fromUtf8("&Параметры подменю..."), "-"} << looks << edits)
         << unsigned(ID_EDIT_SUBMENU_OPTIONS);
-    QTest::newRow("sub item") << 2 << QStringList{props, QString::fromUtf8("&Выделение элемента")}
+    QTest::newRow("sub item") << 2 << (QStringList{props, QString::fromUtf8("&Выделение элемента")} << edits)
                               << unsigned(ID_SUBMENU_HIGHLIGHT);
-    QTest::newRow("sub-sub item") << 4 << QStringList{props, QString::fromUtf8("&Выделение элемента")}
-                                  << unsigned(ID_EDIT_ITEM_PROPERTIES);
+    QTest::newRow("sub-sub item") << 4 << (QStringList{props, QString::fromUtf8("&Выделение элемента")} << edits)
+                                  << unsigned(ID_EDIT_DUPLICATE);
 }
 
 void LeftViewTest::contextMenuByLevel() {
@@ -660,9 +702,14 @@ void LeftViewTest::contextMenuStateFromDocument() {
     f.doc.CurrentMenu.MenuStyle = STYLE_VERTICAL;
     QSignalSpy commands(f.view.get(), &CLeftView::commandRequested);
     std::vector<ShownEntry> shown = RightClickAndChoose(f, f.Node(f.home), ID_EDIT_TOP_ITEM_WIDTH);
-    QCOMPARE(shown.size(), size_t(8));
-    QCOMPARE(shown.back().enabled, false);
+    QCOMPARE(shown.size(), size_t(18));
+    QCOMPARE(shown[7].enabled, false);
     QCOMPARE(shown.front().enabled, true);
+    // Home is the first top item: it can go down and nowhere else.
+    QCOMPARE(shown[14].enabled, false);
+    QCOMPARE(shown[15].enabled, true);
+    QCOMPARE(shown[16].enabled, false);
+    QCOMPARE(shown[17].enabled, false);
     QVERIFY(commands.isEmpty());
 
     shown = RightClickAndChoose(f, f.view->topLevelItem(3), ID_EDIT_ITEM_PROPERTIES);
@@ -680,7 +727,7 @@ void LeftViewTest::contextMenuStateFromDocument() {
             QApplication::sendEvent(f.view.get(), &key);
         },
         ID_SUBMENU_HIGHLIGHT);
-    QCOMPARE(shown.size(), size_t(2));
+    QCOMPARE(shown.size(), size_t(12));
     QCOMPARE(commands.count(), 1);
     QCOMPARE(commands.at(0).at(0).toUInt(), unsigned(ID_SUBMENU_HIGHLIGHT));
 }
@@ -745,11 +792,67 @@ void LeftViewTest::screenshotOfThreeLevels() {
     f.Mouse(QEvent::MouseMove, f.At(f.Node(f.subA)), Qt::LeftButton);
     QCOMPARE(f.view->viewport()->cursor().shape(), Qt::BitmapCursor);
     QVERIFY(f.view->grab().save(QV_SCREENSHOT_DIR "/LeftView-dragging.png"));
+    // The insertion line before Sub A, and a refused place (Item 2 has no sub items to
+    // take Sub B's Deep to a fourth level) in grey with the forbidden cursor.
+    f.Mouse(QEvent::MouseMove, f.AtPart(f.Node(f.subA), -1), Qt::LeftButton);
+    QVERIFY(f.view->grab().save(QV_SCREENSHOT_DIR "/LeftView-drop-before.png"));
     QVERIFY(CTreeImages::DragCursor().pixmap().save(QV_SCREENSHOT_DIR "/LeftView-drag-cursor.png"));
     QTest::keyClick(f.view.get(), Qt::Key_Escape);
     QCOMPARE(f.view->viewport()->cursor().shape(), Qt::ArrowCursor);
     f.Mouse(QEvent::MouseButtonRelease, f.At(f.Node(f.subA)), Qt::NoButton);
     QVERIFY(f.recorder.Hints().empty());
+}
+
+void LeftViewTest::placeholderTakesPastesAndOffersNothingToCopy() {
+    Fixture f;
+    auto enabled = [&](unsigned id) { return f.doc.QueryCommand(id).value().enabled; };
+    f.Click(f.Node(f.subA));
+    QVERIFY(enabled(ID_EDIT_COPY));
+    QVERIFY(enabled(ID_EDIT_MOVE_DOWN));
+    // The "<new>" of Item 1's level: the document holds the first item as current, but
+    // nothing is there to copy or move, and a paste goes at the end of that level.
+    f.Click(f.Node(f.item1)->child(2));
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.home);
+    QVERIFY(!enabled(ID_EDIT_COPY));
+    QVERIFY(!enabled(ID_EDIT_MOVE_DOWN));
+    CClipboardContent text;
+    text.text = "Pasted\n";
+    f.ui.SetClipboard(text);
+    QVERIFY(f.doc.OnCommand(ID_EDIT_PASTE));
+    QCOMPARE(Fixture::Labels(f.Node(f.item1)), QStringList({"Sub A", "Sub B", "Pasted", "<new>"}));
+    QCOMPARE(f.view->currentItem()->text(0), QString("Pasted"));
+    QVERIFY(enabled(ID_EDIT_COPY));
+}
+
+void LeftViewTest::filterShowsMatchesWithTheirParents() {
+    Fixture f;
+    f.item2->Url = "/deep-sea.html";
+    auto shown = [&] {
+        QStringList labels;
+        for (QTreeWidgetItemIterator it(f.view.get()); *it; ++it)
+            if (!(*it)->isHidden()) labels << (*it)->text(0);
+        return labels;
+    };
+    f.view->SetFilter("DEEP");
+    QCOMPARE(shown(), QStringList({"Item 1", "Sub B", "Deep", "Item 2"}));
+    QVERIFY(f.view->grab().save(QV_SCREENSHOT_DIR "/LeftView-filter.png"));
+    // Enter walks the matches and starts over after the last.
+    QVERIFY(f.view->SelectNextMatch());
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.deep);
+    QVERIFY(f.view->SelectNextMatch());
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.item2);
+    QVERIFY(f.view->SelectNextMatch());
+    QCOMPARE(f.doc.CurrentMenu.CurrentItem, f.deep);
+    // An update keeps the filter; the project never changes.
+    f.view->OnUpdate(nullptr, HINT_REBUILD, nullptr);
+    QCOMPARE(shown(), QStringList({"Item 1", "Sub B", "Deep", "Item 2"}));
+    QVERIFY(!f.doc.IsModified());
+    QVERIFY(f.recorder.Hints().empty());
+    f.view->SetFilter("nothing like it");
+    QVERIFY(shown().isEmpty());
+    QVERIFY(!f.view->SelectNextMatch());
+    f.view->SetFilter(QString());
+    QCOMPARE(shown().size(), 9);
 }
 
 QTEST_MAIN(LeftViewTest)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -128,6 +129,7 @@ private slots:
     void statusBarPanes();
     void splitterMovesByKeyboard();
     void screenshots();
+    void clipboardKeysMovesAndTheFilterField();
 };
 
 void MainFrameWebTest::menusFollowTheActiveWindow() {
@@ -154,8 +156,11 @@ void MainFrameWebTest::menusFollowTheActiveWindow() {
         "57603 &Сохранить проект\tCtrl+S", "57604 Схранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
         "32802 Экспорт Меню...", "32860 Экспорт современного меню...", "-", "57616 Последние файлы", "-",
         "57665 &Выход",
-        "[&Правка]", "57643 Undo\tCtrl+Z", "57644 Redo\tCtrl+Y", "-", "32776 &Добавить пункт\tIns", "32785 Создать &подменю...",
-        "32777 &Удалить пункт\tDel", "32847 Найти && &Переместить...", "32849 &Ширина элемента...", "-",
+        "[&Правка]", "57643 Undo\tCtrl+Z", "57644 Redo\tCtrl+Y", "-", "57635 Вы&резать\tCtrl+X", "57634 &Копировать\tCtrl+C",
+        "57637 Вст&авить\tCtrl+V", "32870 Ду&блировать\tCtrl+D", "-", "32776 &Добавить пункт\tIns",
+        "32785 Создать &подменю...", "32777 &Удалить пункт\tDel", "32847 Найти && &Переместить...",
+        "32849 &Ширина элемента...", "-", "32871 Переместить &вверх\tAlt+Up", "32872 Переместить вн&из\tAlt+Down",
+        "32873 Уровнем &ниже\tAlt+Right", "32874 Уровнем в&ыше\tAlt+Left", "32875 &Фильтр пунктов\tCtrl+F", "-",
         "32779 &Параметры элемента...\tCtrl+Enter", "-", "32831 &Символ значка...", "32850 &Изображение значка...",
         "32846 &Цвет элемента...", "32837 &Параметры подменю...", "32854 &JavaScript OnClick...",
         "[&Вид]", "59392 &Панель инструментов", "59393 &Строка состояния", "57653 &Разделитель", "32807 Свойства Меню",
@@ -203,6 +208,15 @@ void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
         {ID_PREV_PANE, {QKeySequence("Shift+F6")}},
         {ID_EDIT_INSERT_ITEM, {QKeySequence("Ins")}},
         {ID_EDIT_ITEM_PROPERTIES, {QKeySequence("Ctrl+Return"), QKeySequence("Ctrl+Enter")}},
+        {ID_EDIT_CUT, {QKeySequence("Ctrl+X")}},
+        {ID_EDIT_COPY, {QKeySequence("Ctrl+C")}},
+        {ID_EDIT_PASTE, {QKeySequence("Ctrl+V")}},
+        {ID_EDIT_DUPLICATE, {QKeySequence("Ctrl+D")}},
+        {ID_EDIT_MOVE_UP, {QKeySequence("Alt+Up")}},
+        {ID_EDIT_MOVE_DOWN, {QKeySequence("Alt+Down")}},
+        {ID_EDIT_INDENT, {QKeySequence("Alt+Right")}},
+        {ID_EDIT_OUTDENT, {QKeySequence("Alt+Left")}},
+        {ID_EDIT_FILTER, {QKeySequence("Ctrl+F")}},
         // Delete belongs to the tree alone.
         {ID_EDIT_DELETE_ITEM, {}},
     };
@@ -226,8 +240,9 @@ void MainFrameWebTest::everyKeyOfTheAcceleratorTable() {
 void MainFrameWebTest::toolbarButtonsInOrder() {
     Harness h;
     const QList<unsigned> expected = {57600, 57601, 57603, 0,     32781, 32802, 0,     32806, 0,     57643, 57644, 0,
-                                      32776, 32785, 32779, 32777, 32771, 0,     32808, 32809, 0,     32824, 32821,
-                                      32832, 0,     32822, 32825, 32829, 0,     32814, 32817, 32815, 0,     32842};
+                                      57635, 57634, 57637, 32870, 0,     32776, 32785, 32779, 32777, 32771, 0,
+                                      32808, 32809, 0,     32824, 32821, 32832, 0,     32822, 32825, 32829, 0,
+                                      32814, 32817, 32815, 0,     32842};
     QList<unsigned> shown;
     QSet<qint64> pictures;
     for (QAction* a : h.frame->ToolBar()->actions()) {
@@ -240,7 +255,7 @@ void MainFrameWebTest::toolbarButtonsInOrder() {
     }
     QCOMPARE(shown, expected);
     // Every button has a picture of its own.
-    QCOMPARE(pictures.size(), 25);
+    QCOMPARE(pictures.size(), 29);
     QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->toolTip(), QString("Ровнять по центру"));
     QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->statusTip(), QString("Ровнять Меню по центру"));
 }
@@ -785,6 +800,55 @@ void MainFrameWebTest::screenshots() {
     QTest::qWait(300);
     QVERIFY(h.frame->screen()->grabWindow(0).save(QV_SCREENSHOT_DIR "/main-frame-edit-menu.png"));
     edit->close();
+}
+
+void MainFrameWebTest::clipboardKeysMovesAndTheFilterField() {
+    Harness h;
+    CQVDoc* doc = h.frame->NewDocument();
+    QVERIFY(doc);
+    CChildFrame* child = h.frame->ActiveChild();
+    CLeftView* tree = child->LeftView();
+    h.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.frame.get()));
+    tree->setFocus();
+    QTRY_VERIFY(tree->hasFocus());
+    // The new project: Home, Item 1 > (Quorvane, Add subitems here...).
+    CMenuItem* home = doc->CurrentMenu.FirstItem;
+    doc->SetCurrentItem(home);
+    h.frame->RefreshCommandStates();
+    QTest::keyClick(tree, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(QString::fromStdString(home->Next->Text), QString("Home"));
+    QTest::keyClick(tree, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(QString::fromStdString(doc->CurrentMenu.FirstItem->Next->Text), QString("Item 1"));
+    QTest::keyClick(tree, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QString::fromStdString(h.ui.GetClipboard().text).startsWith("Home\t"));
+
+    // The designer's own clipboard carries both forms; another program's text is read too.
+    CDesignerUserInterface designer;
+    CClipboardContent content;
+    content.itemsJson = R"({"items": [{"Text": "Меню"}]})";
+    content.text = "Меню\n";
+    designer.SetClipboard(content);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Меню\n"));
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat(CClipboardContent::kItemsMimeType));
+    QCOMPARE(designer.GetClipboard().itemsJson, content.itemsJson);
+    QApplication::clipboard()->setText("Other\tx.html");
+    QVERIFY(designer.GetClipboard().itemsJson.empty());
+    QCOMPARE(designer.GetClipboard().text, std::string("Other\tx.html"));
+
+    // Ctrl+F goes to the search field; Escape empties it and goes back to the tree.
+    h.frame->RunCommand(ID_EDIT_FILTER);
+    QTRY_VERIFY(child->FilterField()->hasFocus());
+    QTest::keyClicks(child->FilterField(), "subitems");
+    QCOMPARE(tree->Filter(), QString("subitems"));
+    QTest::keyClick(child->FilterField(), Qt::Key_Return);
+    QCOMPARE(QString::fromStdString(doc->CurrentMenu.CurrentItem->Text), QString("Add subitems here..."));
+    QTest::qWait(200);
+    QVERIFY(h.frame->grab().save(QV_SCREENSHOT_DIR "/main-frame-filter.png"));
+    QTest::keyClick(child->FilterField(), Qt::Key_Escape);
+    QVERIFY(child->FilterField()->text().isEmpty());
+    QTRY_VERIFY(tree->hasFocus());
+    QVERIFY(tree->Filter().isEmpty());
 }
 
 int main(int argc, char** argv) { return CWebTestRun::Exec<MainFrameWebTest>(argc, argv); }
