@@ -14,7 +14,6 @@
 #include <QSet>
 #include <QTimer>
 
-#include "app/CProgramText.h"
 #include "app/CTreeContextMenu.h"
 #include "app/CTreeDrag.h"
 #include "app/CTreeImages.h"
@@ -488,7 +487,7 @@ QString CLeftView::WhyNotDropHere() const {
     CMenuItem* target = nullptr;
     CDropPlace place = CDropPlace::Before;
     if (!DropTarget(target, place)) return {};
-    return CProgramText::ToQt(m_doc.MoveCommands().WhyNotDrop(ItemOf(m_drag.Node()), target, place));
+    return m_text.ProgramToQt(m_doc.MoveCommands().WhyNotDrop(ItemOf(m_drag.Node()), target, place));
 }
 
 void CLeftView::Drop() {
@@ -520,8 +519,8 @@ void CLeftView::SetFilter(const QString& text) {
 }
 
 bool CLeftView::Matches(const CMenuItem& item) const {
-    return CQtText::ToQt(item.Text).contains(m_filter, Qt::CaseInsensitive) ||
-           CQtText::ToQt(item.Url).contains(m_filter, Qt::CaseInsensitive);
+    return m_text.ToQt(item.Text).contains(m_filter, Qt::CaseInsensitive) ||
+           m_text.ToQt(item.Url).contains(m_filter, Qt::CaseInsensitive);
 }
 
 // Shows node when it or one below it matches; returns whether it is shown.
