@@ -9,21 +9,9 @@
 #include <cerrno>
 
 #include "document/CQVDoc.h"
-#include "document/decoration/CDecorationImages.h"
-#include "platform/CFileException.h"
 #include "platform/CTempFolder.h"
-#include "platform/IUserInterface.h"
 
 namespace {
-
-// The document has shown whatever its pictures had to say when it prepared them.
-class CQuietUserInterface : public IUserInterface {
-public:
-    int MessageBox(const std::string&, const std::string&, unsigned) override { return IDOK; }
-    bool DoModal(CDialogModel&) override { return false; }
-    void SetClipboardText(const std::string&) override {}
-    void OpenExternal(const std::string&) override {}
-};
 
 std::string FileName(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -61,25 +49,4 @@ void CPreviewFolder::Prepare(const CQVDoc& doc) {
     RemoveFoldersOfEndedRuns(root);
     m_path = QFile::decodeName(CTempFolder::Prepare(FileName(root + name)).c_str());
     m_root = root;
-}
-
-void CPreviewFolder::CopyPictures(const CQVDoc& doc) {
-    if (m_path.isEmpty()) return;
-    const std::string folder = FileName(m_path);
-    const std::string& styles = doc.Environment().stylesDir;
-    if (doc.ShowRulers && !m_bRulersCopied)
-        m_bRulersCopied = CDecorationImages::CopyFileReplacing(styles + "rulers.gif", folder + "rulers.gif");
-
-    const CMenuDef& menu = doc.CurrentMenu;
-    if (!CDecorationImages::IsDecorationInUse(menu)) return;
-    const std::array<int64_t, 4> key{menu.TopImage, menu.SubmenuImage, menu.MenuColor, menu.SubmenuColor};
-    if (m_decoration == key) return;
-    m_decoration = key;
-    try {
-        CQuietUserInterface quiet;
-        CDecorationImages(styles, quiet)
-            .CopyDecorationImages(menu, folder, menu.MenuColor, menu.SubmenuColor);
-    } catch (const CFileException&) {
-        // Tried again once the image sets or the colours change.
-    }
 }

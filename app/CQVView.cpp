@@ -12,7 +12,6 @@
 
 #include "app/CPreviewProfile.h"
 #include "document/CQVDoc.h"
-#include "document/commands/CModernCommands.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/IUserInterface.h"
@@ -63,8 +62,7 @@ void CQVView::Regenerate() {
         // windows sharing one page could show each other's menu.
         m_folder.Prepare(m_doc);
         // A path is a file name of the system, not a text of the project.
-        m_doc.WritePreviewPage(QFile::encodeName(m_folder.PageFile()).toStdString());
-        m_folder.CopyPictures(m_doc);
+        m_writer.Write(m_doc.CurrentMenu, m_doc.PreviewLook(), QFile::encodeName(m_folder.Path()).toStdString());
     } catch (const CFileException& e) {
         // The browser keeps the last page that was written.
         m_doc.ReportFileError(e);
@@ -76,7 +74,7 @@ void CQVView::Regenerate() {
     }
 
     // Only the classic Relative script opens its submenus in Internet Explorer alone.
-    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !CModernCommands::IsModernPreview(m_doc);
+    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !m_doc.PreviewLook().modern;
     page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
     const QUrl url = QUrl::fromLocalFile(m_folder.PageFile());
     // Reloading past the cache picks up pictures retinted under the same names.

@@ -5,6 +5,7 @@
 
 #include "app/CPreviewFolder.h"
 #include "document/IDocumentView.h"
+#include "document/export/CPreviewWriter.h"
 
 class CQVDoc;
 class QContextMenuEvent;
@@ -51,6 +52,7 @@ private:
     CQVDoc& m_doc;
     QTimer m_updateTimer;
     CPreviewFolder m_folder;
+    CPreviewWriter m_writer;  // of m_folder
     QString m_strHoverText;         // what the last hovered link put in the status bar
     bool m_bRelativeShown = false;  // the last page written holds a Relative menu
     bool m_bRelativeNoteGiven = false;

@@ -12,6 +12,7 @@
 #include "document/commands/CMoveCommands.h"
 #include "document/commands/CStyleCommands.h"
 #include "document/decoration/CDecorationImages.h"
+#include "document/export/CPreviewWriter.h"
 #include "model/CProjectFile.h"
 #include "model/CRejectedFileException.h"
 #include "model/CVendor.h"
@@ -229,8 +230,8 @@ void CQVDoc::ReportFailure(const std::exception& e) const {
 std::string CQVDoc::GetTempPath() const { return CTempFolder::GetTempPath(); }
 
 void CQVDoc::PrepareDecorationPreview() {
-    if (!m_bHasPreview || !CDecorationImages::IsDecorationInUse(CurrentMenu)) return;
-    CDecorationImages(m_env.stylesDir, UI()).PrepareDecorationPreview(CurrentMenu, GetTempPath());
+    if (!m_bHasPreview) return;
+    CDecorationImages(m_env.stylesDir, UI()).CheckDecorationImages(CurrentMenu);
 }
 
 std::string CQVDoc::StageDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint,
@@ -239,10 +240,11 @@ std::string CQVDoc::StageDecorationImages(const std::string& folder, COLORREF to
                                                                           files);
 }
 
-void CQVDoc::WritePreviewPage(const std::string& path) {
-    if (CModernCommands::IsModernPreview(*this)) CModernCommands::WritePreviewPage(*this, path);
-    else m_exportCommands->WritePreviewPage(path);
+CPreviewWriter::Look CQVDoc::PreviewLook() const {
+    return {CPreviewWriter::IsModernPreview(Profile()), ShowRulers != 0, m_env.stylesDir};
 }
+
+void CQVDoc::WritePreviewPage(const std::string& path) { CPreviewWriter::WritePage(CurrentMenu, PreviewLook(), path); }
 
 void CQVDoc::SetCurrentItem(CMenuItem* item) {
     CurrentMenu.CurrentItem = item ? item : CurrentMenu.FirstItem;

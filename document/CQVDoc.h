@@ -10,6 +10,7 @@
 #include "document/CDocEnvironment.h"
 #include "document/CUndoHistory.h"
 #include "document/IDocumentView.h"
+#include "document/export/CPreviewWriter.h"
 #include "model/CMenuDef.h"
 
 class CArchive;
@@ -92,9 +93,9 @@ public:
     // The user's private temporary folder (ends with '/'); raises CFileException when it
     // cannot be made safe.
     std::string GetTempPath() const;
-    // While decoration is in use, the tinted pictures are copied into the temporary
-    // folder for the preview. Raises CFileException (a missing picture) to the caller.
-    // Does nothing for a document shown without a preview.
+    // While decoration is in use, checks the pictures the preview will tint (each preview
+    // window tints its own copies through CPreviewWriter). Raises CFileException (a missing
+    // picture) to the caller. Does nothing for a document shown without a preview.
     void PrepareDecorationPreview();
     // A document of qvrn has no preview: nothing is written to the temporary folder.
     void SetHasPreview(bool hasPreview) { m_bHasPreview = hasPreview; }
@@ -102,6 +103,8 @@ public:
     // into folder (ending with '/'); returns the target paths, each followed by "\r\n".
     std::string StageDecorationImages(const std::string& folder, COLORREF topTint, COLORREF submenuTint,
                                       CAtomicFileSet& files);
+    // What the preview shows besides the menu: the modern page or the classic one, rulers.
+    CPreviewWriter::Look PreviewLook() const;
     // The preview page at path, and rulers.gif beside it while the rulers are shown.
     void WritePreviewPage(const std::string& path);
 

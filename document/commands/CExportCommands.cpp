@@ -11,7 +11,6 @@
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "document/export/CExportPage.h"
 #include "generators/CMarkup.h"
-#include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CVendor.h"
 #include "platform/CAtomicFile.h"
@@ -34,20 +33,6 @@ void CExportCommands::Register(CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_JS, [this](const CCommandArgs&) { OnExportScript(); });
     table.Add(ID_MENU_VIEW_HTML, [this](const CCommandArgs&) { OnViewHtmlCode(); });
     table.Add(ID_FILE_EXPORT_MENU, [this](const CCommandArgs&) { OnExportHtmlPage(); });
-}
-
-void CExportCommands::WritePreviewPage(const std::string& path) {
-    std::string page = CPreviewPage::BuildPreviewPage(m_doc.CurrentMenu, m_doc.ShowRulers != 0);
-    page += CPreviewPage::ClosingTags();
-    CAtomicFile::WriteFile(path, page);
-    if (m_doc.ShowRulers) {
-        try {
-            CDecorationImages::CopyFileReplacing(m_doc.Environment().stylesDir + "rulers.gif",
-                                                 m_doc.GetTempPath() + "rulers.gif");
-        } catch (const CFileException&) {
-            // No safe temporary folder: the preview shows without its rulers.
-        }
-    }
 }
 
 void CExportCommands::StageIconImages(const std::string& folder, CAtomicFileSet& files) {

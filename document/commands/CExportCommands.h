@@ -25,9 +25,6 @@ public:
     bool OnExportHtmlPage();
 
     // ---- services ----
-    // The preview page at path; with the rulers on, rulers.gif is copied from the
-    // styles folder into the temporary folder (a failed copy is ignored).
-    void WritePreviewPage(const std::string& path);
     // The items' pictures that lie on this computer, copied as files of an export into
     // folder (ending with '/') under their file names. A file already there, or one of
     // the export, is never replaced. A picture that cannot be read is reported (the file

@@ -2,22 +2,16 @@
 
 #include "document/CCommandTable.h"
 #include "document/CQVDoc.h"
-#include "document/decoration/CDecorationImages.h"
 #include "document/dialogs/CValueDialog.h"
 #include "document/export/CModernExport.h"
+#include "document/export/CPreviewWriter.h"
 #include "generators/CModernMenu.h"
 #include "model/CVendor.h"
-#include "platform/CAtomicFile.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
-
-namespace {
-constexpr const char* kSection = "Show";
-constexpr const char* kEntry = "ModernPreview";
-}  // namespace
 
 void CModernCommands::Register(CQVDoc& doc, CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MODERN, [&doc](const CCommandArgs&) { OnExportModern(doc); });
@@ -57,26 +51,9 @@ bool CModernCommands::OnExportModern(CQVDoc& doc) {
     return true;
 }
 
-bool CModernCommands::IsModernPreview(const CQVDoc& doc) {
-    return doc.Profile().GetProfileInt(kSection, kEntry, 0) != 0;
-}
+bool CModernCommands::IsModernPreview(const CQVDoc& doc) { return CPreviewWriter::IsModernPreview(doc.Profile()); }
 
 void CModernCommands::OnModernPreview(CQVDoc& doc) {
-    doc.Profile().WriteProfileInt(kSection, kEntry, IsModernPreview(doc) ? 0 : 1);
+    CPreviewWriter::SetModernPreview(doc.Profile(), !IsModernPreview(doc));
     doc.UpdateAllViews(nullptr, HINT_LOOK);
-}
-
-void CModernCommands::WritePreviewPage(CQVDoc& doc, const std::string& path) {
-    CModernOptions options;
-    options.exportMode = 0;
-    // The preview pane is usually narrower than a page: it shows the menu as a wide window does.
-    options.compactBelow = 0;
-    const std::string page = CModernMenu::PreviewPage(doc.CurrentMenu, options, doc.ShowRulers != 0);
-    CAtomicFile::WriteFile(path, page);
-    if (!doc.ShowRulers) return;
-    try {
-        CDecorationImages::CopyFileReplacing(doc.Environment().stylesDir + "rulers.gif", doc.GetTempPath() + "rulers.gif");
-    } catch (const CFileException&) {
-        // No safe temporary folder: the preview shows without its rulers.
-    }
 }

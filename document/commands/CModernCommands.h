@@ -20,7 +20,4 @@ public:
     static void OnModernPreview(CQVDoc& doc);
 
     static bool IsModernPreview(const CQVDoc& doc);
-    // The preview page of the modern export at path (its pictures are in the temporary
-    // folder already, as for the classic preview).
-    static void WritePreviewPage(CQVDoc& doc, const std::string& path);
 };

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "model/CMenuDef.h"
 #include "platform/CAtomicFile.h"
@@ -14,7 +15,6 @@
 #include "platform/CFd.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
-#include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
 #include "platform/MessageBoxTypes.h"
 
@@ -71,6 +71,40 @@ int OpenRegular(const std::string& path, int flags) {
 
 void ShowNoGif(IUserInterface& ui) { ui.MessageBox("No GIF Format", "Error", MB_OK); }
 
+// Reads the colour table that follows the 13-byte header (whatever the flag bit says);
+// false when the file is no GIF or too short for its table.
+bool ReadGifTable(int fd, const std::string& path, unsigned char (&table)[256 * 3], size_t& entries) {
+    unsigned char header[kGifHeaderSize];
+    const ssize_t got = ReadAt(fd, header, sizeof header, 0);
+    if (got < 0) ThrowFileError(errno, path);
+    if (got < 3 || std::memcmp(header, "GIF", 3) != 0) return false;
+    entries = size_t(2) << (header[kFlagsOffset] & 7);
+    const size_t tableSize = entries * 3;
+    const ssize_t tableGot = got == ssize_t(kGifHeaderSize) ? ReadAt(fd, table, tableSize, kGifHeaderSize) : 0;
+    if (tableGot < 0) ThrowFileError(errno, path);
+    return size_t(tableGot) >= tableSize;
+}
+
+struct Picture {
+    std::string source;  // in the styles folder
+    std::string target;  // in the page's folder
+    bool top;            // tinted with the top bar's colour, else the submenus'
+};
+
+// bN, sN, rN, lN (N = TopImage, when above 0) and bM as smM (M = SubmenuImage, when not 0).
+std::vector<Picture> PicturesOf(const CMenuDef& menu) {
+    std::vector<Picture> pictures;
+    if (menu.TopImage > 0) {
+        const std::string n = std::to_string(menu.TopImage) + ".gif";
+        for (const char* prefix : {"b", "s", "r", "l"}) pictures.push_back({prefix + n, prefix + n, true});
+    }
+    if (menu.SubmenuImage != 0) {
+        const std::string m = std::to_string(menu.SubmenuImage) + ".gif";
+        pictures.push_back({"b" + m, "sm" + m, false});
+    }
+    return pictures;
+}
+
 }  // namespace
 
 CDecorationImages::CDecorationImages(std::string stylesDir, IUserInterface& ui)
@@ -92,28 +126,21 @@ std::string CDecorationImages::StageDecorationImages(const CMenuDef& menu, const
                                                      COLORREF topTint, COLORREF submenuTint,
                                                      CAtomicFileSet& files) const {
     std::string list;
-    if (menu.TopImage > 0) {
-        const std::string n = std::to_string(menu.TopImage) + ".gif";
-        for (const char* prefix : {"b", "s", "r", "l"}) {
-            const std::string name = prefix + n;
-            StageAndTint(name, folder, name, topTint, list, files);
-        }
-    }
-    if (menu.SubmenuImage != 0) {
-        const std::string m = std::to_string(menu.SubmenuImage) + ".gif";
-        StageAndTint("b" + m, folder, "sm" + m, submenuTint, list, files);
-    }
+    for (const Picture& p : PicturesOf(menu))
+        StageAndTint(p.source, folder, p.target, p.top ? topTint : submenuTint, list, files);
     return list;
 }
 
-void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu, const std::string& tempFolder) const {
+void CDecorationImages::CheckDecorationImages(const CMenuDef& menu) const {
     if (!IsDecorationInUse(menu)) return;
-    CopyDecorationImages(menu, tempFolder, menu.MenuColor, menu.SubmenuColor);
-}
-
-void CDecorationImages::PrepareDecorationPreview(const CMenuDef& menu) const {
-    if (!IsDecorationInUse(menu)) return;
-    PrepareDecorationPreview(menu, CTempFolder::GetTempPath());
+    for (const Picture& p : PicturesOf(menu)) {
+        const std::string source = m_strStylesDir + p.source;
+        CFd fd(OpenRegular(source, O_RDONLY));
+        if (fd.Get() < 0) ThrowFileError(errno, source);
+        unsigned char table[256 * 3];
+        size_t entries = 0;
+        if (!ReadGifTable(fd.Get(), source, table, entries)) ShowNoGif(m_ui);
+    }
 }
 
 void CDecorationImages::StageAndTint(const std::string& sourceName, const std::string& folder,
@@ -149,25 +176,14 @@ void CDecorationImages::TintGifPalette(const std::string& path, COLORREF tint, I
     CFd fd(OpenRegular(path, O_RDWR | O_NOFOLLOW));
     if (fd.Get() < 0) ThrowFileError(errno, path);
 
-    unsigned char header[kGifHeaderSize];
-    const ssize_t got = ReadAt(fd.Get(), header, sizeof header, 0);
-    if (got < 0) ThrowFileError(errno, path);
-    if (got < 3 || std::memcmp(header, "GIF", 3) != 0) {
-        ShowNoGif(ui);
-        return;
-    }
-    // The table is taken to follow the header whatever the flag bit says.
-    const size_t entries = size_t(2) << (header[kFlagsOffset] & 7);
     unsigned char table[256 * 3];
-    const size_t tableSize = entries * 3;
-    const ssize_t tableGot =
-        got == ssize_t(kGifHeaderSize) ? ReadAt(fd.Get(), table, tableSize, kGifHeaderSize) : 0;
-    if (tableGot < 0) ThrowFileError(errno, path);
-    if (size_t(tableGot) < tableSize) {
-        // Writing a whole table into a shorter file would grow it with made-up colours.
+    size_t entries = 0;
+    // Writing a whole table into a shorter file would grow it with made-up colours.
+    if (!ReadGifTable(fd.Get(), path, table, entries)) {
         ShowNoGif(ui);
         return;
     }
+    const size_t tableSize = entries * 3;
 
     const unsigned char r = tint & 0xFF, g = (tint >> 8) & 0xFF, b = (tint >> 16) & 0xFF;
     for (size_t i = 0; i < entries; ++i) {

@@ -17,7 +17,7 @@ class IUserInterface;
 //
 //   CDecorationImages images(env.stylesDir, ui);
 //   std::string list = images.CopyDecorationImages(menu, exportFolder, menu.MenuColor, menu.SubmenuColor);
-//   images.PrepareDecorationPreview(menu, tempFolder);   // what the preview shows
+//   images.CheckDecorationImages(menu);   // as the image sets are chosen
 class CDecorationImages {
 public:
     CDecorationImages(std::string stylesDir, IUserInterface& ui);
@@ -36,11 +36,10 @@ public:
     std::string StageDecorationImages(const CMenuDef& menu, const std::string& folder, COLORREF topTint,
                                       COLORREF submenuTint, CAtomicFileSet& files) const;
 
-    // While decoration is in use, copies the pictures into tempFolder (the per-user
-    // temporary folder the preview page lies in) tinted with MenuColor and SubmenuColor.
-    void PrepareDecorationPreview(const CMenuDef& menu, const std::string& tempFolder) const;
-    // The same into the user's temporary folder (CTempFolder::GetTempPath).
-    void PrepareDecorationPreview(const CMenuDef& menu) const;
+    // While decoration is in use, says what copying the pictures would: a missing one
+    // raises CFileException naming it, one that is no GIF shows "No GIF Format". Nothing
+    // is written; the preview writer tints its own copies.
+    void CheckDecorationImages(const CMenuDef& menu) const;
 
     // Recolours the grey entries of the colour table that follows the 13-byte header of
     // the GIF file at path: grey g becomes clamp(tint + g - 128) per channel. A file that

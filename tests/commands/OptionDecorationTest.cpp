@@ -48,6 +48,7 @@ TEST_F(OptionDecoration, TopSetShapesTheBarAndSwitchesTheBaseAddressOffOnce) {
         EXPECT_EQ(u.ui.Messages()[0].caption, "Quorvane");
         EXPECT_EQ(u.ui.Messages()[0].type, unsigned(MB_OK | MB_ICONINFORMATION));
         EXPECT_TRUE(u.ChangedWith("Image Decoration", {HINT_LOOK}));
+        folders.ShowPreview(u.doc);
     }
     for (const char* name : {"b4.gif", "s4.gif", "r4.gif", "l4.gif", "sm5.gif"}) EXPECT_TRUE(folders.InPreview(name));
 }
@@ -57,6 +58,7 @@ TEST_F(OptionDecoration, SubmenuSetAloneSwitchesTheBaseAddressOffButKeepsTheBar)
     t.Menu().TopPadding = 9;
     t.ui.AnswerOk(Decoration(0, 0, 5, false));
     t.Run(ID_MENU_IMAGE_DECORATION);
+    folders.ShowPreview(t.doc);
     EXPECT_EQ(t.Menu().BorderSize, 3);
     EXPECT_EQ(t.Menu().TopPadding, 9);
     EXPECT_EQ(t.Menu().BaseHref, "");
@@ -88,6 +90,7 @@ TEST_F(OptionDecoration, MissingPictureStopsAfterTheValuesWereStored) {
 TEST_F(OptionDecoration, RefreshCopiesThePicturesAfterTheUpdate) {
     t.Menu().TopImage = 4;
     t.Run(ID_VIEW_REFRESH);
+    folders.ShowPreview(t.doc);
     EXPECT_TRUE(folders.InPreview("b4.gif"));
     EXPECT_EQ(t.view.Hints(), std::vector<int>{HINT_REBUILD});
     EXPECT_FALSE(t.doc.IsModified());

@@ -25,6 +25,7 @@ TEST_F(StyleDecoration, BackgroundColourRetintsThePreviewPictures) {
     folders.AddPictures({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
     t.ui.AnswerOk(ColorAnswer(0x0000FF));
     t.Run(ID_MENU_BACK_COLOR);
+    folders.ShowPreview(t.doc);
     for (const char* name : {"b3.gif", "s3.gif", "r3.gif", "l3.gif", "sm5.gif"}) EXPECT_TRUE(folders.InPreview(name));
     EXPECT_EQ(folders.Entry("b3.gif", 2), (Rgb{255, 0, 0}));
     EXPECT_EQ(folders.Entry("sm5.gif", 2), (Rgb{0xC0, 0xC0, 0xC0}));  // own submenu colour stays
@@ -35,6 +36,7 @@ TEST_F(StyleDecoration, SubmenuColourTintsTheSubmenuPicture) {
     folders.AddPictures({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
     t.ui.AnswerOk(ColorAnswer(0xFF0000));
     t.Run(ID_SUBMENU_BACK_COLOR);
+    folders.ShowPreview(t.doc);
     EXPECT_EQ(folders.Entry("sm5.gif", 2), (Rgb{0, 0, 255}));
 }
 
@@ -42,14 +44,22 @@ TEST_F(StyleDecoration, SeparatorColourPreparesThePicturesToo) {
     folders.AddPictures({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
     t.ui.AnswerOk(ColorAnswer(0x00FF00));
     t.Run(ID_MENU_SEPARATOR_COLOR);
+    EXPECT_TRUE(t.ui.Messages().empty());
+    folders.ShowPreview(t.doc);
     EXPECT_TRUE(folders.InPreview("b3.gif"));
 }
 
 TEST_F(StyleDecoration, OtherColoursLeaveThePicturesAlone) {
     folders.AddPictures({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
+    folders.ShowPreview(t.doc);
+    const Rgb before = folders.Entry("b3.gif", 2);
+    std::filesystem::remove(folders.Preview("b3.gif"));
     t.ui.AnswerOk(ColorAnswer(0x00FF00));
     t.Run(ID_MENU_FONT_COLOR);
+    // The pictures are tinted again only when their image sets or colours change.
+    folders.ShowPreview(t.doc);
     EXPECT_FALSE(folders.InPreview("b3.gif"));
+    EXPECT_FALSE(before.empty());
 }
 
 TEST_F(StyleDecoration, RelativeMenuGetsNoPictures) {
@@ -57,6 +67,7 @@ TEST_F(StyleDecoration, RelativeMenuGetsNoPictures) {
     t.Menu().MenuType = MENU_RELATIVE;
     t.ui.AnswerOk(ColorAnswer(0x0000FF));
     t.Run(ID_MENU_BACK_COLOR);
+    folders.ShowPreview(t.doc);
     EXPECT_FALSE(folders.InPreview("b3.gif"));
     EXPECT_TRUE(t.ChangedWith("Background Color", {HINT_LOOK}));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/decoration/CDecorationImages.h"
+#include "document/export/CPreviewWriter.h"
 #include "model/CMenuDef.h"
 #include "platform/CFileException.h"
 #include "support/CRecordingUI.h"
@@ -279,28 +280,50 @@ TEST_F(DecorationTest, DecorationIsInUseOnlyForStandardAndFixedMenusWithASet) {
     }
 }
 
-TEST_F(DecorationTest, ThePreviewGetsCopiesTintedWithTheMenuColoursOnlyWhileInUse) {
+TEST_F(DecorationTest, ThePreviewWriterTintsItsOwnCopiesOnlyWhileInUse) {
     AddStyles({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
-    const CDecorationImages images(styles, ui);
+    CPreviewWriter writer;
+    const CPreviewWriter::Look look{false, false, styles};
     menu.TopImage = 3;
     menu.SubmenuImage = 5;
     menu.MenuColor = kBlue;
     menu.SubmenuColor = kOrange;
 
     menu.MenuType = MENU_RELATIVE;
-    images.PrepareDecorationPreview(menu, target);
-    EXPECT_TRUE(TargetFiles().empty());
+    writer.Write(menu, look, target);
+    EXPECT_EQ(TargetFiles(), (std::set<std::string>{"quorvane.htm"}));
 
     menu.MenuType = MENU_STANDARD;
-    images.PrepareDecorationPreview(menu, target);
-    EXPECT_EQ(TargetFiles(), (std::set<std::string>{"b3.gif", "s3.gif", "r3.gif", "l3.gif", "sm5.gif"}));
+    writer.Write(menu, look, target);
+    EXPECT_EQ(TargetFiles(), (std::set<std::string>{"quorvane.htm", "b3.gif", "s3.gif", "r3.gif", "l3.gif", "sm5.gif"}));
     EXPECT_EQ(Entry(ReadBytes(target + "l3.gif"), 2), (Bytes{0, 0, 255}));
     EXPECT_EQ(Entry(ReadBytes(target + "sm5.gif"), 2), (Bytes{255, 128, 0}));
 
-    // Every new preparation starts again from the grey originals: the last colours win.
+    // Every new tint starts again from the grey originals: the last colours win.
     menu.MenuColor = kOrange;
-    images.PrepareDecorationPreview(menu, target);
+    writer.Write(menu, look, target);
     EXPECT_EQ(Entry(ReadBytes(target + "b3.gif"), 2), (Bytes{255, 128, 0}));
+}
+
+TEST_F(DecorationTest, TheCheckNamesAMissingPictureAndWritesNothing) {
+    AddStyles({"b3.gif", "s3.gif", "l3.gif"});
+    std::ofstream(styles + "r3.gif") << "not a picture";
+    const CDecorationImages images(styles, ui);
+    menu.MenuType = MENU_STANDARD;
+    menu.TopImage = 3;
+    images.CheckDecorationImages(menu);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_EQ(ui.Messages()[0].text, "No GIF Format");
+
+    menu.SubmenuImage = 9;
+    try {
+        images.CheckDecorationImages(menu);
+        ADD_FAILURE() << "no error";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
+        EXPECT_EQ(e.m_strPath, styles + "b9.gif");
+    }
+    EXPECT_TRUE(TargetFiles().empty());
 }
 
 }  // namespace

@@ -352,13 +352,14 @@ TEST_F(ExportTest, PreviewPageAndRulers) {
     EXPECT_EQ(Read(temp + "rulers.gif"), TinyGif());
 }
 
-TEST_F(ExportTest, DecoratedProjectOpensWithItsPicturesInTheTemporaryFolder) {
+TEST_F(ExportTest, DecoratedProjectOpensWithItsPicturesCheckedButNotCopied) {
     UseDecoration();
     ASSERT_TRUE(doc->OnSaveDocument(Out("d.qvrp")));
     auto opened = MakeDoc();
     ASSERT_TRUE(opened->OnOpenDocument(Out("d.qvrp")));
+    // Its pictures are checked; each preview window tints copies of its own.
     for (const char* name : {"b3.gif", "s3.gif", "r3.gif", "l3.gif", "sm5.gif"})
-        EXPECT_TRUE(fs::exists(TempDir() + name)) << name;
+        EXPECT_FALSE(fs::exists(TempDir() + name)) << name;
     // A missing picture is reported, but the project still opens.
     fs::remove_all(dir / "runtime" / "quorvane");
     fs::remove(dir / "styles" / "b5.gif");

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "document/CQVDoc.h"
+#include "document/export/CPreviewWriter.h"
+
 // A styles folder made of the grey fixture picture and a private temporary folder
 // for the preview, both removed again at the end; points XDG_RUNTIME_DIR at the
 // latter while it lives, so the preview's pictures land there.
@@ -42,8 +45,13 @@ public:
     }
 
     const std::string& Styles() const { return m_styles; }
+    // Writes the preview of doc as a preview window does, into a folder of its own here.
+    void ShowPreview(const CQVDoc& doc) {
+        std::filesystem::create_directories(m_root + "/view/");
+        m_writer.Write(doc.CurrentMenu, doc.PreviewLook(), m_root + "/view/");
+    }
     // Where the preview's copies go.
-    std::string Preview(const std::string& name) const { return m_root + "/quorvane/" + name; }
+    std::string Preview(const std::string& name) const { return m_root + "/view/" + name; }
     bool InPreview(const std::string& name) const { return std::filesystem::exists(Preview(name)); }
     // Colour table entry i of a preview copy, as red, green, blue; the fixture's entry 2
     // is the grey of level 128, which becomes exactly the tint.
@@ -56,6 +64,7 @@ public:
 
 private:
     std::string m_root;
+    CPreviewWriter m_writer;
     std::string m_styles;
     std::string m_oldRuntime;
     bool m_hadRuntime = false;
