@@ -130,8 +130,14 @@ void CFrameActions::Apply(unsigned id, const CCommandState& state) {
     if (IsRecentFile(id)) return;
     QString text;
     if (state.text) {
-        // Commands relabel their items with texts of the program (the undo label).
+        // Commands relabel their items with texts of the program (the undo label); the
+        // button of the toolbar names the same step, without the keys. (A bar combo's
+        // text is its value, no label.)
         text = CProgramText::ToQt(*state.text);
+        if (text.contains(QLatin1Char('\t'))) {
+            const QString tip = text.section(QLatin1Char('\t'), 0, 0);
+            if (action->toolTip() != tip) action->setToolTip(tip);
+        }
     } else {
         const auto& texts = m_menuTexts[m_menuResource];
         const auto it = texts.find(id);

@@ -277,6 +277,7 @@ void MainFrameWebTest::actionStatesComeFromTheProject() {
     QCOMPARE(doc->CurrentMenu.Align, std::string("RIGHT"));
     QVERIFY(undo->isEnabled());
     QCOMPARE(undo->text(), QString("Undo Align Right\tCtrl+Z"));
+    QCOMPARE(undo->toolTip(), QString("Undo Align Right"));
     QVERIFY(h.frame->Action(ID_MENU_ALIGN_RIGHT)->isChecked());
     QVERIFY(!h.frame->Action(ID_MENU_ALIGN_LEFT)->isChecked());
     QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1*"});
@@ -287,6 +288,7 @@ void MainFrameWebTest::actionStatesComeFromTheProject() {
     QCOMPARE(undo->text(), QString("Undo\tCtrl+Z"));
     QVERIFY(redo->isEnabled());
     QCOMPARE(redo->text(), QString("Redo Align Right\tCtrl+Y"));
+    QCOMPARE(redo->toolTip(), QString("Redo Align Right"));
     QCOMPARE(h.WindowTitles(), QStringList{"untitledmenu1"});  // back to the state it was made in
     redo->trigger();
     QCOMPARE(doc->CurrentMenu.Align, std::string("RIGHT"));
@@ -793,8 +795,14 @@ void MainFrameWebTest::screenshots() {
     QVERIFY(h.frame->grab().save(QV_SCREENSHOT_DIR "/main-frame.png"));
     QVERIFY(h.frame->Bar()->grab().save(QV_SCREENSHOT_DIR "/menu-properties-bar.png"));
 
+    // The Edit menu with a step to undo and one to redo.
+    h.frame->RunCommand(ID_MENU_ALIGN_RIGHT);
+    h.frame->RunCommand(ID_MENU_ALIGN_CENTER);
+    h.frame->RunCommand(ID_EDIT_UNDO);
+    h.frame->RefreshCommandStates();
     QMenu* edit = Popup(*h.frame, "&Правка");
     QVERIFY(edit);
+    QCOMPARE(h.frame->Action(ID_EDIT_REDO)->text(), QString("Redo Align Center\tCtrl+Y"));
     h.frame->menuBar()->setActiveAction(edit->menuAction());
     QTRY_VERIFY(edit->isVisible());
     QTest::qWait(300);
