@@ -275,7 +275,7 @@ private:
 
         c.DecorSeparatorCell.clear();
         if (m.TopImage > 0) {
-            // The prefix is typed by the user and lands inside single-quoted strings.
+            // The prefix is typed by the user and lands in the background attributes.
             const std::string path = CMarkup::UrlText(c.ImagePath);
             const auto cell = [&](const char* part) {
                 return CScriptWriter::Fill(
