@@ -4,12 +4,14 @@
 // for each new item would make quadratic.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "platform/CArchiveException.h"
 
 namespace {
 void Fill(CMenuItem* item, int n) {
@@ -65,9 +67,43 @@ void BM_Load(benchmark::State& state, bool chain) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
 }
+
+// The same from a file on disk, as the designer and qvrn read it: through the archive's
+// buffer, never the whole file in memory.
+void BM_Read(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "qv-bench-read.qvrp").string();
+    CProjectFile::Write(path, *MakeMenu(static_cast<int>(state.range(0)), false));
+    const auto size = std::filesystem::file_size(path);
+    for (auto _ : state) {
+        auto menu = CProjectFile::Read(path);
+        benchmark::DoNotOptimize(menu->FirstItem);
+        state.PauseTiming();
+        menu.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    std::filesystem::remove(path);
+}
+
+// A file far beyond the bound (4 GB, sparse) is refused before any of it is read.
+void BM_RefuseHugeFile(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "qv-bench-huge.qvrp").string();
+    CProjectFile::Write(path, CMenuDef());
+    std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+    for (auto _ : state) {
+        CMenuDef menu;
+        try {
+            CProjectFile::Read(path, menu);
+        } catch (const CArchiveException&) {
+        }
+    }
+    std::filesystem::remove(path);
+}
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Save, Tree, false)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, Tree, false)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Save, Chain, true)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Load, Chain, true)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Read)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefuseHugeFile)->Unit(benchmark::kMicrosecond);
