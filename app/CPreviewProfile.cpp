@@ -7,10 +7,14 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "app/CPreviewRequestGuard.h"
+#include "app/CPreviewScheme.h"
+#include "app/CPreviewSchemeHandler.h"
+
 const char* CPreviewProfile::BrowserNameScript() {
     // Relative menus write their submenus only for this name; pages the author follows
     // out of the preview see the real browser.
-    return "if (location.protocol == 'file:') {"
+    return "if (location.protocol == 'qvpreview:') {"
            " Object.defineProperty(Navigator.prototype, 'appName',"
            " { get: function () { return 'Microsoft Internet Explorer'; }, configurable: true });"
            " }";
@@ -20,17 +24,22 @@ QWebEngineProfile* CPreviewProfile::Instance() {
     static QPointer<QWebEngineProfile> profile;
     if (profile) return profile;
 
+    // A program that made its application first still gets the scheme before the browser starts.
+    CPreviewScheme::Register();
     // No storage name: an off-the-record profile.
     profile = new QWebEngineProfile(QCoreApplication::instance());
     profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
 
     QWebEngineSettings* settings = profile->settings();
-    // The page lies in the temporary folder beside its rulers and decoration pictures;
-    // item icons may be local files anywhere or addresses on the web.
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
+    // The page comes through the preview scheme, which serves its folder and the pictures
+    // its menu names; a project's scripts reach nothing else of the disk or the network.
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    profile->installUrlSchemeHandler(CPreviewScheme::Name(), new CPreviewSchemeHandler(profile));
+    profile->setUrlRequestInterceptor(new CPreviewRequestGuard(profile));
 
     QWebEngineScript script;
     script.setName(QStringLiteral("browser-name"));

@@ -10,7 +10,9 @@
 #include <QWebEngineSettings>
 #include <exception>
 
-#include "app/CPreviewProfile.h"
+#include "app/CPreviewAccess.h"
+#include "app/CPreviewScheme.h"
+#include "app/CPreviewWebPage.h"
 #include "document/CQVDoc.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
@@ -30,7 +32,7 @@ public:
 }  // namespace
 
 CQVView::CQVView(CQVDoc& doc, QWidget* parent) : QWebEngineView(parent), m_doc(doc) {
-    setPage(new QWebEnginePage(CPreviewProfile::Instance(), this));
+    setPage(new CPreviewWebPage(this));
     setContextMenuPolicy(Qt::NoContextMenu);
     m_updateTimer.setSingleShot(true);
     m_updateTimer.setInterval(0);
@@ -41,6 +43,7 @@ CQVView::CQVView(CQVDoc& doc, QWidget* parent) : QWebEngineView(parent), m_doc(d
 }
 
 CQVView::~CQVView() {
+    if (!m_host.isEmpty()) CPreviewAccess::Close(m_host);
     m_doc.RemoveView(this);
     m_updateTimer.stop();
 }
@@ -76,7 +79,10 @@ void CQVView::Regenerate() {
     // Only the classic Relative script opens its submenus in Internet Explorer alone.
     m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !m_doc.PreviewLook().modern;
     page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
-    const QUrl url = QUrl::fromLocalFile(m_folder.PageFile());
+    // The folder's name is unique among the previews: it names this one's site.
+    m_host = QDir(m_folder.Path()).dirName();
+    const QUrl url = CPreviewScheme::UrlOf(m_host, m_folder.PageFile());
+    CPreviewAccess::Open(m_host, CPreviewAccess::SiteOf(m_doc.CurrentMenu, m_folder.Path(), url));
     // Reloading past the cache picks up pictures retinted under the same names.
     if (page()->url() == url)
         page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
@@ -108,11 +114,14 @@ void CQVView::contextMenuEvent(QContextMenuEvent* event) {
 
 QString CQVView::StatusTextFor(const QString& link, const QString& pageFile, const QString& hiddenRoot) {
     if (link.isEmpty()) return {};
-    const QUrl url(link);
-    if (!url.isLocalFile() || pageFile.isEmpty() || hiddenRoot.isEmpty()) return link;
+    // A preview address stands for the file it serves.
+    const QUrl given(link);
+    const QUrl url = CPreviewScheme::AsFileUrl(given);
+    const QString shown = url == given ? link : url.toString();
+    if (!url.isLocalFile() || pageFile.isEmpty() || hiddenRoot.isEmpty()) return shown;
     const QString local = QDir::cleanPath(url.toLocalFile());
     const QString root = QDir::cleanPath(hiddenRoot);
-    if (local != root && !local.startsWith(root + QLatin1Char('/'))) return link;
+    if (local != root && !local.startsWith(root + QLatin1Char('/'))) return shown;
     // Shown the way the author wrote it, as an address relative to the page; the page
     // itself and the folders around it are no link target worth showing.
     const QString page = QDir::cleanPath(pageFile);

@@ -31,8 +31,9 @@ public:
     bool IsUpdatePending() const { return m_updateTimer.isActive(); }
 
     // What the status bar shows for a hovered link: nothing for the page itself, an
-    // address inside the temporary folder hiddenRoot relative to the page, any other
-    // address as it is.
+    // address inside the temporary folder hiddenRoot relative to the page, another file
+    // (the page's preview address or a file: one) as its file: address, any other address
+    // as it is.
     static QString StatusTextFor(const QString& link, const QString& pageFile, const QString& hiddenRoot);
     // The browser's fallback encoding for a menu's Charset: the project's code page (the
     // page's own charset line, when there is one, still rules).
@@ -53,6 +54,7 @@ private:
     QTimer m_updateTimer;
     CPreviewFolder m_folder;
     CPreviewWriter m_writer;  // of m_folder
+    QString m_host;                 // of the preview address, once the first page is written
     QString m_strHoverText;         // what the last hovered link put in the status bar
     bool m_bRelativeShown = false;  // the last page written holds a Relative menu
     bool m_bRelativeNoteGiven = false;

@@ -86,11 +86,10 @@ void ModernPreviewWebTest::decoratedMenuShowsItsPicturesAndOpens() {
     h.doc->PrepareDecorationPreview();
     QVERIFY(h.Start());
     // The bar's picture is the tinted copy beside the page.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        h.Js("(() => { const u = getComputedStyle(document.querySelector('nav .qvm-bar')).backgroundImage;"
-             " const m = /url\\(\"(.*)\"\\)/.exec(u); if (!m || !m[1].endsWith('/b3.gif')) return false;"
-             " const i = new Image(); i.src = m[1]; return i.complete && i.naturalWidth > 0; })()"),
-        10000);
+    QVERIFY(h.Js("(() => { const u = getComputedStyle(document.querySelector('nav .qvm-bar')).backgroundImage;"
+                 " const m = /url\\(\"(.*)\"\\)/.exec(u); if (!m || !m[1].endsWith('/b3.gif')) return false;"
+                 " window.barPicture = new Image(); barPicture.src = m[1]; return true; })()"));
+    QTRY_VERIFY_WITH_TIMEOUT(h.Js("barPicture.complete && barPicture.naturalWidth > 0"), 10000);
     QVERIFY(h.Js("(() => { document.querySelector('nav .qvm-open').click();"
                  " const ul = document.querySelector('nav li.qvm-shown > ul');"
                  " return !!ul && ul.getBoundingClientRect().height > 0; })()"));

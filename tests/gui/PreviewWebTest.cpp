@@ -87,16 +87,19 @@ private slots:
 
 void PreviewWebTest::showsTheDocumentsMenu() {
     CPreviewHarness h;
-    // A local picture beside the menu's own: the page may load files of the computer.
+    // Local pictures named as icons, by path and by file: address: the page may load
+    // them, though they lie elsewhere.
     h.doc->CurrentMenu.IconMode = 3;
     h.Top(0)->IconImage = QV_BINARY_DIR "/styles/b1.gif";
+    h.Top(1)->IconImage = "file://" QV_BINARY_DIR "/styles/b2.gif";
     QVERIFY(h.Start());
     // The page lies in a folder of this view inside the private temporary folder.
     const QFileInfo file(h.view->PagePath());
     QCOMPARE(file.fileName(), QString("quorvane.htm"));
     QCOMPARE(QFileInfo(file.absolutePath()).absolutePath() + '/',
              QFile::decodeName(h.doc->GetTempPath().c_str()));
-    QCOMPARE(h.view->url(), QUrl::fromLocalFile(h.view->PagePath()));
+    QCOMPARE(h.view->url().scheme(), QString("qvpreview"));
+    QCOMPARE(h.view->url().path(), h.view->PagePath());
 
     const QStringList links = LinkTexts(*h.view);
     QVERIFY2(links.contains("Home") && links.contains("Item 1") && links.contains("Quorvane"),
@@ -106,11 +109,13 @@ void PreviewWebTest::showsTheDocumentsMenu() {
     QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(300, 300));
     QTest::qWait(500);
     QVERIFY(!QApplication::activePopupWidget());
-    QTRY_VERIFY_WITH_TIMEOUT(CWebTestRun::RunJs(*h.view,
-                                   "Array.from(document.images).some(i => i.src.endsWith('/styles/b1.gif')"
-                                   " && i.complete && i.naturalWidth > 0)")
-                                 .toBool(),
-                             10000);
+    for (const char* picture : {"/styles/b1.gif", "/styles/b2.gif"})
+        QTRY_VERIFY_WITH_TIMEOUT(CWebTestRun::RunJs(*h.view,
+                                       QStringLiteral("Array.from(document.images).some(i => i.src.endsWith('%1')"
+                                                      " && i.complete && i.naturalWidth > 0)")
+                                           .arg(picture))
+                                     .toBool(),
+                                 10000);
 }
 
 void PreviewWebTest::lookChangeReloadsOnce() {
@@ -236,6 +241,13 @@ void PreviewWebTest::statusTextHidesTheTemporaryFolder_data() {
                                         << "file:///home/anna/site/index.html";
     QTest::newRow("a neighbour folder") << "file:///run/user/0/quorvane2/x.htm"
                                         << "file:///run/user/0/quorvane2/x.htm";
+    // The page's own addresses stand for the files they serve.
+    const QString served = "qvpreview://preview-7-1" + folder;
+    QTest::newRow("served: the page") << served + "quorvane.htm#top" << QString();
+    QTest::newRow("served: beside the page") << served + "docs/a%20b.htm?x=1#part"
+                                             << "docs/a b.htm?x=1#part";
+    QTest::newRow("served: another file") << "qvpreview://preview-7-1/home/anna/site/index.html"
+                                          << "file:///home/anna/site/index.html";
 }
 
 void PreviewWebTest::statusTextHidesTheTemporaryFolder() {
@@ -316,7 +328,7 @@ void PreviewWebTest::eachProjectShowsItsOwnTint() {
         QStringLiteral(
             "Array.from(document.querySelectorAll('*')).some(e =>"
             " getComputedStyle(e).backgroundImage.includes('%1'))")
-            .arg(QUrl::fromLocalFile(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif").toString());
+            .arg(QFileInfo(one.view->PagePath()).absolutePath() + "/b1.gif");
     QVERIFY(CWebTestRun::RunJs(*one.view, ownPicture).toBool());
 
     // Another project changing its colour leaves the first one's pictures alone.

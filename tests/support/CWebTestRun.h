@@ -6,6 +6,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "app/CPreviewScheme.h"
+
 // What the programs that drive a browser share: a run of their own for the page files,
 // and the page's answer to a script.
 class CWebTestRun {
@@ -22,6 +24,7 @@ public:
     template <class Test>
     static int Exec(int argc, char** argv) {
         CWebTestRun run;
+        CPreviewScheme::Register();
         QApplication app(argc, argv);
         Test test;
         return QTest::qExec(&test, argc, argv);
