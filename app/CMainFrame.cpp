@@ -20,6 +20,7 @@
 
 #include "app/CAutosave.h"
 #include "app/CChildFrame.h"
+#include "app/CDiskWatch.h"
 #include "app/CFrameActions.h"
 #include "app/CFrameStatusBar.h"
 #include "app/CPropertiesBar.h"
@@ -52,9 +53,22 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
+    m_diskWatch = new CDiskWatch(
+        *this,
+        [this] {
+            QList<CQVDoc*> docs;
+            for (CChildFrame* frame : ChildFrames()) docs << &frame->Document();
+            return docs;
+        },
+        [this] { return ActiveDocument(); }, [this](const std::function<void()>& work) { return Guard(work); });
+    connect(m_diskWatch, &CDiskWatch::reloaded, this, [this] {
+        UpdateTitles();
+        RefreshCommandStates();
+    });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (sub) m_active = sub;
         WindowsChanged();
+        if (sub) m_diskWatch->OfferSoon();
     });
 
     m_autosave = std::make_unique<CAutosave>(m_env, CAutosave::SecondsOf(profile), CRecoveryFile::DefaultFolder(), [this] {
@@ -362,6 +376,7 @@ void CMainFrame::OpenRecentFile(int index) {
 }
 
 void CMainFrame::DocumentSaved(CQVDoc& doc) {
+    m_diskWatch->Refresh();
     if (!doc.IsModified() && !doc.GetPathName().empty()) m_recent.Add(QString::fromStdString(doc.GetPathName()));
     if (!doc.IsModified()) m_autosave->Forget(doc);
 }
@@ -514,6 +529,7 @@ void CMainFrame::WindowsChanged() {
     m_actions->ShowMenu(any ? CCommandCatalog::DocumentMenu : CCommandCatalog::FrameMenu);
     UpdateTitles();
     RefreshCommandStates();
+    m_diskWatch->Refresh();
 }
 
 void CMainFrame::UpdateTitles() {

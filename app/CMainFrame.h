@@ -14,6 +14,7 @@
 
 class CAutosave;
 class CChildFrame;
+class CDiskWatch;
 class CFrameActions;
 class CFrameStatusBar;
 class CPropertiesBar;
@@ -135,4 +136,5 @@ private:
     QList<QAction*> m_windowEntries;  // the open windows at the end of the "&Окна" menu
     QTimer m_idleTimer;
     std::unique_ptr<CAutosave> m_autosave;
+    CDiskWatch* m_diskWatch = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "platform/CArchiveException.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
+#include "platform/CFileStamp.h"
 #include "platform/CPathParts.h"
 #include "platform/CProfile.h"
 #include "platform/CTempFolder.h"
@@ -88,6 +89,7 @@ bool CQVDoc::OnNewDocument() {
     CurrentMenu.CurrentItem = nullptr;
     ExportPath.clear();
     m_strPathName.clear();
+    m_disk.Forget();
     m_bModified = false;
 
     CMenuDefaults::Read(CurrentMenu, Profile());
@@ -111,6 +113,8 @@ bool CQVDoc::OnNewDocument() {
 }
 
 bool CQVDoc::OnOpenDocument(const std::string& path) {
+    // Taken before reading: a change made while the file is read is noticed too.
+    const std::optional<CFileStamp> version = CFileStamp::Of(path);
     // Read into a menu of its own, so that a broken file leaves nothing behind.
     std::unique_ptr<CMenuDef> loaded;
     try {
@@ -137,6 +141,7 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
     SetCurrentItem(CurrentMenu.CurrentItem);
     ExportPath.clear();
     m_strPathName = path;
+    m_disk.Record(version);
     m_strTitle = CPathParts::Split(path).FileNameWithExtension();
     m_bModified = false;
     ClearHistory();
@@ -166,6 +171,7 @@ void CQVDoc::Serialize(CArchive& ar) {
 }
 
 bool CQVDoc::OnSaveDocument(const std::string& path) {
+    if (path == m_strPathName && m_disk.IsChanged(path) && !ConfirmOverwrite()) return false;
     try {
         CProjectFile::Write(path, CurrentMenu);
     } catch (const CFileException& e) {
@@ -177,8 +183,33 @@ bool CQVDoc::OnSaveDocument(const std::string& path) {
     }
     CMenuDefaults::Write(CurrentMenu, Profile());
     m_strPathName = path;
+    m_disk.Record(CFileStamp::Of(path));
     m_strTitle = CPathParts::Split(path).FileNameWithExtension();
     SetModifiedFlag(false);
+    return true;
+}
+
+bool CQVDoc::ConfirmOverwrite() const {
+    std::string text =
+        "Файл %1 изменён другой программой после того, как проект был открыт или сохранён.\n"
+        "Заменить его?\n\n"
+        "«Нет» оставит тот файл как есть; проект можно сохранить в другой файл командой «Сохранить как».";
+    text.replace(text.find("%1"), 2, m_strPathName);
+    return UI().MessageBox(text, kFrameworkCaption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+}
+
+bool CQVDoc::OfferReload() {
+    const std::string path = m_strPathName;
+    if (IsModified() || !m_disk.IsChanged(path) || m_disk.IsOfferAnswered(path)) return false;
+    std::string text = "Файл %1 изменён другой программой.\nЗагрузить его заново?";
+    text.replace(text.find("%1"), 2, path);
+    if (UI().MessageBox(text, kFrameworkCaption, MB_YESNO | MB_ICONQUESTION) != IDYES || !OnOpenDocument(path)) {
+        // Kept as it is (a version that cannot be read has had its messages); the
+        // same version is not offered again, and saving over it still asks.
+        m_disk.AnswerOffer(path);
+        return false;
+    }
+    UpdateAllViews(nullptr, HINT_REBUILD);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/CCommandTable.h"
+#include "document/CDiskVersion.h"
 #include "document/CDocEnvironment.h"
 #include "document/CUndoHistory.h"
 #include "document/IDocumentView.h"
@@ -58,7 +59,11 @@ public:
     void Serialize(CArchive& ar);
     const std::string& GetPathName() const { return m_strPathName; }
     // The path a project restored from a recovery copy saves to again (empty: Save As).
-    void SetPathName(const std::string& path) { m_strPathName = path; }
+    // Which version of that file the copy was made from is not known: saving asks nothing.
+    void SetPathName(const std::string& path) {
+        m_strPathName = path;
+        m_disk.Forget();
+    }
     // What the last open has to tell without stopping (wide texts kept as UTF-8); empty
     // when nothing. The designer shows it in the status bar.
     const std::string& ReadNote() const { return m_strReadNote; }
@@ -80,6 +85,15 @@ public:
     // Before closing: asks "Сохранить изменения в %1?" when modified. False when the user
     // cancels or the save fails, so the project stays open.
     bool SaveModified();
+
+    // ---- the file on disk ----
+    // Another program changed the project's file since this document read or wrote it.
+    // Saving over it then asks first; No saves nothing.
+    bool IsChangedOnDisk() const { return m_disk.IsChanged(m_strPathName); }
+    // For an unmodified document whose file another program changed: asks whether to read
+    // the file again (once for each version of it) and reads it on Yes. True when the
+    // document now holds the new version.
+    bool OfferReload();
 
     // ---- errors ----
     // The platform's standard report of a file or read error (caption "Quorvane",
@@ -181,6 +195,7 @@ private:
                     IDocumentView* sender);
     void OnEditUndo();
     void OnEditRedo();
+    bool ConfirmOverwrite() const;
     // The menu has become another state of the history.
     void MovedInHistory();
 
@@ -192,6 +207,7 @@ private:
     std::string m_strReadNote;
     CUndoHistory m_history;
     bool m_changingInPlace = false;  // ChangeInPlace ran since the last step
+    CDiskVersion m_disk;
     std::string m_strTitle;
     bool m_bModified = false;
     bool m_bHasPreview = true;

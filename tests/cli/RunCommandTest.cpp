@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CRunCommand.h"
+#include "cli/CScriptedUserInterface.h"
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
 #include "support/CRecordingUI.h"
@@ -285,4 +286,40 @@ TEST_F(RunCommandTest, PasteTextAndTheRunsOwnClipboardMakeItemsAsTheDesignerDoes
     ASSERT_NE(first->FirstChild, nullptr);
     EXPECT_EQ(first->FirstChild->Next->Text, "Chairs");
     EXPECT_EQ(first->Next->Next->Text, "Shop");
+}
+
+TEST_F(RunCommandTest, ASaveStepOverAFileChangedSinceAsksAsTheDesignerDoes) {
+    const std::string project = (dir / "p.qvrp").string();
+    fs::copy_file(kCase + "menu.qvrp", project);
+    std::ostringstream uiErr;
+    CScriptedUserInterface ui(uiErr);
+    CProfile profile;
+    CDocEnvironment env;
+    env.ui = &ui;
+    env.profile = &profile;
+    CQVDoc doc(env);
+    doc.SetHasPreview(false);
+    ASSERT_TRUE(doc.OnOpenDocument(project));
+    // Another program writes the file while the run has it open.
+    const std::string theirs = "rewritten by another program";
+    std::ofstream(project, std::ios::binary | std::ios::trunc) << theirs;
+
+    // No leaves the other program's file; Yes writes the project over it.
+    for (const char* answer : {"no", "yes"}) {
+        const nlohmann::json script = nlohmann::json::parse(
+            std::string(R"([{"command": 57603, "answers": [{"button": ")") + answer + R"("}]}])");
+        ASSERT_EQ(CRunCommand::RunSteps(script, doc, ui, out, err), 0) << err.str();
+        const std::vector<std::string> lines = Lines();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(R"("buttons": "yesno")"), std::string::npos) << lines.back();
+        EXPECT_NE(lines.back().find("изменён другой программой"), std::string::npos) << lines.back();
+        if (std::string(answer) == "no") {
+            EXPECT_EQ(ReadText(project), theirs);
+        }
+    }
+    CRecordingUI readerUi;
+    CQVDoc reread(CDocEnvironment{&readerUi, &profile, {}, {}});
+    reread.SetHasPreview(false);
+    ASSERT_TRUE(reread.OnOpenDocument(project));
+    EXPECT_EQ(reread.CurrentMenu.FirstItem->Text, doc.CurrentMenu.FirstItem->Text);
 }

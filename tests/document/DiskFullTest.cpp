@@ -51,7 +51,13 @@ TEST_F(DiskFullTest, EverySaveAndExportReplacesAllItsFilesOrNone) {
     DecoratedMenuWithAnIcon();
     const std::string out = (dir / "out").string() + "/";
     const Command commands[] = {
-        {"save", false, [out](DiskFullTest&, CQVDoc& d, CRecordingUI&) { d.OnSaveDocument(out + "p.qvrp"); }},
+        {"save", false,
+         [out](DiskFullTest&, CQVDoc& d, CRecordingUI&) {
+             // The test puts the folder back behind the document's back: as a document
+             // without a file of its own, it saves without asking about that change.
+             d.SetPathName({});
+             d.OnSaveDocument(out + "p.qvrp");
+         }},
         {"JavaScript export", false,
          [out](DiskFullTest&, CQVDoc& d, CRecordingUI& u) {
              u.AnswerPath(out + "m.js");

@@ -123,6 +123,7 @@ private slots:
     void eachProjectShowsItsTextsInItsCodePage();
     void modernPreviewRedrawsEveryProject();
     void closingAsksAndAFailedSaveKeepsTheWindow();
+    void aProjectRewrittenOnDiskIsOfferedAndNeverOverwrittenUnasked();
     void openingFilesAndTheRecentList();
     void failuresAreReportedAndTheProgramGoesOn();
     void everyDialogCommandCancelledChangesNothing();
@@ -585,6 +586,68 @@ void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
     QCOMPARE(h.frame->RecentFiles().Entries(), QStringList{path});
     QCOMPARE(h.profile.GetProfileString("Recent File List", "File1"), CQtText().FromQt(path));
     QTRY_COMPARE(h.frame->MenuResource(), 128);
+}
+
+void MainFrameWebTest::aProjectRewrittenOnDiskIsOfferedAndNeverOverwrittenUnasked() {
+    Harness h;
+    const QString path = h.Copy("v4_14.qvrp", "a.qvrp");
+    CQVDoc* doc = h.frame->OpenDocumentFile(path);
+    QVERIFY(doc);
+    h.frame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.frame.get()));
+    QTest::qWait(200);
+    QCOMPARE(h.ui.Messages().size(), size_t(0));
+    // Another program (here another project of its own) writes the file.
+    auto rewrite = [&](const char* text) {
+        CRecordingUI otherUi;
+        CProfile otherProfile;
+        CQVDoc other(CDocEnvironment{&otherUi, &otherProfile, {}, {}});
+        other.SetHasPreview(false);
+        other.OnNewDocument();
+        other.CurrentMenu.FirstItem->Text = text;
+        QVERIFY(other.OnSaveDocument(CQtText().FromQt(path)));
+    };
+
+    // Unmodified and the window active: the new version is offered at once, and read on Yes.
+    h.ui.AnswerButton(IDYES);
+    rewrite("Theirs");
+    QTRY_COMPARE_WITH_TIMEOUT(h.ui.Messages().size(), size_t(1), 10000);
+    QVERIFY(QString::fromStdString(h.ui.Messages()[0].text).contains("Загрузить его заново?"));
+    QCOMPARE(doc->CurrentMenu.FirstItem->Text, std::string("Theirs"));
+    CLeftView* tree = h.frame->ActiveChild()->LeftView();
+    QTRY_COMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("Theirs"));
+
+    // Modified: nothing is offered, and Ctrl+S asks before it writes; No keeps the file.
+    h.ui.Clear();
+    doc->CurrentMenu.FirstItem->Text = "Mine";
+    doc->SetModifiedFlag();
+    rewrite("Theirs again");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray theirs = file.readAll();
+    file.close();
+    QTest::qWait(500);
+    QCOMPARE(h.ui.Messages().size(), size_t(0));
+    h.ui.AnswerButton(IDNO);
+    QTest::keyClick(h.frame.get(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_COMPARE(h.ui.Messages().size(), size_t(1));
+    QVERIFY(QString::fromStdString(h.ui.Messages()[0].text).contains("Заменить его?"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), theirs);
+    file.close();
+    QVERIFY(doc->IsModified());
+
+    // Yes writes the project over it; the next save asks nothing.
+    h.ui.Clear();
+    h.ui.AnswerButton(IDYES);
+    h.frame->RunCommand(ID_FILE_SAVE);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QVERIFY(!doc->IsModified());
+    h.frame->RunCommand(ID_FILE_SAVE);
+    QTest::qWait(300);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll() != theirs);
 }
 
 void MainFrameWebTest::openingFilesAndTheRecentList() {
