@@ -70,7 +70,6 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
     CToolDocument tool(ui, styles);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnOpenDocument(files[0])) return 1;
-    CToolIo::WarnHiddenLevels(doc.CurrentMenu, "export-html", err);
     const CMenuDef& menu = doc.CurrentMenu;
     try {
         if (!doc.ExportCommands().OnExportHtmlPage()) return 1;

@@ -57,7 +57,6 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
     CToolDocument tool(ui, styles);
     CQVDoc& doc = tool.Doc();
     if (!doc.OnOpenDocument(files[0])) return 1;
-    CToolIo::WarnHiddenLevels(doc.CurrentMenu, "export-js", err);
     try {
         if (!doc.ExportCommands().OnExportScript()) return 1;
     } catch (const CFileException& e) {

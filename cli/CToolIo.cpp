@@ -27,15 +27,8 @@ bool CToolIo::TakeCodePage(const std::vector<std::string>& args, size_t& i, std:
 }
 
 void CToolIo::WarnHiddenLevels(const CMenuDef& menu, const char* command, std::ostream& err) {
-    if (menu.MenuType == MENU_FIXED) return;
-    long long hidden = 0;
-    for (const CMenuItem* top = menu.FirstItem; top; top = top->Next)
-        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next)
-            hidden += CMenuDef::CountItems(sub->FirstChild);
-    if (hidden == 0) return;
-    const char* type = menu.MenuType == MENU_RELATIVE ? "Relative" : "Standard";
-    err << "qvrn " << command << ": the " << type << " menu shows two levels: " << hidden
-        << (hidden == 1 ? " sub-sub item is" : " sub-sub items are") << " not written\n";
+    const std::string note = menu.HiddenItemsNote();
+    if (!note.empty()) err << "qvrn " << command << ": " << note << "\n";
 }
 
 std::unique_ptr<CMenuDef> CToolIo::ReadProject(const char* command, const std::string& path, IUserInterface& ui,

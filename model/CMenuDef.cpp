@@ -159,6 +159,23 @@ size_t CMenuDef::CountTree(const CMenuItem* first) {
     return n;
 }
 
+size_t CMenuDef::CountHiddenItems() const {
+    if (MaxDepth() >= 3) return 0;
+    size_t hidden = 0;
+    for (const CMenuItem* top = FirstItem; top; top = top->Next)
+        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) hidden += CountTree(sub->FirstChild);
+    return hidden;
+}
+
+std::string CMenuDef::HiddenItemsNote() const {
+    const size_t hidden = CountHiddenItems();
+    if (hidden == 0) return {};
+    return std::string("The ") + (MenuType == MENU_RELATIVE ? "Relative" : "Standard") +
+           " menu shows two levels: " + std::to_string(hidden) +
+           (hidden == 1 ? " sub-sub item does" : " sub-sub items do") + " not show in the preview and the exports; " +
+           (hidden == 1 ? "it stays" : "they stay") + " in the project.";
+}
+
 CMenuItem* CMenuDef::MoveItem(CMenuItem* item, CMenuItem* before) {
     if (!item || !before || item == before) return nullptr;
     if ((SubtreeHeight(item->FirstChild) + 1) + LevelOf(before) > MaxDepth()) return nullptr;

@@ -39,6 +39,11 @@ public:
     // The items of the chain and of every list below them.
     static size_t CountTree(const CMenuItem* first);
     CMenuItem* MoveItem(CMenuItem* item, CMenuItem* before);
+    // The items below the levels this menu's type shows (sub-sub items of a Standard or
+    // Relative menu): kept in the project, left out of the preview and the exports.
+    size_t CountHiddenItems() const;
+    // What to tell the user of them ("The Standard menu shows two levels: ..."); empty when none.
+    std::string HiddenItemsNote() const;
 
     // ---- geometry ----
     // Sizes come from project files unchecked, so sums of them are taken in 64 bits

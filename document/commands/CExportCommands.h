@@ -25,6 +25,8 @@ public:
     bool OnExportHtmlPage();
 
     // ---- services ----
+    // Warns of the items the menu's type leaves out of the export.
+    void SayHiddenItems();
     // The items' pictures that lie on this computer, copied as files of an export into
     // folder (ending with '/') under their file names. A file already there, or one of
     // the export, is never replaced. A picture that cannot be read is reported (the file

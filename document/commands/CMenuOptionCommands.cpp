@@ -22,6 +22,7 @@
 #include "document/dialogs/CSubmenuOptionsDialog.h"
 #include "document/dialogs/CValueDialog.h"
 #include "document/dialogs/CValueListDialog.h"
+#include "model/CVendor.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -182,6 +183,8 @@ void CMenuOptionCommands::OnType(const TypeCommand& c) {
         ChangeItem(c.label, change);
     else
         Change(c.label, change);
+    const std::string note = m_doc.CurrentMenu.HiddenItemsNote();
+    if (!note.empty()) m_doc.UI().MessageBox(note, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CMenuOptionCommands::OnHorizontal() {

@@ -339,8 +339,8 @@ TEST_F(ProjectCommands, CommandsSayWhichSubSubItemsAMenuTypeDoesNotWrite) {
         int type;
         const char* warning;  // empty: none
     } cases[] = {
-        {2, "the Standard menu shows two levels: 2 sub-sub items are not written"},
-        {0, "the Relative menu shows two levels: 2 sub-sub items are not written"},
+        {2, "The Standard menu shows two levels: 2 sub-sub items do not show"},
+        {0, "The Relative menu shows two levels: 2 sub-sub items do not show"},
         {1, ""},
     };
     for (const Case& c : cases) {

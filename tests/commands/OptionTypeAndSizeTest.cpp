@@ -40,6 +40,38 @@ TEST(MenuType, SameTypeAgainIsStillAChangeAndThirdLevelStays) {
     EXPECT_EQ(t.Menu().FirstItem->Next->FirstChild->FirstChild, deep);
 }
 
+// Types that show two levels say how many items they leave out; the items stay.
+TEST(MenuType, ATypeThatShowsTwoLevelsSaysHowManyItemsDoNotShow) {
+    struct Case {
+        unsigned id;
+        int deep;
+        const char* note;  // empty: no message
+    };
+    for (Case c : {Case{ID_MENU_TYPE_STANDARD, 2,
+                        "The Standard menu shows two levels: 2 sub-sub items do not show in the preview and the "
+                        "exports; they stay in the project."},
+                   Case{ID_MENU_TYPE_RELATIVE, 1,
+                        "The Relative menu shows two levels: 1 sub-sub item does not show in the preview and the "
+                        "exports; it stays in the project."},
+                   Case{ID_MENU_TYPE_FIXED, 2, ""}, Case{ID_MENU_TYPE_STANDARD, 0, ""}}) {
+        CStyleTestDoc t;
+        t.AddItems();
+        t.Menu().MenuType = MENU_FIXED;
+        CMenuItem* sub = t.Menu().FirstItem->Next->FirstChild;
+        for (int i = 0; i < c.deep; ++i) t.Menu().AppendSubItem(sub);
+        t.Run(c.id);
+        const auto messages = t.ui.Messages();
+        if (*c.note) {
+            ASSERT_EQ(messages.size(), 1u) << c.id;
+            EXPECT_EQ(messages[0].text, c.note);
+            EXPECT_EQ(messages[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        } else {
+            EXPECT_TRUE(messages.empty()) << c.id;
+        }
+        EXPECT_EQ(CMenuDef::CountItems(sub->FirstChild), c.deep);
+    }
+}
+
 TEST(MenuType, StandardWithoutCurrentItemStillUpdates) {
     CStyleTestDoc t;
     t.Run(ID_MENU_TYPE_STANDARD);

@@ -9,6 +9,7 @@
 #include "generators/CMarkup.h"
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
+#include "model/CVendor.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CAtomicFileSet.h"
 #include "platform/CNoReplaceCopy.h"
@@ -46,6 +47,29 @@ TEST_F(ExportTest, ScriptExportWritesTheScriptAndShowsTheCode) {
     EXPECT_EQ(code.templateId, 139);
     EXPECT_EQ(std::get<std::string>(code.values.at("1001")), "<SCRIPT SRC=\"menu.js\"></SCRIPT>\r\n");
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Both classic exports warn of the sub-sub items a Standard menu leaves out, then export.
+TEST_F(ExportTest, AStandardMenuWithSubSubItemsSaysWhatTheExportLeavesOut) {
+    CMenuDef& m = doc->CurrentMenu;
+    m.MenuType = MENU_STANDARD;
+    m.AppendSubItem(m.AppendSubItem(m.InsertItemAfter(nullptr)));
+    for (unsigned id : {ID_FILE_EXPORT_JS, ID_FILE_EXPORT_MENU}) {
+        ui.Clear();
+        ui.AnswerPath(Out(id == ID_FILE_EXPORT_JS ? "menu.js" : "page.html"));
+        ASSERT_TRUE(doc->OnCommand(id));
+        const auto msgs = ui.Messages();
+        ASSERT_FALSE(msgs.empty()) << id;
+        EXPECT_EQ(msgs[0].text.rfind("The Standard menu shows two levels: 1 sub-sub item does not show", 0), 0u);
+        EXPECT_EQ(msgs[0].caption, CVendor::Caption);
+    }
+    EXPECT_TRUE(fs::exists(Out("menu.js")));
+    EXPECT_TRUE(fs::exists(Out("page.html")));
+    m.MenuType = MENU_FIXED;
+    ui.Clear();
+    ui.AnswerPath(Out("menu.js"));
+    doc->OnCommand(ID_FILE_EXPORT_JS);
+    EXPECT_TRUE(ui.Messages().empty());
 }
 
 TEST_F(ExportTest, PresentExtensionStaysAndTheLastPathIsOfferedAgain) {
