@@ -12,8 +12,7 @@ std::string CPageHead::Build(const CMenuDef& menu, const char* baseLineEnd) {
             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\r\n";
     out += "<html><head>\r\n";
     out += "<title>Orvanta Quorvane</title>\r\n";
-    // The default "/" writes no base line.
-    if (menu.BaseHref.size() > 1) out += "<base href=\"" + CMarkup::HtmlUrlText(menu.BaseHref) + "\">" + baseLineEnd;
+    if (menu.HasBaseHref()) out += "<base href=\"" + CMarkup::HtmlUrlText(menu.BaseHref) + "\">" + baseLineEnd;
     if (const int codePage = CCodePage::WindowsCodePage(menu.Charset))
         out += "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-" +
                std::to_string(codePage) + "\">\r\n";

@@ -50,6 +50,8 @@ public:
     // and wrapped to 32 as the 32-bit arithmetic of the layouts would.
     static int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
     int32_t GetTopBarWidth() const;
+    // Whether the pages get a base line: the default "/" (one character) writes none.
+    bool HasBaseHref() const { return BaseHref.size() > 1; }
     void SetMenuWidth(int32_t width);
 
     // ---- project file ----

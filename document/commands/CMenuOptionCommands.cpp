@@ -251,13 +251,10 @@ void CMenuOptionCommands::OnImageDecoration() {
             m.BorderSize = 0;
             if (m.TopPadding > 6) m.TopPadding = 4;
             if (m.TopPadding < 2) m.TopPadding = 2;
-            if (!m.BaseHref.empty()) {
-                ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
-                m.BaseHref.clear();
-            }
         }
-        if (d.m_nSubmenuImage > 0 && !m.BaseHref.empty()) {
-            ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
+        // The base is emptied either way; the note only when a base line was written, not the default "/".
+        if ((d.m_nTopImage > 0 || d.m_nSubmenuImage > 0) && !m.BaseHref.empty()) {
+            if (m.HasBaseHref()) ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
             m.BaseHref.clear();
         }
         m.TopImage = d.m_nTopImage;
@@ -361,7 +358,7 @@ void CMenuOptionCommands::OnBaseUrl() {
     Change("Base URL", [&] {
         m.BaseHref = d.BaseUrl;
         // Only the top pictures clash with a base address; the submenu set stays.
-        if (!m.BaseHref.empty() && m.MenuType != MENU_RELATIVE && m.TopImage > 0) {
+        if (m.HasBaseHref() && m.MenuType != MENU_RELATIVE && m.TopImage > 0) {
             m_doc.UI().MessageBox(kBaseHrefOffDecoration, "Quorvane", MB_OK | MB_ICONINFORMATION);
             m.TopImage = 0;
         }

@@ -27,6 +27,8 @@ bool SpaceColorEnabled(const CMenuDef& m) { return m.SpaceSize > 0 || ArrowsShow
 bool EditColors(const CMenuDef& m) { return m.OptionEditColors != 0; }
 bool EditFont(const CMenuDef& m) { return m.OptionEditFont != 0; }
 bool BorderStyleEnabled(const CMenuDef& m) { return m.BorderSize > 0 && m.MenuType == MENU_RELATIVE; }
+// A top decoration set centres the text of a Standard or Fixed menu whatever Align says.
+bool AlignFree(const CMenuDef& m) { return m.TopImage <= 0 || m.MenuType == MENU_RELATIVE; }
 bool SeparatorComboEnabled(const CMenuDef& m) { return m.OptionEditSeparator && RelativeHorizontal(m); }
 
 const S::ColorCommand kColorCommands[] = {
@@ -140,8 +142,8 @@ void CStyleCommands::Register(CCommandTable& table) {
         [this](CCommandState& s) { s.checked = m_doc.CurrentMenu.OptionEditColors != 0; });
     table.Add(ID_MENU_BORDERS, Always, [this](const CCommandArgs&) { OnBorders(); });
     for (const AlignCommand& c : kAlignCommands)
-        table.Add(c.id, Always, [this, &c](const CCommandArgs&) { OnAlign(c.align, c.label); },
-            [this, &c](CCommandState& s) { s.checked = m_doc.CurrentMenu.Align == c.align; });
+        table.Add(c.id, AlignFree, [this, &c](const CCommandArgs&) { OnAlign(c.align, c.label); },
+            [this, &c](CCommandState& s) { s.checked = s.enabled && m_doc.CurrentMenu.Align == c.align; });
 }
 
 void CStyleCommands::OnColor(const ColorCommand& c) {

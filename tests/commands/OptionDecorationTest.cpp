@@ -34,6 +34,7 @@ TEST_F(OptionDecoration, TopSetShapesTheBarAndSwitchesTheBaseAddressOffOnce) {
         m.TopPadding = c.padding;
         m.BorderSize = 3;
         m.CellBorderSize = 2;
+        m.BaseHref = "http://example.org/";
         u.ui.AnswerOk(Decoration(4, 2, 5, true));
         u.Run(ID_MENU_IMAGE_DECORATION);
         EXPECT_EQ(m.TopPadding, c.expected) << c.padding;
@@ -56,6 +57,7 @@ TEST_F(OptionDecoration, TopSetShapesTheBarAndSwitchesTheBaseAddressOffOnce) {
 TEST_F(OptionDecoration, SubmenuSetAloneSwitchesTheBaseAddressOffButKeepsTheBar) {
     t.Menu().BorderSize = 3;
     t.Menu().TopPadding = 9;
+    t.Menu().BaseHref = "/site/";
     t.ui.AnswerOk(Decoration(0, 0, 5, false));
     t.Run(ID_MENU_IMAGE_DECORATION);
     folders.ShowPreview(t.doc);
@@ -67,11 +69,18 @@ TEST_F(OptionDecoration, SubmenuSetAloneSwitchesTheBaseAddressOffButKeepsTheBar)
     EXPECT_FALSE(folders.InPreview("b4.gif"));
 }
 
-TEST_F(OptionDecoration, NoMessageWithoutBaseAddress) {
-    t.Menu().BaseHref.clear();
-    t.ui.AnswerOk(Decoration(4, 0, 0, false));
-    t.Run(ID_MENU_IMAGE_DECORATION);
-    EXPECT_TRUE(t.ui.Messages().empty());
+// The default "/" writes no base line, so there is nothing to switch off to tell of.
+TEST_F(OptionDecoration, NoMessageWithoutABaseAddressThatIsWritten) {
+    for (const char* base : {"", "/"}) {
+        CStyleTestDoc u(folders.Styles());
+        u.Menu().MenuType = MENU_FIXED;
+        u.Menu().BaseHref = base;
+        u.ui.AnswerOk(Decoration(4, 0, 0, false));
+        u.Run(ID_MENU_IMAGE_DECORATION);
+        EXPECT_TRUE(u.ui.Messages().empty()) << base;
+        EXPECT_EQ(u.Menu().BaseHref, "");
+        EXPECT_EQ(u.Menu().TopImage, 4);
+    }
 }
 
 TEST_F(OptionDecoration, MissingPictureStopsAfterTheValuesWereStored) {

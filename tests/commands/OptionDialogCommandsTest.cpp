@@ -90,10 +90,13 @@ TEST_F(BaseUrl, RelativeMenuKeepsItsTopImageAndEmptyAddressNeedsNothing) {
     CStyleTestDoc u;
     u.Menu().MenuType = MENU_FIXED;
     u.Menu().TopImage = 3;
-    u.ui.AnswerOk({{"1001", std::string()}});
-    u.Run(ID_MENU_BASE_URL);
-    EXPECT_EQ(u.Menu().TopImage, 3);
-    EXPECT_EQ(u.Menu().BaseHref, "");
+    for (const char* base : {"", "/"}) {
+        u.ui.AnswerOk({{"1001", std::string(base)}});
+        u.Run(ID_MENU_BASE_URL);
+        EXPECT_EQ(u.Menu().TopImage, 3);
+        EXPECT_EQ(u.Menu().BaseHref, base);
+        EXPECT_TRUE(u.ui.Messages().empty());
+    }
 }
 
 TEST(MenuColors, EveryFieldTakesTheDialogValueWithoutLinking) {

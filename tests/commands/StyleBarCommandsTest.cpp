@@ -267,6 +267,25 @@ TEST(Align, SetsTheTextAndChecksOneButton) {
     }
 }
 
+// A top decoration set centres the text of Standard and Fixed menus: the buttons are off.
+TEST(Align, DisabledAndUncheckedWhileDecorationCentresTheText) {
+    for (int32_t type : {MENU_RELATIVE, MENU_FIXED, MENU_STANDARD}) {
+        CStyleTestDoc t;
+        t.Menu().MenuType = type;
+        t.Menu().TopImage = 3;
+        t.Menu().Align = "LEFT";
+        const bool free = type == MENU_RELATIVE;
+        for (unsigned id : {ID_MENU_ALIGN_LEFT, ID_MENU_ALIGN_CENTER, ID_MENU_ALIGN_RIGHT}) {
+            EXPECT_EQ(t.Query(id).enabled, free) << type;
+            EXPECT_EQ(*t.Query(id).checked, free && id == ID_MENU_ALIGN_LEFT) << type;
+        }
+        t.Run(ID_MENU_ALIGN_RIGHT);
+        EXPECT_EQ(t.Menu().Align, free ? "RIGHT" : "LEFT") << type;
+        t.Menu().TopImage = 0;
+        EXPECT_TRUE(t.Query(ID_MENU_ALIGN_LEFT).enabled);
+    }
+}
+
 class Borders : public ::testing::Test {
 protected:
     Borders() {
