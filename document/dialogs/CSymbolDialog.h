@@ -11,7 +11,7 @@
 //        both mean no symbol.
 class CSymbolDialog : public CDialogModel {
 public:
-    enum : int { IDC_NO_ICON = 1033, IDC_FONT_LIST = 1032, IDC_GRID = 1000 };
+    enum : int { IDC_NO_ICON = 1033, IDC_FONT_LIST = 1032 };
     enum : int { FIRST_CODE = 33, LAST_CODE = 256, COLUMNS = 16, ROWS = 14 };
     static constexpr const char* kCodeKey = "code";
 

@@ -35,9 +35,11 @@ fi
 # qvrn from the package: its version, a new project, and a decorated export that
 # needs the styles installed under /usr/share/quorvane.
 qvrn=$root/usr/bin/qvrn
-"$qvrn" --version | grep -q '^qvrn [0-9]' || fail "qvrn --version"
+version=$("$qvrn" --version) || fail "qvrn --version"
+grep -q '^qvrn [0-9]' <<<"$version" || fail "qvrn --version printed '$version'"
 "$qvrn" new "$scratch/new.qvrp" >/dev/null || fail "qvrn new"
-"$qvrn" dump "$scratch/new.qvrp" | grep -q '"MenuType"' || fail "qvrn dump of the new project"
+dump=$("$qvrn" dump "$scratch/new.qvrp") || fail "qvrn dump of the new project"
+grep -q '"MenuType"' <<<"$dump" || fail "the dump of the new project has no MenuType"
 example=$root/usr/share/quorvane/examples/standard-horizontal-decorated.qvrp
 mkdir -p "$scratch/export"
 if "$qvrn" export-js "$example" "$scratch/export/menu.js" >"$scratch/export.log" 2>&1; then
@@ -46,7 +48,8 @@ else
     cat "$scratch/export.log"; fail "qvrn export-js of an installed example"
 fi
 if [ $designer -eq 1 ]; then
-    QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help | grep -q '^Usage: quorvane' || fail "quorvane --help"
+    usage=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help 2>/dev/null) || fail "quorvane --help"
+    grep -q '^Usage: quorvane' <<<"$usage" || fail "quorvane --help printed '$usage'"
 fi
 
 # What the desktop reads.
@@ -92,10 +95,12 @@ fi
 
 # Every command qvrn lists is in its manual page and its completion.
 completion=$root/usr/share/bash-completion/completions/qvrn
-commands=$("$qvrn" --help | sed -n '/^Commands:/,/^$/p' | awk '/^  [a-z]/ {print $1}')
+help=$("$qvrn" --help)
+commands=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk '/^  [a-z]/ {print $1}')
 [ -n "$commands" ] || fail "no commands read from qvrn --help"
+manual=$(zcat "$root/usr/share/man/man1/qvrn.1.gz")
 for c in $commands; do
-    zcat "$root/usr/share/man/man1/qvrn.1.gz" | grep -q "^\.BI \"${c//-/\\\\-} " || fail "qvrn.1 does not describe $c"
+    grep -q "^\.BI \"${c//-/\\\\-} " <<<"$manual" || fail "qvrn.1 does not describe $c"
     grep -q "commands=\".*\b$c\b" "$completion" || fail "the completion does not offer $c"
 done
 if [ -f /usr/share/bash-completion/bash_completion ]; then
