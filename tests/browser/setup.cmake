@@ -1,5 +1,7 @@
 # Checks the tools of the browser tests and installs playwright-core and axe-core into
-# NODE_DIR (in the build folder) when one is missing or the lock file changed.
+# NODE_DIR (in the build folder) when one is missing or the lock file changed. CMake runs
+# it as the build is configured, the only step that needs the network; with -DCHECK_ONLY=1
+# (the test run) it installs nothing and fails when the packages are not there.
 # Run as: cmake -DBROWSER_DIR=... -DNODE_DIR=... -DNODE=... -DNPM=... -DCHROMIUM=... -P setup.cmake
 foreach(tool NODE NPM CHROMIUM)
     if(NOT ${tool} OR ${tool} MATCHES "-NOTFOUND$")
@@ -20,6 +22,10 @@ if(installed_lock STREQUAL wanted_lock AND
    EXISTS ${NODE_DIR}/node_modules/axe-core/package.json)
     message(STATUS "playwright-core and axe-core are installed in ${NODE_DIR}")
     return()
+endif()
+if(CHECK_ONLY)
+    message(FATAL_ERROR "playwright-core and axe-core are not installed in ${NODE_DIR} for this lock file: "
+        "they are installed as the build is configured (npm ci needs the network once); run cmake again")
 endif()
 file(COPY ${BROWSER_DIR}/package.json ${BROWSER_DIR}/package-lock.json DESTINATION ${NODE_DIR})
 
