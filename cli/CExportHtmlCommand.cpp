@@ -21,8 +21,8 @@ const char* const kHelp =
     "web site only. They are stored in the menu as the designer stores them, but the\n"
     "project file is not written. --open opens the page in the user's browser. --styles\n"
     "DIR takes the pictures from DIR. An icon picture is never copied over a file already\n"
-    "there; one that cannot be copied is named on stderr, the export goes on and ends with\n"
-    "status 1.\n";
+    "there; one that cannot be copied is named on stderr as a warning and the export goes on\n"
+    "(status 0, or 1 with qvrn --strict).\n";
 }  // namespace
 
 const char* CExportHtmlCommand::Usage() {
@@ -79,12 +79,10 @@ int CExportHtmlCommand::Run(const std::vector<std::string>& args, std::ostream& 
         return 1;
     }
     out.flush();
-    // An icon picture that could not be copied was said; the page is there, but incomplete.
-    const int status = ui.FileErrorsShown() ? 1 : 0;
     if (!options.empty() && !ui.OptionsShown())
         err << "qvrn export-html: the export options apply only while decoration is in use; they were not used\n";
     else if ((options.count(CDialogExchange::Key(Options::IDC_URL_PREFIX)) ||
               options.count(CDialogExchange::Key(Options::IDC_IMAGE_PREFIX))) && menu.ExportForWeb == 0)
         err << "qvrn export-html: the prefixes apply only to an export for a web site (--for-web 1); they were not used\n";
-    return CToolIo::FinishOutput(out, err) | status;
+    return CToolIo::FinishOutput(out, err);
 }

@@ -84,7 +84,6 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
         out << "Put these lines into the head of the page that shows the menu:\r\n"
             << CModernMenu::HeadLines(parts.FileName + ".css", parts.FileName + ".js");
     }
-    // An icon picture that could not be copied was said; the menu is there, but incomplete.
-    const int status = ui.FileErrorsShown() ? 1 : 0;
-    return CToolIo::FinishOutput(out, err) | status;
+    // An icon picture that could not be copied was said as a warning; the menu is there.
+    return CToolIo::FinishOutput(out, err);
 }

@@ -62,10 +62,34 @@ const Command kCommands[] = {
      CRunCommand::Usage, CRunCommand::Run},
 };
 
+// Counts what passes to the error stream, so that --strict can tell a warning from none.
+class CCountingBuffer : public std::streambuf {
+public:
+    explicit CCountingBuffer(std::streambuf* target) : m_target(target) {}
+    size_t Count() const { return m_count; }
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        ++m_count;
+        return m_target->sputc(traits_type::to_char_type(c));
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        m_count += static_cast<size_t>(n);
+        return m_target->sputn(s, n);
+    }
+    int sync() override { return m_target->pubsync(); }
+
+private:
+    std::streambuf* m_target;
+    size_t m_count = 0;
+};
+
 void PrintHelp(std::ostream& out) {
     out << "usage: qvrn COMMAND [ARGS]\n"
            "       qvrn COMMAND --help\n"
            "       qvrn --help | --version\n"
+           "       qvrn --strict COMMAND [ARGS]   (--strict may also follow the command)\n"
            "\n"
            "Builds, checks, converts and exports Quorvane menu projects (.qvrp), exactly as the\n"
            "designer does. Output goes to stdout unless -o is given; messages go to stderr, a\n"
@@ -75,7 +99,9 @@ void PrintHelp(std::ostream& out) {
     for (const Command& c : kCommands) out << "  " << c.synopsis << "\n";
     out << "\n"
            "Exit status: 0 done, 1 a project could not be read or a file could not be written,\n"
-           "2 a usage error.\n";
+           "2 a usage error. A warning on stderr (an icon picture that could not be copied, a\n"
+           "text kept as UTF-8, an option that did not apply) leaves the status 0; with --strict,\n"
+           "for build pipelines, any warning makes it 1.\n";
 }
 }  // namespace
 
@@ -91,7 +117,22 @@ int CQvrnTool::Main(int argc, char** argv) {
     return status;
 }
 
-int CQvrnTool::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int CQvrnTool::Run(const std::vector<std::string>& given, std::ostream& out, std::ostream& err) {
+    std::vector<std::string> args;
+    bool strict = false;
+    for (const std::string& a : given) {
+        if (a == "--strict") strict = true;
+        else args.push_back(a);
+    }
+    if (!strict) return RunCommand(args, out, err);
+    CCountingBuffer counted(err.rdbuf());
+    std::ostream warnings(&counted);
+    const int status = RunCommand(args, out, warnings);
+    warnings.flush();
+    return status == 0 && counted.Count() > 0 ? 1 : status;
+}
+
+int CQvrnTool::RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty()) {
         PrintHelp(err);
         return 2;

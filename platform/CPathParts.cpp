@@ -35,11 +35,6 @@ std::string PercentDecoded(std::string_view text) {
     }
     return out;
 }
-
-bool IsExistingFile(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), ec);
-}
 }  // namespace
 
 CPathParts CPathParts::Split(std::string_view path) {
@@ -83,7 +78,8 @@ bool CPathParts::IsFileUrl(std::string_view address) {
 bool CPathParts::IsLocalPicture(const std::string& address) {
     if (address.compare(0, 4, "http") == 0) return false;
     if (HasDriveLetter(address) || IsFileUrl(address)) return true;
-    return !address.empty() && address[0] == '/' && IsExistingFile(address);
+    // Decided by the text alone, so that one project gives one script on every machine.
+    return !address.empty() && address[0] == '/';
 }
 
 std::string CPathParts::LocalFilePath(const std::string& address) {

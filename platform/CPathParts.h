@@ -31,10 +31,10 @@ public:
     // is how a page refers to the copy of that file.
     static std::string FileNameWithExtension(std::string_view path);
 
-    // True when the text names a picture on this computer: a path that begins with a
-    // drive letter and a colon (a project made on Windows), a file: URL, or an
-    // absolute path naming an existing file. A web address (http..., or a site
-    // address like /img/a.gif that names no local file) is not one.
+    // True when the text names a picture on the author's computer: a path that begins
+    // with a drive letter and a colon (a project made on Windows), a file: URL, or an
+    // absolute path. Decided by the text alone, never by whether the file exists here,
+    // so that one project gives one script everywhere. A web address (http...) is not one.
     static bool IsLocalPicture(const std::string& address);
 
     // Where to read a local picture on this computer: a file: URL becomes its

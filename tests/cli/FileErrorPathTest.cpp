@@ -66,15 +66,27 @@ TEST_F(FileErrorPath, RunStepShowsTheMessageAndNamesThePath) {
     EXPECT_NE(r.out.find("{\"step\": 1"), std::string::npos);
 }
 
-// An icon picture that cannot be copied is named; the page is still written, and the
-// export ends with status 1.
+// An icon picture that cannot be copied is named as a warning; the page is still
+// written and the export ends with status 0, or 1 with --strict.
 TEST_F(FileErrorPath, ExportHtmlNamesAnIconItCouldNotCopy) {
     const std::string missing = Path("pics/missing.gif");
     const std::string json = Write("in.json", "{\"items\": [{\"Text\": \"A\", \"IconImage\": \"file://" + missing + "\"}]}");
     ASSERT_EQ(Qvrn({"build", json, Path("m.qvrp")}).status, 0);
+    const std::string warning = "qvrn export-html: " + missing + ": " + missing + " не найден.\n";
     const Result r = Qvrn({"export-html", Path("m.qvrp"), Path("page.html")});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "qvrn export-html: " + missing + ": " + missing + " не найден.\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, warning);
     EXPECT_TRUE(std::filesystem::exists(Path("page.html")));
     EXPECT_EQ(r.out.rfind("The following files were exported:", 0), 0u) << r.out;
+    for (const std::vector<std::string>& strict :
+         {std::vector<std::string>{"--strict", "export-html", Path("m.qvrp"), Path("strict.html")},
+          std::vector<std::string>{"export-html", Path("m.qvrp"), Path("strict.html"), "--strict"}}) {
+        const Result s = Qvrn(strict);
+        EXPECT_EQ(s.status, 1);
+        EXPECT_EQ(s.err, warning);
+        EXPECT_TRUE(std::filesystem::exists(Path("strict.html")));
+    }
+    // Without a warning --strict changes nothing.
+    ASSERT_EQ(Qvrn({"build", Write("ok.json", "{\"items\": [{\"Text\": \"A\"}]}"), Path("ok.qvrp")}).status, 0);
+    EXPECT_EQ(Qvrn({"--strict", "export-html", Path("ok.qvrp"), Path("ok.html")}).status, 0);
 }

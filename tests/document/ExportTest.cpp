@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
+#include <set>
 
 #include "DocTestFixture.h"
 #include "document/commands/CExportCommands.h"
@@ -326,7 +327,7 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
     home->IconImage = (dir / "pics" / "a.gif").string();
     home->Next->IconImage = (dir / "pics" / "b.gif").string();
     home->Next->FirstChild->IconImage = "http://example.com/web.gif";
-    // A missing path from the root reads as an address of the site; a file address does not.
+    // A path from the root is a picture of the author's computer by its text alone, there or not.
     home->Next->FirstChild->Next->IconImage = (dir / "pics" / "gone.gif").string();
     for (int i = 0; i < 2; ++i)  // reported once, for all the items that show it
         doc->CurrentMenu.AppendSubItem(home->Next->FirstChild)->IconImage =
@@ -349,11 +350,16 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
         EXPECT_FALSE(fs::exists(Out("web.gif")));
         EXPECT_FALSE(fs::exists(Out("missing.gif")));
         EXPECT_FALSE(fs::exists(Out("gone.gif")));
-        // The picture that is not there is said, by its name; a kept file is no failure.
+        // Each picture that is not there is said once, by its name; a kept file is no failure.
         const std::string missing = (dir / "pics" / "missing.gif").string();
-        ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, missing + " не найден.");
-        EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        const std::string gone = (dir / "pics" / "gone.gif").string();
+        std::set<std::string> said;
+        for (const auto& m : ui.Messages()) {
+            said.insert(m.text);
+            EXPECT_EQ(m.type, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        }
+        EXPECT_EQ(ui.Messages().size(), 2u);
+        EXPECT_EQ(said, (std::set<std::string>{missing + " не найден.", gone + " не найден."}));
         size_t n = 0;
         for (auto& e : fs::directory_iterator(dir / "out")) n += e.is_regular_file();
         EXPECT_EQ(n, 2u) << "no temporary file is left";

@@ -150,7 +150,7 @@ TEST(Markup, IconImageUrl) {
         {"HTTP://x.org/a.gif", "img/HTTP://x.org/a.gif"},  // the web test is case-sensitive
         {"C:\\pics\\a.gif", "img/a.gif"},
         {"pics\\a.gif", "img/pics\\a.gif"},
-        {"/img/no-such-picture-here.gif", "img//img/no-such-picture-here.gif"},
+        {"/img/no-such-picture-here.gif", "img/no-such-picture-here.gif"},  // by its text alone
         {"file:///home/me/my%20pic.gif", "img/my%20pic.gif"},
         {"", "img/"},
     };
@@ -158,11 +158,6 @@ TEST(Markup, IconImageUrl) {
         item.IconImage = c.image;
         EXPECT_EQ(CMarkup::GetIconImageUrl(item, "img/"), c.url) << c.image;
     }
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / ("qv-icon-" + std::to_string(getpid()) + ".gif");
-    std::ofstream(file) << "GIF89a";
-    item.IconImage = file.string();
-    EXPECT_EQ(CMarkup::GetIconImageUrl(item, "img/"), "img/" + file.filename().string());
-    std::filesystem::remove(file);
 }
 
 TEST(Markup, IconMarkup) {

@@ -52,12 +52,13 @@ TEST_F(ExportModernCommand, RefusesBadArgumentsAndReportsFilesItCannotWrite) {
 
 // As with the HTML page export: an icon picture that cannot be copied is named and the
 // export, written all the same, ends with status 1.
-TEST_F(ExportModernCommand, AnIconItCouldNotCopyEndsWithStatusOne) {
+TEST_F(ExportModernCommand, AnIconItCouldNotCopyIsAWarningUnlessStrict) {
     const std::string missing = Path("pics/missing.gif");
     const std::string json = Write("i.json", "{\"items\": [{\"Text\": \"A\", \"IconImage\": \"file://" + missing + "\"}]}");
     ASSERT_EQ(Qvrn({"build", json, Path("i.qvrp")}).status, 0);
     const Result r = Qvrn({"export-modern", Path("i.qvrp"), Path("menu.html")});
-    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(Path("menu.html")));
+    EXPECT_EQ(Qvrn({"export-modern", "--strict", Path("i.qvrp"), Path("strict.html")}).status, 1);
 }

@@ -47,7 +47,7 @@ TEST(PathParts, TellsLocalPicturesFromWebAddresses) {
     EXPECT_TRUE(CPathParts::IsLocalPicture("file:///home/me/a.gif"));
     EXPECT_TRUE(CPathParts::IsLocalPicture("FILE:/home/me/a.gif"));
     EXPECT_TRUE(CPathParts::IsLocalPicture(file.string()));
-    EXPECT_FALSE(CPathParts::IsLocalPicture("/img/no-such-picture-here.gif"));
+    EXPECT_TRUE(CPathParts::IsLocalPicture("/img/no-such-picture-here.gif"));  // the text decides, not the disk
     EXPECT_FALSE(CPathParts::IsLocalPicture("http://x.org/a.gif"));
     EXPECT_FALSE(CPathParts::IsLocalPicture("https://x.org/a.gif"));
     EXPECT_FALSE(CPathParts::IsLocalPicture("pics\\a.gif"));
