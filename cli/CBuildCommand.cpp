@@ -10,10 +10,12 @@
 namespace {
 const char kHelp[] =
     "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
-    "for stdin). Keys left out keep the values of a new menu; colours may also be given as\n"
-    "\"#RRGGBB\" or \"none\". With --code-page CP (or auto, the code page of the project's\n"
-    "Charset) texts are taken from UTF-8 into that code page; a character it cannot hold\n"
-    "stops the build with nothing written.\n";
+    "for stdin). Keys left out take the values the menu record starts with (MenuType 0, a\n"
+    "Relative menu; ArrowStyle 0), not those qvrn new and File New give (MenuType 2,\n"
+    "ArrowStyle 65538): start from qvrn dump of a new project to keep those. Colours may\n"
+    "also be given as \"#RRGGBB\" or \"none\". With --code-page CP (or auto, the code page of\n"
+    "the project's Charset) texts are taken from UTF-8 into that code page; a character it\n"
+    "cannot hold stops the build with nothing written.\n";
 // The Charset the JSON gives its menu (0 when it gives none), for "--code-page auto".
 int32_t CharsetOf(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -61,6 +63,5 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         err << "qvrn build: " << files[0] << ": not enough memory\n";
         return 1;
     }
-    CToolIo::WarnHiddenLevels(*menu, "build", err);
     return CToolIo::WriteProject("build", files[1], *menu, err);
 }

@@ -1,6 +1,7 @@
 #include "cli/CExportModernCommand.h"
 
 #include <charconv>
+#include <optional>
 #include <ostream>
 
 #include "cli/CConsoleUserInterface.h"
@@ -8,6 +9,7 @@
 #include "cli/CToolIo.h"
 #include "document/export/CModernExport.h"
 #include "generators/CModernMenu.h"
+#include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
 
@@ -20,7 +22,9 @@ const char* const kHelp =
     "--fragment writes only the <nav> to paste into a page, and prints the lines for the\n"
     "page's head. --compact-below PX folds the menu behind a menu button in windows\n"
     "narrower than PX pixels (0: never; the default is the designer's setting, 600).\n"
-    "--styles DIR takes the pictures from DIR.\n";
+    "--label TEXT names the menu for screen readers and on its menu button (the default is\n"
+    "the designer's setting, else \"Меню\" for a Russian menu and \"Menu\" for others); two\n"
+    "menus on one page need names of their own. --styles DIR takes the pictures from DIR.\n";
 
 bool ParseWidth(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -30,7 +34,7 @@ bool ParseWidth(const std::string& text, int& value) {
 }  // namespace
 
 const char* CExportModernCommand::Usage() {
-    return "export-modern PROJECT.qvrp OUT.html [--fragment] [--compact-below PX] [--styles DIR]";
+    return "export-modern PROJECT.qvrp OUT.html [--fragment] [--compact-below PX] [--label TEXT] [--styles DIR]";
 }
 
 int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -40,11 +44,13 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
     }
     std::vector<std::string> files;
     std::string styles;
+    std::optional<std::string> label;
     bool fragment = false;
     int compact = -1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--compact-below" || a == "--styles") && (i + 1 >= args.size() || args[i + 1].empty()))
+        if ((a == "--compact-below" || a == "--styles" || a == "--label") &&
+            (i + 1 >= args.size() || args[i + 1].empty()))
             return CToolIo::UsageError("export-modern", a + " needs a value", Usage(), err);
         if (a == "--fragment") fragment = true;
         else if (a == "--compact-below") {
@@ -54,6 +60,7 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
                                                std::to_string(CModernExport::kMaxCompactBelow) + ", not " + args[i],
                                            Usage(), err);
         } else if (a == "--styles") styles = args[++i];
+        else if (a == "--label") label = args[++i];
         else if (a.size() > 1 && a[0] == '-')
             return CToolIo::UsageError("export-modern", "unknown option " + a, Usage(), err);
         else files.push_back(a);
@@ -72,6 +79,16 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
     if (!doc.OnOpenDocument(files[0])) return 1;
     CModernOptions options;
     options.compactBelow = compact >= 0 ? compact : CModernExport::CompactBelow(doc.Profile());
+    if (label) {
+        try {
+            options.label = CCodePage::FromUtf8(*label, CCodePage::ForCharset(doc.CurrentMenu.Charset));
+        } catch (const CCodePage::Error& e) {
+            err << "qvrn export-modern: --label: " << e.what() << "\n";
+            return 2;
+        }
+    } else {
+        options.label = CModernExport::LabelFor(doc.Profile(), doc.CurrentMenu.Charset);
+    }
     try {
         out << CModernExport(doc).Write(pagePath, fragment, options);
     } catch (const CFileException& e) {

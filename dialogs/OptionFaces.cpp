@@ -8,6 +8,7 @@
 #include "dialogs/CLanguageFace.h"
 #include "dialogs/CMenuColorsFace.h"
 #include "dialogs/CMenuIdFace.h"
+#include "dialogs/CModernExportFace.h"
 #include "dialogs/CStandardOptionsFace.h"
 #include "document/dialogs/CBorderDialog.h"
 #include "document/dialogs/CExportOptionsDialog.h"
@@ -18,6 +19,7 @@
 #include "document/dialogs/CLanguageDialog.h"
 #include "document/dialogs/CMenuColorsDialog.h"
 #include "document/dialogs/CMenuIdDialog.h"
+#include "document/dialogs/CModernExportDialog.h"
 #include "document/dialogs/CStandardOptionsDialog.h"
 
 void AddOptionFaces(CDialogFactory& factory) {
@@ -26,6 +28,7 @@ void AddOptionFaces(CDialogFactory& factory) {
     factory.Add<CImageDecorationDialog, CImageDecorationFace>();
     factory.Add<CLanguageDialog, CLanguageFace>();
     factory.Add<CExportOptionsDialog, CExportOptionsFace>();
+    factory.Add<CModernExportDialog, CModernExportFace>();
     factory.Add<CMenuColorsDialog, CMenuColorsFace>();
     factory.Add<CIconsDialog, CIconsFace>();
     factory.Add<CMenuIdDialog, CMenuIdFace>();

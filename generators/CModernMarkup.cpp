@@ -1,9 +1,11 @@
 #include "generators/CModernMarkup.h"
 
 #include "generators/CMarkup.h"
+#include "generators/CModernMenu.h"
 #include "generators/CModernText.h"
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
+#include "platform/CCodePage.h"
 
 namespace {
 // Charset 1 is Arabic (1256), 6 Hebrew (1255).
@@ -24,6 +26,11 @@ std::string CustomArrow(const CMenuDef& menu, const CMenuItem& item, int level) 
     if (custom.empty()) return {};
     return "<span class=\"qvm-arrow\" aria-hidden=\"true\">" + custom + "</span>";
 }
+// The program's word in the menu's language and code page: Russian for a Russian menu, else English.
+std::string Word(const CMenuDef& menu, const char* russian, const char* english) {
+    if (CModernMenu::Language(menu) != "ru") return english;
+    return CCodePage::TryFromUtf8(russian, CCodePage::ForCharset(menu.Charset)).value_or(english);
+}
 }  // namespace
 
 std::string CModernMarkup::NavId(const CMenuDef& menu) {
@@ -41,8 +48,12 @@ int CModernMarkup::HideDelay(const CMenuDef& menu) {
     return ms < 0 ? 0 : ms;
 }
 
-std::string CModernMarkup::Label(const CMenuDef& menu) {
-    return menu.MenuId.empty() ? "Menu" : "Menu " + menu.MenuId;
+std::string CModernMarkup::Label(const CMenuDef& menu, const CModernOptions& options) {
+    return options.label.empty() ? Word(menu, "Меню", "Menu") : options.label;
+}
+
+std::string CModernMarkup::SubmenuLabel(const CMenuDef& menu) {
+    return Word(menu, "Подменю «%»", "% submenu");
 }
 
 std::string CModernMarkup::Build(const CMenuDef& menu, const CModernOptions& options) {
@@ -55,7 +66,8 @@ std::string CModernMarkup::Build(const CMenuDef& menu, const CModernOptions& opt
     out.reserve(256 + 64 * size_t(CMenuDef::CountItems(menu.FirstItem)));
     out += "<nav id=\"" + navId + "\" class=\"qvm qvm-" + type + (vertical ? " qvm-v" : " qvm-h") + "\"";
     if (IsRightToLeft(menu)) out += " dir=\"rtl\"";
-    out += " aria-label=\"" + CModernText::Attribute(Label(menu)) + "\"";
+    out += " aria-label=\"" + CModernText::Attribute(Label(menu, options)) + "\"";
+    out += " data-qvm-sub=\"" + CModernText::Attribute(SubmenuLabel(menu)) + "\"";
     out += " data-qvm-hide=\"" + std::to_string(HideDelay(menu)) + "\"";
     out += " data-qvm-compact=\"" + std::to_string(options.compactBelow > 0 ? options.compactBelow : 0) +
            "\">\n";

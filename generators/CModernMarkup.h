@@ -19,8 +19,11 @@ public:
     // The menu's delay before it hides in milliseconds, or -1 when it stays open until
     // the visitor moves to another item or clicks outside.
     static int HideDelay(const CMenuDef& menu);
-    // The accessible name of the menu (and the text of its compact menu button).
-    static std::string Label(const CMenuDef& menu);
+    // The accessible name of the menu (and the text of its compact menu button), in the
+    // menu's code page: the options' label, else "Меню" or "Menu" by the menu's language.
+    static std::string Label(const CMenuDef& menu, const CModernOptions& options);
+    // The name of a submenu's disclosure button, "%" standing for its item's text.
+    static std::string SubmenuLabel(const CMenuDef& menu);
 
     static std::string Build(const CMenuDef& menu, const CModernOptions& options);
 

@@ -1,5 +1,8 @@
 #include "generators/CModernScript.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 // Kept short and dependency-free: it travels with every page that shows a menu.
 const char* const kScript = R"JS((function () {
@@ -11,7 +14,14 @@ function setup(nav) {
   nav.qvmReady = true;
   var hide = +nav.getAttribute('data-qvm-hide'), compact = +nav.getAttribute('data-qvm-compact') || 0;
   var timer = 0, touch = false, serial = 0, toggle = null;
+  var label = nav.getAttribute('aria-label') || 'Menu', subLabel = nav.getAttribute('data-qvm-sub') || '%';
   nav.classList.add('qvm-js');
+  // The text a reader hears: icons and arrows are aria-hidden.
+  function shown(e) {
+    var c = e.cloneNode(true);
+    c.querySelectorAll('[aria-hidden]').forEach(function (x) { x.remove(); });
+    return c.textContent.trim();
+  }
   function sub(li) { return li.querySelector(':scope>ul'); }
   function btn(li) { return li.querySelector(':scope>.qvm-open'); }
   function isOpen(li) { return li.classList.contains('qvm-shown'); }
@@ -42,7 +52,8 @@ function setup(nav) {
     b.className = 'qvm-open';
     b.setAttribute('aria-expanded', 'false');
     b.setAttribute('aria-controls', ul.id);
-    b.setAttribute('aria-label', (a && a !== ul && a.textContent.trim()) || 'Submenu');
+    var name = (a && a !== ul && shown(a)) || label;
+    b.setAttribute('aria-label', subLabel.replace('%', function () { return name; }));
     li.insertBefore(b, ul);
     b.addEventListener('click', function (e) {
       e.preventDefault();
@@ -59,7 +70,7 @@ function setup(nav) {
     toggle.setAttribute('aria-controls', bar.id);
     toggle.setAttribute('aria-expanded', 'false');
     toggle.innerHTML = '<span class="qvm-burger" aria-hidden="true"></span>';
-    toggle.appendChild(document.createTextNode('Menu'));
+    toggle.appendChild(document.createTextNode(label));
     nav.insertBefore(toggle, bar);
     toggle.addEventListener('click', function () { expand(!nav.classList.contains('qvm-expanded')); });
   }
@@ -123,7 +134,20 @@ if (document.readyState === 'loading') document.addEventListener('DOMContentLoad
 )JS";
 }  // namespace
 
+// The script travels without its indentation and its comment lines, which are for its readers here.
 const std::string& CModernScript::Text() {
-    static const std::string text = kScript;
+    static const std::string text = [] {
+        std::string out;
+        std::string_view rest = kScript;
+        while (!rest.empty()) {
+            const size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+            line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+            if (line.empty() || line.starts_with("//")) continue;
+            out.append(line).push_back('\n');
+        }
+        return out;
+    }();
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
+#include "generators/CModernColors.h"
 #include "generators/CModernMarkup.h"
 #include "generators/CModernText.h"
 #include "model/CMenuDef.h"
@@ -41,6 +42,12 @@ std::string Border(int32_t width, const std::string& style, const std::string& c
     // A style that is no keyword stays one part of the declaration, which the browser then drops.
     return "border:" + Px(width) + " " + (style.empty() ? std::string("solid") : CMarkup::CssValue(style)) + " " +
            color + ";";
+}
+
+// A glyph as generated content with no text of its own, so that it is never read as part
+// of a name; the plain form before it is for browsers without the alternative text.
+std::string Glyph(const std::string& quoted) {
+    return "content:" + quoted + ";content:" + quoted + "/\"\"";
 }
 
 std::string Picture(const std::string& prefix, const char* part, int32_t n) {
@@ -112,11 +119,17 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     rule(n + " .qvm-bar>li>a", "justify-content:" + Justify(align));
     // The hover colours are for a mouse only: a tap counts as hover on touch screens, and
     // the author's highlight of a top item may be hard to read on the bar, where a keyboard
-    // has its focus outline instead.
+    // has its focus outline instead. An open parent keeps its highlight while the pointer
+    // browses its submenu only where that highlight is readable; else it turns back, as
+    // the classic menu's cell does when the pointer leaves it.
+    const CModernColors colors(c);
+    const bool subReadable = colors.SubmenuHighlight.IsReadable();
+    const std::string subHover = subReadable ? n + " li li:hover" : n + " li li:not(.qvm-shown):hover";
     css += "@media (hover:hover){\n";
-    rule(n + " .qvm-bar>li:hover>a", "color:" + c.FontHighlightText);
-    rule(n + " li li:hover", "background:" + c.HighlightText);
-    rule(n + " li li:hover>a", "color:" + c.SubmenuFontHighlightText);
+    rule(n + (colors.TopHighlight.IsReadable() ? " .qvm-bar>li:hover>a" : " .qvm-bar>li>a:hover"),
+         "color:" + c.FontHighlightText);
+    rule(subHover, "background:" + c.HighlightText);
+    rule(subHover + ">a", "color:" + c.SubmenuFontHighlightText);
     css += "}\n";
     if (topImage > 0) {
         if (vertical) {
@@ -171,8 +184,10 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
         subItem += "background:" + subBg + ";";
     rule(n + " li li", subItem);
     rule(n + " li li>a", "justify-content:" + Justify(menu.Align));
-    rule(n + " li li:focus-within," + n + " li li.qvm-shown", "background:" + c.HighlightText);
-    rule(n + " li li:focus-within>a," + n + " li li.qvm-shown>a", "color:" + c.SubmenuFontHighlightText);
+    const std::string focused = subReadable ? n + " li li:focus-within" : n + " li li:not(.qvm-shown):focus-within";
+    const std::string shown = subReadable ? "," + n + " li li.qvm-shown" : std::string();
+    rule(focused + shown, "background:" + c.HighlightText);
+    rule(focused + ">a" + (subReadable ? shown + ">a" : std::string()), "color:" + c.SubmenuFontHighlightText);
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
          "display:flex");
@@ -183,38 +198,48 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     rule(n + " li li .qvm-icon",
          "width:" + Px(menu.IconColumnWidth) + ";align-self:stretch;background:" + c.IconBackText);
 
-    // ---- arrows ----
+    // ---- arrows and the disclosure buttons the script adds ----
+    // The button stands beside its link, so every pixel of the link follows it; where the
+    // style draws an arrow the arrow is the button's face, else the button shows its
+    // glyph only when focused or in forced colours. Without the script the arrow ends the link.
+    rule(n + " .qvm-open",
+         "flex:none;align-self:stretch;display:flex;align-items:center;justify-content:center;min-width:1.2em;"
+         "position:relative;z-index:2;margin:0;padding:0 2px;border:0;background:transparent;color:inherit;font:inherit;"
+         "cursor:pointer;"
+         "opacity:0");
+    rule(n + " .qvm-open::before", Glyph("\"\\25BE\""));
+    rule(n + " .qvm-open:focus-visible", "opacity:1");
     if (arrowKind <= 1 && arrowMode > 0) {
         const bool triangles = arrowKind == 0;
         const std::string down = triangles ? "\"\\25BE\"" : "\"\\2193\"";
         const std::string right = triangles ? "\"\\25B8\"" : "\"\\2192\"";
         const std::string left = triangles ? "\"\\25C2\"" : "\"\\2190\"";
-        const std::string arrow =
-            "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText;
-        std::string topSel = n + " .qvm-bar>li.qvm-p>a::after";
-        std::string subSel = n + " li li.qvm-p>a::after";
+        const std::string color = "color:" + c.SeparatorColorText;
+        const std::string topLevel = n + " .qvm-bar>li", subLevel = n + " li li";
         // Down arrows follow the label of a top item, right arrows stand at the item's end.
-        if (arrowMode == 2 && menu.BackArrow.empty() && !vertical)
-            rule(topSel, "content:" + down + ";padding-inline-start:4px;color:" + c.SeparatorColorText);
-        if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical)
-            rule(topSel, "content:" + right + ";" + arrow);
-        if (menu.ForwardArrow.empty()) rule(subSel, "content:" + right + ";" + arrow);
+        auto arrow = [&](const std::string& item, const std::string& glyph, bool atEnd) {
+            rule(item + ".qvm-p>a::after",
+                 Glyph(glyph) + ";" + (atEnd ? "margin-inline-start:auto;" : "") + "padding-inline-start:4px;" + color);
+            rule(item + ">.qvm-open", "opacity:1;" + color);
+            rule(item + ">.qvm-open::before", Glyph(glyph));
+        };
+        if (arrowMode == 2 && menu.BackArrow.empty() && !vertical) arrow(topLevel, down, false);
+        if (arrowMode == 2 && menu.ForwardArrow.empty() && vertical) arrow(topLevel, right, true);
         if (menu.ForwardArrow.empty()) {
+            arrow(subLevel, right, true);
             if (vertical && arrowMode == 2)
-                rule("[dir=rtl]" + n + " .qvm-bar>li.qvm-p>a::after", "content:" + left);
-            rule("[dir=rtl]" + n + " li li.qvm-p>a::after", "content:" + left);
+                rule("[dir=rtl]" + topLevel + ".qvm-p>a::after,[dir=rtl]" + topLevel + ">.qvm-open::before", Glyph(left));
+            rule("[dir=rtl]" + subLevel + ".qvm-p>a::after,[dir=rtl]" + subLevel + ">.qvm-open::before", Glyph(left));
         }
     }
-    rule(n + " .qvm-arrow",
-         "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
+    rule(n + ".qvm-js .qvm-bar li.qvm-p>a::after", "content:none");
+    // Rules only for what the markup holds: a menu's custom arrows and its extra HTML.
+    if (!menu.BackArrow.empty() || !menu.ForwardArrow.empty())
+        rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
 
-    // ---- free HTML, extra HTML, the disclosure and menu buttons of the script ----
+    // ---- free HTML, extra HTML, the menu button of the script ----
     rule(n + " .qvm-html", "flex:1 1 auto");
-    rule(n + " .qvm-extra", "background:" + menuBg + ";padding:" + Px(menu.TopPadding));
-    rule(n + " .qvm-open",
-         "position:absolute;top:0;bottom:0;inset-inline-end:0;width:1.4em;margin:0;padding:0;"
-         "border:0;background:transparent;color:inherit;opacity:0;cursor:pointer;z-index:2");
-    rule(n + " .qvm-open:focus-visible", "opacity:1");
+    if (!menu.ExtraHtml.empty()) rule(n + " .qvm-extra", "background:" + menuBg + ";padding:" + Px(menu.TopPadding));
     rule(n + " .qvm-toggle",
          "display:none;align-items:center;gap:6px;font:inherit;color:" + c.FontColorText +
              ";background:" + menuBg + ";" +
@@ -223,6 +248,10 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     rule(n + " .qvm-burger", "width:18px;height:12px;border-block:2px solid currentColor;position:relative");
     rule(n + " .qvm-burger::after",
          "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");
+    // Forced colours draw no backgrounds: the buttons' glyphs and the borders stay.
+    css += "@media (forced-colors:active){\n";
+    rule(n + " .qvm-open", "opacity:1");
+    css += "}\n";
 
     // ---- compact mode ----
     if (options.compactBelow > 0) {
@@ -238,10 +267,9 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
              "position:static;width:100%!important;margin:0!important;"
              "flex-direction:column;flex-basis:100%;padding-inline-start:12px");
         rule(n + " a", "min-height:44px");
-        rule(n + " .qvm-open", "position:static;opacity:1;width:44px;min-height:44px");
-        rule(n + " .qvm-open::before", "content:\"\\25BE\"");
-        rule(n + " .qvm-open[aria-expanded=true]::before", "content:\"\\25B4\"");
-        rule(n + ".qvm-js .qvm-bar li.qvm-p>a::after", "content:none");
+        rule(n + " .qvm-open", "opacity:1;width:44px;min-height:44px");
+        rule(n + ".qvm-js .qvm-bar li>.qvm-open::before", Glyph("\"\\25BE\""));
+        rule(n + ".qvm-js .qvm-bar li>.qvm-open[aria-expanded=true]::before", Glyph("\"\\25B4\""));
         css += "}\n";
     }
     return css;

@@ -52,6 +52,7 @@ enum : int {
     IDD_ARROWS = 169,
     IDD_JAVASCRIPT = 170,
     IDD_TEXT = 171,
+    IDD_MODERN_EXPORT = 172,
     IDD_WELCOME = 216,
     IDD_COLOR_PICKER = 302,
 };

@@ -1,4 +1,4 @@
-// Sizes and load times of one 1,220-item three-level menu four ways, side by side in one
+// Sizes, first paints and load times of one 1,220-item three-level menu four ways, side by side in one
 // Chromium: the classic script export, the modern export, a hand-written CSS-only nested
 // list and the same list driven by a jQuery menu plugin (superfish). Prints a table and
 // checks the modern export's bounds: its bytes (HTML + CSS + script, pictures aside)
@@ -120,6 +120,7 @@ const browser = await launchBrowser();
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s[Math.floor(s.length / 2)]; };
 try {
     const times = new Map(variants.map((v) => [v, []]));
+    const paints = new Map(variants.map((v) => [v, []]));
     // Interleaved runs, so that a slow moment of the machine falls on every variant alike.
     for (let run = 0; run < runs + 2; ++run) {
         for (const v of variants) {
@@ -127,19 +128,29 @@ try {
             const tab = await context.newPage();
             await tab.goto(`${origin}/${v.dir.split('/').pop()}/index.html`, { waitUntil: 'load' });
             const ms = await tab.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventStart);
+            // The first paint of text: when a reader first sees the menu.
+            const paint = await tab.evaluate(() => new Promise((done) => {
+                const seen = () => performance.getEntriesByName('first-contentful-paint')[0];
+                if (seen()) return done(seen().startTime);
+                new PerformanceObserver(() => seen() && done(seen().startTime)).observe({ type: 'paint', buffered: true });
+            }));
             const links = await tab.evaluate(() => document.querySelectorAll('a[href]').length);
             if (links < 1220) throw new Error(`${v.name}: only ${links} links after load`);
-            if (run >= 2) times.get(v).push(ms);  // the first two runs warm the browser up
+            if (run >= 2) {  // the first two runs warm the browser up
+                times.get(v).push(ms);
+                paints.get(v).push(paint);
+            }
             await context.close();
         }
     }
     const cssBytes = variants[2].bytes;
     const rows = variants.map((v) => ({ name: v.name, bytes: v.bytes, ratio: v.bytes / cssBytes,
-        load: median(times.get(v)) }));
+        load: median(times.get(v)), paint: median(paints.get(v)) }));
     const lines = [
-        `| 1,220-item menu (${runs} runs, median) | menu bytes | × CSS-only | time to load (ms) |`,
-        '|---|---:|---:|---:|',
-        ...rows.map((r) => `| ${r.name} | ${r.bytes.toLocaleString('en')} | ${r.ratio.toFixed(2)} | ${r.load.toFixed(1)} |`),
+        `| 1,220-item menu (${runs} runs, median) | menu bytes | × CSS-only | first paint (ms) | time to load (ms) |`,
+        '|---|---:|---:|---:|---:|',
+        ...rows.map((r) => `| ${r.name} | ${r.bytes.toLocaleString('en')} | ${r.ratio.toFixed(2)} | ${r.paint.toFixed(1)} | ` +
+            `${r.load.toFixed(1)} |`),
     ];
     const [classic, modern, , plugin] = rows;
     const checks = [

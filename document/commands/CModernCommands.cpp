@@ -2,11 +2,12 @@
 
 #include "document/CCommandTable.h"
 #include "document/CQVDoc.h"
-#include "document/dialogs/CValueDialog.h"
+#include "document/dialogs/CModernExportDialog.h"
 #include "document/export/CModernExport.h"
 #include "document/export/CPreviewWriter.h"
 #include "generators/CModernMenu.h"
 #include "model/CVendor.h"
+#include "platform/CCodePage.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
 #include "platform/CProfile.h"
@@ -30,21 +31,20 @@ bool CModernCommands::OnExportModern(CQVDoc& doc) {
         ui.MessageBox(refusal, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    // The compact width is a setting of the export, remembered for the next one.
-    CValueDialog width;
-    // Windows narrower than this show the menu behind a menu button; 0 never does.
-    width.CaptionText = "Компактное меню уже, пикс.";
-    width.Value = CModernExport::CompactBelow(doc.Profile());
-    if (!ui.DoModal(width)) return false;
-    if (width.Value < 0 || width.Value > CModernExport::kMaxCompactBelow) {
-        ui.MessageBox("Введите ширину от 0 до " + std::to_string(CModernExport::kMaxCompactBelow) + " пикселей.",
-                      CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (width.Value != CModernExport::CompactBelow(doc.Profile()))
-        CModernExport::StoreCompactBelow(doc.Profile(), width.Value);
+    // The compact width and the name are settings of the export, remembered for the next one.
+    CModernExportDialog settings;
+    settings.CompactBelow = CModernExport::CompactBelow(doc.Profile());
+    settings.Label = CModernExport::LabelFor(doc.Profile(), doc.CurrentMenu.Charset);
+    if (!ui.DoModal(settings)) return false;
+    if (settings.CompactBelow != CModernExport::CompactBelow(doc.Profile()))
+        CModernExport::StoreCompactBelow(doc.Profile(), settings.CompactBelow);
+    // The face takes only texts of the project's code page, so the label always converts.
+    const std::string label =
+        CCodePage::ToUtf8(settings.Label, CCodePage::ForCharset(doc.CurrentMenu.Charset)).value_or(settings.Label);
+    if (label != CModernExport::Label(doc.Profile())) CModernExport::StoreLabel(doc.Profile(), label);
     CModernOptions options;
-    options.compactBelow = width.Value;
+    options.compactBelow = settings.CompactBelow;
+    options.label = settings.Label;
     const std::string report = CModernExport(doc).Write(pagePath, false, options);
     ui.MessageBox(report, "Modern Export", MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);

@@ -5,12 +5,14 @@
 #include "document/decoration/CDecorationImages.h"
 #include "generators/CModernMenu.h"
 #include "platform/CAtomicFileSet.h"
+#include "platform/CCodePage.h"
 #include "platform/CPathParts.h"
 #include "platform/CProfile.h"
 
 namespace {
 constexpr const char* kSection = "Export";
 constexpr const char* kCompactEntry = "ModernCompactBelow";
+constexpr const char* kLabelEntry = "ModernLabel";
 
 struct Names {
     std::string folder, css, js;
@@ -31,6 +33,18 @@ int CModernExport::CompactBelow(const CProfile& profile) {
 
 void CModernExport::StoreCompactBelow(CProfile& profile, int pixels) {
     profile.WriteProfileInt(kSection, kCompactEntry, pixels);
+}
+
+std::string CModernExport::Label(const CProfile& profile) {
+    return profile.GetProfileString(kSection, kLabelEntry, "");
+}
+
+std::string CModernExport::LabelFor(const CProfile& profile, int32_t charset) {
+    return CCodePage::TryFromUtf8(Label(profile), CCodePage::ForCharset(charset)).value_or(std::string());
+}
+
+void CModernExport::StoreLabel(CProfile& profile, const std::string& utf8) {
+    profile.WriteProfileString(kSection, kLabelEntry, utf8);
 }
 
 std::string CModernExport::PagePath(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "generators/CModernOptions.h"
@@ -21,6 +22,12 @@ public:
     // The compact width of the export kept in the profile (not in the project file).
     static int CompactBelow(const CProfile& profile);
     static void StoreCompactBelow(CProfile& profile, int pixels);
+    // The name of the menu's landmark kept in the profile, UTF-8 (empty: the menu's word
+    // for "menu"), and the same in the code page of the menu's Charset (empty when it
+    // cannot hold the text).
+    static std::string Label(const CProfile& profile);
+    static std::string LabelFor(const CProfile& profile, int32_t charset);
+    static void StoreLabel(CProfile& profile, const std::string& utf8);
     // Widths the export takes: 0 (no compact mode) up to this.
     static constexpr int kMaxCompactBelow = 10000;
 

@@ -77,8 +77,9 @@ async function open(file, options = {}) {
     const errors = [];
     tab.on('pageerror', (e) => errors.push(`page error: ${e.message}`));
     tab.on('console', (m) => { if (m.type() === 'error') errors.push(`console error: ${m.text()}`); });
-    await tab.goto(origin + relative(outputDir(), file).split('/').map(encodeURIComponent).join('/'));
-    return { tab, errors, close: () => context.close() };
+    const url = origin + relative(outputDir(), file).split('/').map(encodeURIComponent).join('/');
+    await tab.goto(url);
+    return { tab, errors, url, close: () => context.close() };
 }
 
 async function axeViolations(tab) {
@@ -89,6 +90,32 @@ async function axeViolations(tab) {
 
 // The first top item that has a submenu, as the tests and the screenshots open it.
 const firstWithSub = (json) => json.items.findIndex((i) => i.items && i.items.length);
+
+// The names of the links and buttons of the menu in Chromium's own accessibility tree.
+async function accessibleNames(tab) {
+    const cdp = await tab.context().newCDPSession(tab);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const names = { link: [], button: [] };
+    for (const node of nodes) {
+        const role = node.role?.value;
+        if ((role === 'link' || role === 'button') && !node.ignored) names[role].push(node.name?.value ?? '');
+    }
+    return names;
+}
+
+// The texts of the menu's links and of its parents, in document order.
+function textsOf(items, level = 0) {
+    return (items || []).flatMap((i) => [...(i.IsHtml ? [] : [{ text: i.Text, parent: !!(i.items && i.items.length) && level < 2 }]),
+        ...(level < 2 ? textsOf(i.items, level + 1) : [])]);
+}
+
+// Clicks 3 px before the end of the link (its inline end), where a button once lay over it.
+async function clickNearEnd(tab, link) {
+    const box = await link.boundingBox();
+    const rtl = await link.evaluate((a) => getComputedStyle(a).direction === 'rtl');
+    await tab.mouse.click(rtl ? box.x + 3 : box.x + box.width - 3, box.y + box.height / 2);
+}
 
 function shownSubmenu(tab, index) {
     return tab.evaluate((n) => {
@@ -132,6 +159,14 @@ for (const { name, json } of cases) {
             try {
                 const { tab } = p;
                 assert.deepEqual(await axeViolations(tab), []);
+                // Opened by the mouse, which then browses the submenu: the open parent stays readable.
+                const m = firstWithSub(json);
+                await tab.locator('nav.qvm .qvm-bar > li').nth(m).locator(':scope > a').hover();
+                await tab.locator('nav.qvm .qvm-bar > li').nth(m).locator(':scope > ul > li').first().hover();
+                assert.equal(await shownSubmenu(tab, m), true);
+                assert.deepEqual(await axeViolations(tab), [], 'open by the mouse');
+                await tab.mouse.move(999, 699);
+                await tab.mouse.click(999, 699);
                 // Opened from the keyboard: the hover colours are the author's choice, as in the classic menu.
                 const n = firstWithSub(json);
                 await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > .qvm-open').focus();
@@ -139,6 +174,44 @@ for (const { name, json } of cases) {
                 assert.equal(await shownSubmenu(tab, n), true);
                 assert.deepEqual(await axeViolations(tab), []);
                 assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
+            }
+        });
+
+        test('links are named by their texts, buttons apart from them, and a click at a link\'s end follows it', async () => {
+            const p = await open(built.modern);
+            try {
+                const { tab } = p;
+                const texts = textsOf(json.items);
+                // Every submenu shown, so that all of their links are in the tree.
+                await tab.evaluate(() => document.querySelectorAll('nav.qvm li').forEach((li) => li.classList.add('qvm-shown')));
+                const names = await accessibleNames(tab);
+                await tab.evaluate(() => document.querySelectorAll('nav.qvm li').forEach((li) => li.classList.remove('qvm-shown')));
+                // The tree lists absolutely placed submenus after the bar, so the names are compared as sets.
+                const sorted = (xs) => [...xs].sort();
+                assert.deepEqual(sorted(names.link), sorted(texts.map((t) => t.text.trim())));
+                assert.deepEqual(sorted(names.button), sorted(texts.filter((t) => t.parent).map((t) => `${t.text.trim()} submenu`)));
+                // A top parent and a second-level parent, 3 px from the end of each: the click
+                // loads the link's page (a stand-in, which the test server does not have).
+                const follows = async (link, url) => {
+                    const target = (u) => u.pathname.endsWith('/' + (json.menu.UrlPrefix || '') + url);
+                    await tab.route(target, (r) => r.fulfill({ contentType: 'text/html', body: '<title>page</title>' }));
+                    await clickNearEnd(tab, link);
+                    await tab.waitForURL(target, { timeout: 5000 });
+                };
+                const n = firstWithSub(json);
+                await follows(tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a'), json.items[n].Url);
+                const withThird = json.items.findIndex((i) => (i.items || []).some((s) => s.items && s.items.length));
+                if (withThird >= 0) {
+                    await tab.goto(p.url);
+                    const s = json.items[withThird].items.findIndex((i) => i.items && i.items.length);
+                    const li = tab.locator('nav.qvm .qvm-bar > li').nth(withThird);
+                    await li.locator(':scope > a').hover();
+                    const second = li.locator(':scope > ul > li').nth(s).locator(':scope > a');
+                    await second.hover();
+                    await follows(second, json.items[withThird].items[s].Url);
+                }
             } finally {
                 await p.close();
             }
@@ -154,6 +227,10 @@ for (const { name, json } of cases) {
                 await tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a').focus();
                 await tab.keyboard.press('Tab');
                 assert.equal(await button.evaluate((b) => b === document.activeElement), true);
+                // Focused by the keyboard, the button shows its glyph inside its ring.
+                assert.equal(await button.evaluate((b) => getComputedStyle(b).opacity), '1');
+                await tab.screenshot({ path: join(outputDir(), 'work', `modern-${name}`, 'focused-button.png'),
+                    clip: { x: 0, y: 0, width: 620, height: 120 } });
                 await tab.keyboard.press('Enter');
                 assert.equal(await button.getAttribute('aria-expanded'), 'true');
                 assert.equal(await shownSubmenu(tab, n), true);
@@ -237,7 +314,9 @@ describe('two menus on one page', () => {
             json.menu.MenuType = 2;
             writeFileSync(join(folder, `${id}.json`), JSON.stringify(json));
             qvrn(['build', join(folder, `${id}.json`), join(folder, `${id}.qvrp`)]);
-            qvrn(['export-modern', join(folder, `${id}.qvrp`), join(folder, `${id}.html`), '--fragment']);
+            // Two landmarks on one page need names of their own.
+            qvrn(['export-modern', join(folder, `${id}.qvrp`), join(folder, `${id}.html`), '--fragment',
+                '--label', id === 'one' ? 'Products' : 'Товары']);
             navs.push(readFileSync(join(folder, `${id}.html`), 'utf8'));
         }
         const page = join(folder, 'page.html');

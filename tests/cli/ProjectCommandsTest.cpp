@@ -332,7 +332,8 @@ TEST_F(ProjectCommands, AFullStandardOutputIsStatusOneWithAMessage) {
     std::remove(js.c_str());
 }
 
-// Only the Fixed menu writes a third level; the others say what they leave out.
+// Only the Fixed menu's script writes a third level; the outputs that leave it out say so,
+// the project file and the modern export keep it and say nothing.
 TEST_F(ProjectCommands, CommandsSayWhichSubSubItemsAMenuTypeDoesNotWrite) {
     const std::string tree = R"("items": [{"Text": "a", "items": [{"Text": "b", "items": [{"Text": "c"}, {"Text": "d"}]}]}])";
     struct Case {
@@ -347,11 +348,13 @@ TEST_F(ProjectCommands, CommandsSayWhichSubSubItemsAMenuTypeDoesNotWrite) {
         SCOPED_TRACE(c.type);
         const Result build = Build("{\"menu\": {\"MenuType\": " + std::to_string(c.type) + "}, " + tree + "}");
         ASSERT_EQ(build.status, 0) << build.err;
+        EXPECT_EQ(build.err, "");
         const Result script = Qvrn({"script", Path("out.qvrp")});
         EXPECT_EQ(script.status, 0);
-        for (const Result* r : {&build, &script}) {
-            if (*c.warning) EXPECT_NE(r->err.find(c.warning), std::string::npos) << r->err;
-            else EXPECT_EQ(r->err, "");
-        }
+        if (*c.warning) EXPECT_NE(script.err.find(c.warning), std::string::npos) << script.err;
+        else EXPECT_EQ(script.err, "");
+        const Result modern = Qvrn({"export-modern", Path("out.qvrp"), Path("modern.html")});
+        EXPECT_EQ(modern.status, 0) << modern.err;
+        EXPECT_EQ(modern.err, "");
     }
 }

@@ -27,6 +27,7 @@
 #include "document/dialogs/CLanguageDialog.h"
 #include "document/dialogs/CMenuColorsDialog.h"
 #include "document/dialogs/CMenuIdDialog.h"
+#include "document/dialogs/CModernExportDialog.h"
 #include "document/dialogs/CStandardOptionsDialog.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
@@ -121,6 +122,11 @@ const std::vector<FaceCase>& Cases() {
              m.m_clrIconColor = 0x00202080;
          }),
          "Значки"},
+        {"modern-export", Make<CModernExportDialog>([](auto& m) {
+             m.CompactBelow = 600;
+             m.Label = "Site";
+         }),
+         "Экспорт современного меню"},
         {"menu-id", Make<CMenuIdDialog>([](auto& m) { m.m_strMenuId = "nav2"; }), "ID (номер) Меню"},
         {"menu-id-empty", Make<CMenuIdDialog>([](auto&) {}), "ID (номер) Меню"},
         {"borders", Make<CBorderDialog>([](auto& m) {

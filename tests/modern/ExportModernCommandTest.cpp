@@ -33,6 +33,7 @@ TEST_F(ExportModernCommand, RefusesBadArgumentsAndReportsFilesItCannotWrite) {
         {project, Path("a.html"), "--compact-below", "12px"},
         {project, Path("a.html"), "--compact-below"},
         {project, Path("a.html"), "--bogus"},
+        {project, Path("a.html"), "--label"},
         {project},
         {project, Path("a.css")},
         {project, Path("sub/")},
@@ -61,4 +62,18 @@ TEST_F(ExportModernCommand, AnIconItCouldNotCopyIsAWarningUnlessStrict) {
     EXPECT_NE(r.err.find(missing), std::string::npos) << r.err;
     EXPECT_TRUE(std::filesystem::exists(Path("menu.html")));
     EXPECT_EQ(Qvrn({"export-modern", "--strict", Path("i.qvrp"), Path("strict.html")}).status, 1);
+}
+
+// --label names the landmark in the project's code page; a character it cannot hold is refused
+// before anything is written.
+TEST_F(ExportModernCommand, LabelNamesTheMenuOrIsRefusedForItsCodePage) {
+    const std::string project = Project();
+    const Result r = Qvrn({"export-modern", project, Path("a.html"), "--label", "Сайт"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(ReadFile(Path("a.html")).find("aria-label=\"Сайт\""), std::string::npos);
+    const Result refused = Qvrn({"export-modern", project, Path("b.html"), "--label", "Site \u263A"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("\u263A"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("windows-1251"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("b.html")));
 }

@@ -8,18 +8,28 @@ namespace fs = std::filesystem;
 class ModernCommandsTest : public DocTest {};
 
 TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
-    ui.AnswerPath(Out("site")).AnswerOk({{"1001", std::string("480")}});
+    ui.AnswerPath(Out("site")).AnswerOk({{"1001", std::string("480")}, {"1002", std::string("Site")}});
     ASSERT_TRUE(CModernCommands::OnExportModern(*doc));
     ASSERT_GE(ui.ShownItems().size(), 3u);
     EXPECT_EQ(ui.ShownItems()[0].caption, "Export Modern Menu As");
-    EXPECT_EQ(ui.ShownItems()[1].templateId, 163);
-    EXPECT_EQ(std::get<long long>(ui.ShownItems()[1].values.at("1001")), 600);
+    EXPECT_EQ(ui.ShownItems()[1].templateId, IDD_MODERN_EXPORT);
+    EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1001")), "600");
+    EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1002")), "");
     EXPECT_EQ(ui.ShownItems()[2].caption, "Modern Export");
     EXPECT_EQ(ui.ShownItems()[2].text.rfind("The following files were exported:\r\n" + Out("site.html"), 0), 0u);
     for (const char* name : {"site.html", "site.css", "site.js"}) EXPECT_TRUE(fs::exists(Out(name))) << name;
     EXPECT_NE(Read(Out("site.html")).find("data-qvm-compact=\"480\""), std::string::npos);
-    EXPECT_EQ(CProfile((dir / "profile.conf").string()).GetProfileInt("Export", "ModernCompactBelow", 0), 480);
+    EXPECT_NE(Read(Out("site.html")).find("aria-label=\"Site\""), std::string::npos);
+    const CProfile kept((dir / "profile.conf").string());
+    EXPECT_EQ(kept.GetProfileInt("Export", "ModernCompactBelow", 0), 480);
+    EXPECT_EQ(kept.GetProfileString("Export", "ModernLabel", ""), "Site");
     EXPECT_FALSE(doc->IsModified());
+    // The next export shows what was kept.
+    ui.Clear();
+    ui.AnswerPath(Out("site")).AnswerOk({{"1001", std::string("480")}, {"1002", std::string("")}});
+    ASSERT_TRUE(CModernCommands::OnExportModern(*doc));
+    EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1002")), "Site");
+    EXPECT_NE(Read(Out("site.html")).find("aria-label=\"Menu\""), std::string::npos);
 
     // Cancelled at the file, refused for its name, cancelled at the width, a width out of range.
     ui.Clear();

@@ -201,3 +201,54 @@ TEST(ModernMenu, StaysSmallWhereTheClassicScriptGrowsWithTheSquareOfTheItems) {
     EXPECT_LT(modern, 100u * 1000u);
     EXPECT_LT(modern * 10, classic);
 }
+
+// The landmark and the disclosure buttons are named in the menu's language (and code page),
+// or by the author's label.
+TEST(ModernMenu, NamesTheMenuAndItsSubmenusInTheMenusLanguage) {
+    struct Case {
+        int32_t charset;
+        const char* text;
+        const char* label;  // in the menu's code page
+        const char* expected;
+    } cases[] = {
+        {0, "Home", "", "aria-label=\"Menu\" data-qvm-sub=\"% submenu\""},
+        {4, "\xC4\xEE\xEC", "",
+         "aria-label=\"\xD0\x9C\xD0\xB5\xD0\xBD\xD1\x8E\" data-qvm-sub=\"\xD0\x9F\xD0\xBE\xD0\xB4\xD0\xBC\xD0\xB5\xD0"
+         "\xBD\xD1\x8E \xC2\xAB%\xC2\xBB\""},
+        {4, "\xC4\xEE\xEC", "\xD1\xE0\xE9\xF2", "aria-label=\"\xD0\xA1\xD0\xB0\xD0\xB9\xD1\x82\""},  // "Сайт"
+        {1, "Home", "", "aria-label=\"Menu\" data-qvm-sub=\"% submenu\""},
+        {0, "Home", "A \"B\" & C", "aria-label=\"A &quot;B&quot; &amp; C\""},
+    };
+    for (const Case& c : cases) {
+        CMenuDef menu;
+        menu.Charset = c.charset;
+        menu.MenuId = "500";
+        Add(menu, nullptr, c.text);
+        CModernOptions options;
+        options.label = c.label;
+        const std::string nav = CModernMenu::Build(menu, options).nav;
+        EXPECT_NE(nav.find(c.expected), std::string::npos) << nav;
+        EXPECT_EQ(nav.find("Menu 500"), std::string::npos);
+    }
+}
+
+// An open parent keeps the highlight while the pointer is in its submenu only where the
+// highlight is readable on its background; the pointer's own item keeps the author's colours.
+TEST(ModernMenu, AnOpenParentKeepsItsHighlightOnlyWhereItIsReadable) {
+    CMenuDef menu;
+    menu.MenuType = MENU_FIXED;
+    Add(menu, Add(menu, nullptr, "Top"), "Sub");
+    menu.MenuColor = 0xC0C0C0;
+    menu.FontHighlight = 0xFFFFFF;  // 1.8:1 on silver
+    menu.SubmenuHighlight = 0x606060;
+    std::string css = CModernMenu::Build(menu, {}).css;
+    EXPECT_NE(css.find(".qvm-bar>li>a:hover{color:#FFFFFF}"), std::string::npos) << css;
+    EXPECT_EQ(css.find(".qvm-bar>li:hover>a"), std::string::npos);
+    EXPECT_NE(css.find("li li.qvm-shown{background:#606060}"), std::string::npos);
+    menu.FontHighlight = 0x000080;  // navy on silver: readable
+    menu.SubmenuHighlight = 0x000060;  // the same text on dark red: unreadable
+    css = CModernMenu::Build(menu, {}).css;
+    EXPECT_NE(css.find(".qvm-bar>li:hover>a{color:#800000}"), std::string::npos) << css;
+    EXPECT_NE(css.find("li li:not(.qvm-shown):hover{"), std::string::npos);
+    EXPECT_EQ(css.find("li li.qvm-shown{"), std::string::npos);
+}
