@@ -13,7 +13,7 @@ CFindAndReplaceFace::CFindAndReplaceFace(CFindAndReplaceDialog& model, const CFa
     AddCheck(D::IDC_IN_LABELS, tr("Ярлыки"), 7, 44, 72, 10);
     AddCheck(D::IDC_IN_URLS, tr("URL-ссылки"), 85, 44, 77, 10);
     AddCheck(D::IDC_IN_TARGETS, tr("Целевые окна"), 7, 58, 72, 10);
-    AddCheck(D::IDC_IN_TOOLTIPS, tr("Запросы"), 85, 58, 77, 10);
+    AddCheck(D::IDC_IN_TOOLTIPS, tr("Подсказки"), 85, 58, 77, 10);
     AddOkCancel(169, 7, 169, 24);
     Open();
     // The caption is the program's own text, not a project text in the project's code page.

@@ -29,5 +29,5 @@ CFixedOptionsFace::CFixedOptionsFace(CFixedOptionsDialog& model, const CFaceCont
 
     AddOkCancel(70, 158, 131, 158);
     Open();
-    setWindowTitle(tr("Свойтсва фиксированного меню"));
+    setWindowTitle(tr("Свойства фиксированного меню"));
 }

@@ -3,7 +3,7 @@
 
 class CFixedOptionsDialog;
 
-// "Свойтсва фиксированного меню": where a Fixed menu stands, its sizes, auto-hide and
+// "Свойства фиксированного меню": where a Fixed menu stands, its sizes, auto-hide and
 // how far its submenus are moved.
 class CFixedOptionsFace : public CTemplateDialog {
     Q_OBJECT

@@ -36,7 +36,7 @@ CHtmlCodeFace::CHtmlCodeFace(CHtmlCodeDialog& model, const CFaceContext& ui, QWi
            "где находятся ваши HTML страницы."),
         7, 114, 256, 34);
     QCheckBox* safe =
-        AddCheck(D::IDC_SAFE, tr("Безопасный браузер (видим в безскриптовых браузерах)"), 7, 152, 256, 10);
+        AddCheck(D::IDC_SAFE, tr("Безопасный браузер (видим в бесскриптовых браузерах)"), 7, 152, 256, 10);
     AddOkCancel(213, 170, 213, 170);
     // The dialog has OK only; Escape and the close box still end it.
     Control(2)->hide();

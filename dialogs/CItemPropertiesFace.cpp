@@ -26,7 +26,7 @@ CItemPropertiesFace::CItemPropertiesFace(CItemPropertiesDialog& model, const CFa
     tooltip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tooltip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AddLabel(tr("Подсказка:"), 7, 92, 129, 8, tooltip);
-    AddCheck(D::IDC_IS_HTML, tr("Призвольный HTML код"), 7, 141, 160, 10);
+    AddCheck(D::IDC_IS_HTML, tr("Произвольный HTML код"), 7, 141, 160, 10);
     QPlainTextEdit* html = AddMultiLineEdit(D::IDC_HTML, 7, 156, 229, 47);
     html->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     html->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,7 +11,7 @@ CWelcomeFace::CWelcomeFace(CWelcomeDialog& model, const CFaceContext& ui, QWidge
     : CTemplateDialog(model, ui, 291, 130, parent), m_welcome(model) {
     AddLabel(tr("Quorvane собирает выпадающие меню для сайтов. С чего начнём?"), 7, 7, 277, 10);
     AddGroup(tr("С чего начать..."), 7, 22, 136, 80);
-    AddGroup(tr("Хочу всё зать..."), 148, 22, 136, 80);
+    AddGroup(tr("Хочу всё знать..."), 148, 22, 136, 80);
     AddChoice(CWelcomeDialog::NewMenu, tr("Новое пустое меню"), IDB_WELCOME_NEW, 14, 38);
     AddChoice(CWelcomeDialog::OpenMenu, tr("Открыть готовое меню"), IDB_WELCOME_OPEN, 14, 58);
     m_last = AddChoice(CWelcomeDialog::OpenLastFile, tr("Открыть последний файл"), IDB_WELCOME_LAST, 14, 78);

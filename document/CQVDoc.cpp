@@ -124,10 +124,10 @@ bool CQVDoc::OnOpenDocument(const std::string& path) {
         return false;
     } catch (const CRejectedFileException& e) {
         e.ShowText(UI());
-        ReportArchiveError(e);
+        ReportArchiveError(e, path);
         return false;
     } catch (const CArchiveException& e) {
-        ReportArchiveError(e);
+        ReportArchiveError(e, path);
         return false;
     } catch (const std::exception& e) {
         // Out of memory on a huge or hostile file: the program and the other projects go on.
@@ -247,8 +247,8 @@ bool CQVDoc::SaveModified() {
 
 void CQVDoc::ReportFileError(const CFileException& e) const { UI().ShowFileError(e, kFrameworkCaption); }
 
-void CQVDoc::ReportArchiveError(const CArchiveException& e) const {
-    UI().MessageBox(e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
+void CQVDoc::ReportArchiveError(const CArchiveException& e, const std::string& path) const {
+    UI().MessageBox(path + "\n" + e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CQVDoc::ReportFailure(const std::exception& e) const {

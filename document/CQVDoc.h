@@ -99,7 +99,8 @@ public:
     // The platform's standard report of a file or read error (caption "Quorvane",
     // exclamation icon, OK).
     void ReportFileError(const CFileException& e) const;
-    void ReportArchiveError(const CArchiveException& e) const;
+    // The report of a project that could not be read, under the name of its file.
+    void ReportArchiveError(const CArchiveException& e, const std::string& path) const;
     // Anything else that stopped an operation (out of memory above all), as an error box.
     void ReportFailure(const std::exception& e) const;
 

@@ -4,7 +4,8 @@ namespace {
 // The reports the framework gives when a document cannot be read through its archive.
 std::string Report(CArchiveException::Cause cause) {
     switch (cause) {
-    case CArchiveException::endOfFile:
+    // A project that ends before its last record was cut short or damaged, not of another format.
+    case CArchiveException::endOfFile: return "Файл повреждён: проект в нём обрывается раньше своего конца.";
     case CArchiveException::badIndex:
     case CArchiveException::badClass:
     case CArchiveException::badSchema: return "Неподдерживаемый формат файла.";

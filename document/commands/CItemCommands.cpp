@@ -18,7 +18,7 @@
 namespace {
 constexpr const char* kAppTitle = "Quorvane";
 // String 134 of the string table, with its trailing blank.
-constexpr const char* kSwitchToFixedQuestion = "Фиксированное меню изменено для добавления под-подпунтов. ";
+constexpr const char* kSwitchToFixedQuestion = "Фиксированное меню изменено для добавления под-подпунктов. ";
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace

@@ -3,12 +3,12 @@
 
 #include "document/dialogs/CDataExchangeModel.h"
 
-// "Свойтсва фиксированного меню": position, sizes, auto-hide and submenu shifts of a
+// "Свойства фиксированного меню": position, sizes, auto-hide and submenu shifts of a
 // Fixed menu.
 class CFixedOptionsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Свойтсва фиксированного меню"; }
+    std::string Caption() const override { return "Свойства фиксированного меню"; }
 
     int32_t m_nPositionX = 0;
     int32_t m_nPositionY = 0;

@@ -15,7 +15,7 @@ int64_t MulDiv(int64_t a, int64_t b, int64_t c) {
 }  // namespace
 
 const char* const CFontDialog::kNoFontMessage =
-    "Шрифт с таким именем не существует. Выберите шрифт из списка шрифтов.";
+    "Шрифта с таким именем не существует. Выберите шрифт из списка шрифтов.";
 
 int CFontDialog::TemplateId() const { return IDD_FONT; }
 

@@ -5,7 +5,7 @@
 const char* const CImageDecorationDialog::kImageNames[kTopImageCount] = {
     "Нет изображений", "3D тип",     "Плоский тип ", "Кнопки",   "Горизонтальный градиент",
     "3D Полоса",       "Текстура 1", "Кабинет файла 2", "Текстура 2", "Текстура 3",
-    "Кнопки  2",       "Кнопки 3",   "Стеклянная полоса", "Glass 2",
+    "Кнопки 2",       "Кнопки 3",   "Стеклянная полоса", "Glass 2",
 };
 
 const char* const CImageDecorationDialog::kArrowModes[kArrowModeCount] = {

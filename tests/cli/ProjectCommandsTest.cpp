@@ -229,9 +229,9 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
          "This file was created using newer version of the program. Check http://www.orvanta.com for newer "
          "version.\nНеподдерживаемый формат файла.\n"},
         {"sub-before-top.qvrp", "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n"},
-        {"empty.qvrp", "Неподдерживаемый формат файла.\n"},
-        {"no-emnu.qvrp", "Неподдерживаемый формат файла.\n"},
-        {"huge-length.qvrp", "Неподдерживаемый формат файла.\n"},
+        {"empty.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
+        {"no-emnu.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
+        {"huge-length.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

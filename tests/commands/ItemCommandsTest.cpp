@@ -106,7 +106,7 @@ TEST_F(ItemCommandsTest, InsertSubSubItemAsksToSwitchToFixed) {
         ui.AnswerButton(IDNO);
         Run(ID_EDIT_INSERT_SUBITEM);
         ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, "Фиксированное меню изменено для добавления под-подпунтов. ");
+        EXPECT_EQ(ui.Messages()[0].text, "Фиксированное меню изменено для добавления под-подпунктов. ");
         EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");
         EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_YESNO));
         EXPECT_TRUE(ui.Dialogs().empty());

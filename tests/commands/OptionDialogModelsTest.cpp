@@ -92,7 +92,7 @@ TEST(DialogModels, TemplatesAndCaptions) {
         const char* caption;
     };
     Case cases[] = {
-        {std::make_unique<CFixedOptionsDialog>(), 145, "Свойтсва фиксированного меню"},
+        {std::make_unique<CFixedOptionsDialog>(), 145, "Свойства фиксированного меню"},
         {std::make_unique<CStandardOptionsDialog>(), 154, "Параметры Стандартного меню"},
         {std::make_unique<CImageDecorationDialog>(), 146, "Оформление изображением"},
         {std::make_unique<CLanguageDialog>(), 148, "Язык Меню"},
@@ -109,7 +109,7 @@ TEST(DialogModels, TemplatesAndCaptions) {
 
 TEST(DialogModels, ListsHoldTheirEntriesInOrder) {
     EXPECT_STREQ(CImageDecorationDialog::kImageNames[2], "Плоский тип ");
-    EXPECT_STREQ(CImageDecorationDialog::kImageNames[10], "Кнопки  2");
+    EXPECT_STREQ(CImageDecorationDialog::kImageNames[10], "Кнопки 2");
     EXPECT_STREQ(CImageDecorationDialog::kImageNames[13], "Glass 2");
     EXPECT_EQ(CImageDecorationDialog::kSubmenuImageCount, 13);
     EXPECT_STREQ(CLanguageDialog::kCharsets[4], "Кириллица (windows-1251)");

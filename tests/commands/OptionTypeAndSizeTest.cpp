@@ -152,7 +152,7 @@ TEST_F(MenuOptions, FixedDialogShowsAndStoresElevenValues) {
                    {"1008", std::string("1000")}, {"1009", std::string("33")}});
     t.Run(ID_MENU_OPTIONS);
     EXPECT_EQ(Dialog().templateId, IDD_FIXED_OPTIONS);
-    EXPECT_EQ(Dialog().caption, "Свойтсва фиксированного меню");
+    EXPECT_EQ(Dialog().caption, "Свойства фиксированного меню");
     EXPECT_EQ(ShownText(1001), "10");
     EXPECT_EQ(ShownText(1031), "1");
     EXPECT_EQ(std::get<bool>(Dialog().values.at("1033")), true);

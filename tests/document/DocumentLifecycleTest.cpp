@@ -132,7 +132,11 @@ TEST_F(DocTest, UnreadableFilesAreReportedAndNothingIsKept) {
     WriteFile(Out("bad.qvrp"), std::string("\x08QVRN9.99", 9));
     EXPECT_FALSE(doc->OnOpenDocument(Out("bad.qvrp")));
     EXPECT_FALSE(ui.Messages().empty());
-    EXPECT_EQ(ui.Messages().back().text, "Неподдерживаемый формат файла.");
+    EXPECT_EQ(ui.Messages().back().text, Out("bad.qvrp") + "\nНеподдерживаемый формат файла.");
+    ui.Clear();
+    WriteFile(Out("cut.qvrp"), std::string("\x08QVRN4.14", 9));  // a version and nothing more
+    EXPECT_FALSE(doc->OnOpenDocument(Out("cut.qvrp")));
+    EXPECT_EQ(ui.Messages().back().text, Out("cut.qvrp") + "\nФайл повреждён: проект в нём обрывается раньше своего конца.");
     EXPECT_EQ(doc->CurrentMenu.FirstItem->Text, before);
     EXPECT_EQ(doc->GetPathName(), "");
 

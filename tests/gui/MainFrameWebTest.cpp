@@ -154,12 +154,12 @@ void MainFrameWebTest::menusFollowTheActiveWindow() {
     QCOMPARE(h.frame->windowTitle(), QString("Orvanta Quorvane Russian Edition - untitledmenu1"));
     const QStringList documentMenu = {
         "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "57602 &Закрыть",
-        "57603 &Сохранить проект\tCtrl+S", "57604 Схранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
+        "57603 &Сохранить проект\tCtrl+S", "57604 Сохранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
         "32802 Экспорт Меню...", "32860 Экспорт современного меню...", "-", "57616 Последние файлы", "-",
         "57665 &Выход",
         "[&Правка]", "57643 Undo\tCtrl+Z", "57644 Redo\tCtrl+Y", "-", "57635 Вы&резать\tCtrl+X", "57634 &Копировать\tCtrl+C",
         "57637 Вст&авить\tCtrl+V", "32870 Ду&блировать\tCtrl+D", "-", "32776 &Добавить пункт\tIns",
-        "32785 Создать &подменю...", "32777 &Удалить пункт\tDel", "32847 Найти && &Переместить...",
+        "32785 Создать &подменю...", "32777 &Удалить пункт\tDel", "32847 Найти && &Заменить...",
         "32849 &Ширина элемента...", "-", "32871 Переместить &вверх\tAlt+Up", "32872 Переместить вн&из\tAlt+Down",
         "32873 Уровнем &ниже\tAlt+Right", "32874 Уровнем в&ыше\tAlt+Left", "32875 &Фильтр пунктов\tCtrl+F", "-",
         "32779 &Параметры элемента...\tCtrl+Enter", "-", "32831 &Символ значка...", "32850 &Изображение значка...",
@@ -257,8 +257,8 @@ void MainFrameWebTest::toolbarButtonsInOrder() {
     QCOMPARE(shown, expected);
     // Every button has a picture of its own.
     QCOMPARE(pictures.size(), 29);
-    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->toolTip(), QString("Ровнять по центру"));
-    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->statusTip(), QString("Ровнять Меню по центру"));
+    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->toolTip(), QString("Выровнять по центру"));
+    QCOMPARE(h.frame->Action(ID_MENU_ALIGN_CENTER)->statusTip(), QString("Выровнять Меню по центру"));
 }
 
 void MainFrameWebTest::actionStatesComeFromTheProject() {

@@ -77,7 +77,7 @@ void FillStandard(CStandardOptionsDialog& m) {
 
 const std::vector<FaceCase>& Cases() {
     static const std::vector<FaceCase> cases = {
-        {"fixed-options", Make<CFixedOptionsDialog>(FillFixed), "Свойтсва фиксированного меню"},
+        {"fixed-options", Make<CFixedOptionsDialog>(FillFixed), "Свойства фиксированного меню"},
         {"standard-options", Make<CStandardOptionsDialog>(FillStandard), "Параметры Стандартного меню"},
         {"image-decoration", Make<CImageDecorationDialog>([](auto& m) {
              m.m_nTopImage = 13;

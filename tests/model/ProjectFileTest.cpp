@@ -282,7 +282,9 @@ TEST(ProjectFile, BrokenFilesFailWithTheirCause) {
             ADD_FAILURE() << "read without error";
         } catch (const CArchiveException& e) {
             EXPECT_EQ(e.m_cause, c.cause);
-            EXPECT_EQ(e.GetErrorMessage(), "Неподдерживаемый формат файла.");
+            EXPECT_EQ(e.GetErrorMessage(), c.cause == CArchiveException::endOfFile
+                                               ? "Файл повреждён: проект в нём обрывается раньше своего конца."
+                                               : "Неподдерживаемый формат файла.");
             // The reader shows nothing; a refusal carries the sentence its reader shows.
             const auto* rejected = dynamic_cast<const CRejectedFileException*>(&e);
             ASSERT_EQ(rejected != nullptr, c.message != nullptr);

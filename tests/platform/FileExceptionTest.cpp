@@ -29,7 +29,9 @@ TEST(FileExceptionTest, MessagesNameTheFile) {
     }
 }
 
-TEST(FileExceptionTest, ArchiveFormatFailuresReportUnsupportedFormat) {
-    for (auto cause : {CArchiveException::endOfFile, CArchiveException::badIndex, CArchiveException::badSchema})
+TEST(FileExceptionTest, ArchiveFormatFailuresReportUnsupportedFormatAndACutFileDamage) {
+    for (auto cause : {CArchiveException::badIndex, CArchiveException::badSchema})
         EXPECT_EQ(CArchiveException(cause).GetErrorMessage(), "Неподдерживаемый формат файла.");
+    EXPECT_EQ(CArchiveException(CArchiveException::endOfFile).GetErrorMessage(),
+              "Файл повреждён: проект в нём обрывается раньше своего конца.");
 }
