@@ -13,7 +13,7 @@
 #include "app/CQVView.h"
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
-#include "support/CRecordingUI.h"
+#include "support/CPreviewHarness.h"
 #include "support/CWebTestRun.h"
 
 namespace {
@@ -105,46 +105,34 @@ document.addEventListener('DOMContentLoaded', () => { location.href = server + '
         .arg(secretFile, server);
 }
 
-struct CPreviewHarness {
-    CRecordingUI ui;
-    CProfile profile;
-    std::unique_ptr<CQVDoc> doc;
-    std::unique_ptr<CQVView> view;
+// The file of the user's that no page may read, in home.
+QString WriteSecret(const QTemporaryDir& home) {
+    const QString secret = home.filePath("secret.txt");
+    QFile file(secret);
+    if (!file.open(QIODevice::WriteOnly) || file.write("TOPSECRET-FILE") <= 0) qWarning("cannot write %s", qPrintable(secret));
+    return secret;
+}
 
-    CPreviewHarness() {
-        doc = std::make_unique<CQVDoc>(
-            CDocEnvironment{&ui, &profile, QV_BINARY_DIR "/styles/", QV_BINARY_DIR "/examples/"});
-        doc->OnNewDocument();
-        doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
-        view = std::make_unique<CQVView>(*doc);
-        view->resize(900, 500);
-    }
-    bool Start() {
-        view->show();
-        QSignalSpy spy(view.get(), &QWebEngineView::loadFinished);
-        view->OnInitialUpdate();
-        return spy.wait(30000) && spy.first().first().toBool();
-    }
-    QVariant Js(const QString& script) { return CWebTestRun::RunJs(*view, script); }
-    // Points at the link of this text and clicks it, as the user would.
-    bool Click(const QString& text) {
-        const QVariantList at =
-            Js(QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a'))"
-                              ".find(a => a.textContent.trim() == '%1'); if (!a) return [];"
-                              " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
-                              "r.height / 2]; })()")
-                   .arg(text))
-                .toList();
-        if (at.size() != 2) return false;
-        QWidget* surface = view->focusProxy() ? view->focusProxy() : view.get();
-        const QPoint point(at[0].toInt(), at[1].toInt());
-        QTest::mouseMove(surface, point + QPoint(1, 1));
-        QTest::mouseMove(surface, point);
-        QTest::qWait(300);
-        QTest::mouseClick(surface, Qt::LeftButton, {}, point);
-        return true;
-    }
-};
+QVariant Js(CQVView& view, const QString& script) { return CWebTestRun::RunJs(view, script); }
+
+// Points at the link of this text and clicks it, as the user would.
+bool ClickLink(CQVView& view, const QString& text) {
+    const QVariantList at =
+        Js(view, QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a'))"
+                                ".find(a => a.textContent.trim() == '%1'); if (!a) return [];"
+                                " const r = a.getBoundingClientRect(); return [r.left + r.width / 2, r.top + "
+                                "r.height / 2]; })()")
+                     .arg(text))
+            .toList();
+    if (at.size() != 2) return false;
+    QWidget* surface = view.focusProxy() ? view.focusProxy() : &view;
+    const QPoint point(at[0].toInt(), at[1].toInt());
+    QTest::mouseMove(surface, point + QPoint(1, 1));
+    QTest::mouseMove(surface, point);
+    QTest::qWait(300);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, point);
+    return true;
+}
 
 }  // namespace
 
@@ -157,35 +145,31 @@ private slots:
 
 void PreviewSandboxWebTest::scriptsReachNoFileNorServer() {
     QTemporaryDir home;
-    const QString secret = home.filePath("secret.txt");
-    QFile file(secret);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("TOPSECRET-FILE") > 0);
-    file.close();
+    const QString secret = WriteSecret(home);
     CLocalServer server;
 
     CPreviewHarness h;
+    h.doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
     h.doc->CurrentMenu.JavaScript = Probes(secret, server.Url({})).toStdString();
     QVERIFY(h.Start());
-    QCOMPARE(h.Js("tried").toInt(), 20);
+    QCOMPARE(Js(*h.view, "tried").toInt(), 20);
     // Long enough for every attempt, the form and the navigation to have gone out.
     QTest::qWait(2500);
-    QCOMPARE(h.Js("leaked.join('|')").toString(), QString());
+    QCOMPARE(Js(*h.view, "leaked.join('|')").toString(), QString());
     QCOMPARE(server.Paths(), QStringList());
     QCOMPARE(h.view->url().scheme(), QString("qvpreview"));
-    QVERIFY(h.Js("document.querySelectorAll('a').length > 0").toBool());
+    QVERIFY(Js(*h.view, "document.querySelectorAll('a').length > 0").toBool());
 }
 
 void PreviewSandboxWebTest::aFollowedLinkRunsUnderTheSameRules() {
     QTemporaryDir home;
-    const QString secret = home.filePath("secret.txt");
-    QFile file(secret);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("TOPSECRET-FILE") > 0);
-    file.close();
+    const QString secret = WriteSecret(home);
     CLocalServer server;
     server.page = "<html><body><p id=reached>reached</p><script>" + Probes(secret, server.Url({})).toUtf8() +
                   "</script></body></html>";
 
     CPreviewHarness h;
+    h.doc->CurrentMenu.MenuStyle = STYLE_HORIZONTAL;
     h.doc->CurrentMenu.FirstItem->Url = server.Url("/redirect").toStdString();
     h.doc->CurrentMenu.IconMode = 3;
     h.doc->CurrentMenu.FirstItem->IconImage = server.Url("/named.gif").toStdString();
@@ -193,11 +177,11 @@ void PreviewSandboxWebTest::aFollowedLinkRunsUnderTheSameRules() {
     // A picture the menu names comes from wherever it lies.
     QTRY_COMPARE_WITH_TIMEOUT(server.Paths(), QStringList({"/named.gif"}), 10000);
     QSignalSpy loads(h.view.get(), &QWebEngineView::loadFinished);
-    QVERIFY(h.Click("Home"));
+    QVERIFY(ClickLink(*h.view, "Home"));
     QVERIFY(loads.wait(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(h.Js("!!document.getElementById('reached')").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(Js(*h.view, "!!document.getElementById('reached')").toBool(), 10000);
     QTest::qWait(2500);
-    QCOMPARE(h.Js("leaked.join('|')").toString(), QString());
+    QCOMPARE(Js(*h.view, "leaked.join('|')").toString(), QString());
     // The link, where its server sent it, and what that page shows from its own site
     // came; nothing its script sent did.
     const QStringList paths = server.Paths();
