@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,8 +63,20 @@ protected:
         return lines;
     }
 
+    // The project a script saved, opened as the designer would.
+    std::unique_ptr<CQVDoc> OpenSaved(const std::string& path) {
+        CDocEnvironment env;
+        env.ui = &savedUi;
+        env.profile = &savedProfile;
+        auto doc = std::make_unique<CQVDoc>(env);
+        if (!doc->OnOpenDocument(path)) return nullptr;
+        return doc;
+    }
+
     fs::path dir;
     std::ostringstream out, err;
+    CRecordingUI savedUi;
+    CProfile savedProfile;
 };
 }  // namespace
 
@@ -73,13 +86,9 @@ TEST_F(RunCommandTest, AScriptPrintsOneLinePerStepAndSavesTheResult) {
     EXPECT_EQ(out.str(), ReadText(kCase + "expected.jsonl"));
     EXPECT_NE(err.str().find("step 14: command 32779 is disabled"), std::string::npos);
 
-    CRecordingUI ui;
-    CProfile profile;
-    CDocEnvironment env;
-    env.ui = &ui;
-    env.profile = &profile;
-    CQVDoc doc(env);
-    ASSERT_TRUE(doc.OnOpenDocument(saved));
+    const std::unique_ptr<CQVDoc> opened = OpenSaved(saved);
+    ASSERT_TRUE(opened);
+    CQVDoc& doc = *opened;
     const CMenuItem* item1 = doc.CurrentMenu.FirstItem->Next;
     ASSERT_NE(item1, nullptr);
     EXPECT_EQ(item1->Width, 120);
@@ -272,13 +281,9 @@ TEST_F(RunCommandTest, PasteTextAndTheRunsOwnClipboardMakeItemsAsTheDesignerDoes
     EXPECT_NE(lines[5].find(R"("undo": "Undo Move Up\tCtrl+Z")"), std::string::npos);
     EXPECT_NE(lines[5].find(R"("current": [0])"), std::string::npos);
 
-    CRecordingUI ui;
-    CProfile profile;
-    CDocEnvironment env;
-    env.ui = &ui;
-    env.profile = &profile;
-    CQVDoc doc(env);
-    ASSERT_TRUE(doc.OnOpenDocument(saved));
+    const std::unique_ptr<CQVDoc> opened = OpenSaved(saved);
+    ASSERT_TRUE(opened);
+    CQVDoc& doc = *opened;
     // The copy of "Shop" went behind the first item, then moved up above it.
     const CMenuItem* first = doc.CurrentMenu.FirstItem;
     EXPECT_EQ(first->Text, "Shop");

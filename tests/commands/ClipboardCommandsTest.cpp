@@ -4,21 +4,8 @@
 
 #include "document/commands/CClipboardCommands.h"
 
-namespace {
-// The tree as one line per item, indented by level.
-std::string Tree(const CMenuItem* first, int level = 0) {
-    std::string s;
-    for (const CMenuItem* i = first; i; i = i->Next) {
-        s += std::string(2 * level, ' ') + i->Text + "\n";
-        s += Tree(i->FirstChild, level + 1);
-    }
-    return s;
-}
-}  // namespace
-
 class ClipboardCommandsTest : public ItemCommandsTest {
 protected:
-    std::string Shape() const { return Tree(doc.CurrentMenu.FirstItem); }
     CClipboardCommands& Clipboard() { return doc.ClipboardCommands(); }
 };
 

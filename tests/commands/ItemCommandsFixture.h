@@ -18,8 +18,15 @@
 class ItemCommandsTest : public ::testing::Test {
 protected:
     ItemCommandsTest() : doc(Env()), view(doc) {
+        doc.CurrentMenu.MenuType = MENU_STANDARD;
+        BuildTree();
+    }
+
+    // The tree above, in place of whatever the menu holds; Home current.
+    void BuildTree() {
         CMenuDef& m = doc.CurrentMenu;
-        m.MenuType = MENU_STANDARD;
+        CMenuDef::DeleteItemChain(m.FirstItem);
+        m.FirstItem = nullptr;
         home = m.InsertItemAfter(nullptr);
         home->Text = "Home";
         item1 = m.InsertItemAfter(home);
@@ -39,6 +46,17 @@ protected:
         env.profile = &profile;
         return env;
     }
+
+    // The tree as one line per item, indented two blanks a level.
+    static std::string Shape(const CMenuItem* first, int level = 0) {
+        std::string s;
+        for (const CMenuItem* i = first; i; i = i->Next) {
+            s += std::string(2 * level, ' ') + i->Text + "\n";
+            s += Shape(i->FirstChild, level + 1);
+        }
+        return s;
+    }
+    std::string Shape() const { return Shape(doc.CurrentMenu.FirstItem); }
 
     bool Run(unsigned id) { return doc.OnCommand(id); }
     bool Enabled(unsigned id) { return doc.QueryCommand(id).value().enabled; }

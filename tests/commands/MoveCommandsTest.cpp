@@ -4,20 +4,11 @@
 #include "document/commands/CMoveCommands.h"
 
 namespace {
-std::string Tree(const CMenuItem* first, int level = 0) {
-    std::string s;
-    for (const CMenuItem* i = first; i; i = i->Next) {
-        s += std::string(2 * level, ' ') + i->Text + "\n";
-        s += Tree(i->FirstChild, level + 1);
-    }
-    return s;
-}
 constexpr const char* kStart = "Home\nItem 1\n  Sub A\n  Sub B\nItem 2\n";
 }  // namespace
 
 class MoveCommandsTest : public ItemCommandsTest {
 protected:
-    std::string Shape() const { return Tree(doc.CurrentMenu.FirstItem); }
     CMoveCommands& Moves() { return doc.MoveCommands(); }
     // The item of that text (the undo brings back copies, so pointers go stale).
     CMenuItem* Find(const std::string& text, CMenuItem* first = nullptr, bool top = true) {
@@ -62,19 +53,8 @@ TEST_F(MoveCommandsTest, KeyboardMovesAndTheirEdges) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh tree for each case.
+        BuildTree();
         CMenuDef& m = doc.CurrentMenu;
-        CMenuDef::DeleteItemChain(m.FirstItem);
-        m.FirstItem = nullptr;
-        home = m.InsertItemAfter(nullptr);
-        home->Text = "Home";
-        item1 = m.InsertItemAfter(home);
-        item1->Text = "Item 1";
-        subA = m.AppendSubItem(item1);
-        subA->Text = "Sub A";
-        subB = m.AppendSubItem(item1);
-        subB->Text = "Sub B";
-        item2 = m.InsertItemAfter(item1);
-        item2->Text = "Item 2";
         m.MenuType = c.menuType;
         doc.ClearHistory();
         doc.SetModifiedFlag(false);
