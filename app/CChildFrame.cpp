@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/CEditorKeys.h"
 #include "app/CLeftView.h"
 #include "app/CQVView.h"
 #include "document/CQVDoc.h"
@@ -32,6 +33,7 @@ CChildFrame::CChildFrame(std::shared_ptr<CQVDoc> doc, QWidget* parent) : QWidget
     m_filter = new QLineEdit(leftPane);
     m_filter->setPlaceholderText(tr("Фильтр пунктов (Ctrl+F)"));
     m_filter->setClearButtonEnabled(true);
+    CEditorKeys::Guard(m_filter);
     m_left = new CLeftView(*m_doc, leftPane);
     leftLayout->addWidget(m_filter);
     leftLayout->addWidget(m_left);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include "app/CEditorKeys.h"
 #include "app/CTreeContextMenu.h"
 #include "app/CTreeDrag.h"
 #include "app/CTreeImages.h"
@@ -240,7 +241,10 @@ bool CLeftView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* even
     // No renaming while an item is being dragged.
     if (m_drag.Active()) return false;
     const bool editing = QTreeWidget::edit(index, trigger, event);
-    if (editing && state() == EditingState) m_editIndex = index;
+    if (editing && state() == EditingState) {
+        m_editIndex = index;
+        CEditorKeys::Guard(viewport()->findChild<QLineEdit*>());
+    }
     return editing;
 }
 

@@ -910,6 +910,12 @@ void MainFrameWebTest::clipboardKeysMovesAndTheFilterField() {
     // Ctrl+F goes to the search field; Escape empties it and goes back to the tree.
     h.frame->RunCommand(ID_EDIT_FILTER);
     QTRY_VERIFY(child->FilterField()->hasFocus());
+    // The field keeps Alt and the arrows: typing there moves no item.
+    const std::string firstBefore = doc->CurrentMenu.FirstItem->Text;
+    QTest::keyClick(child->FilterField(), Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(child->FilterField(), Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(doc->CurrentMenu.FirstItem->Text, firstBefore);
+    QCOMPARE(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), size_t(5));
     QTest::keyClicks(child->FilterField(), "subitems");
     QCOMPARE(tree->Filter(), QString("subitems"));
     QTest::keyClick(child->FilterField(), Qt::Key_Return);
