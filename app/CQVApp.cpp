@@ -10,6 +10,7 @@
 
 #include "app/CDesignerUserInterface.h"
 #include "app/CFileTypes.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CQuitSignals.h"
 #include "app/CSingleInstance.h"
@@ -51,6 +52,7 @@ CQVApp::CQVApp(std::string profilePath, IUserInterface* ui) : m_profile(std::mov
 CQVApp::~CQVApp() {
     if (!m_exited) ExitInstance();
     // The windows go before the user interface that owns their boxes.
+    m_help.reset();
     m_mainFrame.reset();
     m_splash.reset();
 }
@@ -245,8 +247,9 @@ void CQVApp::OnHelp() {
                          CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    WaitCursor wait;
-    m_ui->OpenExternal(m_strHelpPath);
+    // Shown in a window of the program: a system browser may not start (for root it does not).
+    if (!m_help) m_help = std::make_unique<CHelpWindow>();
+    m_help->ShowGuide(QString::fromStdString(m_strHelpPath));
 }
 
 void CQVApp::OnHelpWeb() {

@@ -8,6 +8,7 @@
 #include "platform/CProfile.h"
 
 class CDesignerUserInterface;
+class CHelpWindow;
 class CMainFrame;
 class CQVDoc;
 class CSingleInstance;
@@ -76,6 +77,8 @@ public:
     Options& Settings() { return m_options; }
     const std::string& LastFile() const { return m_strLastFile; }
     const std::string& HelpPath() const { return m_strHelpPath; }
+    // The window of the user guide; null until the guide was first asked for.
+    CHelpWindow* HelpWindow() const { return m_help.get(); }
     const std::string& ExamplesDir() const { return m_strExamplesDir; }
     const std::string& StylesDir() const { return m_strStylesDir; }
 
@@ -99,6 +102,7 @@ private:
     QTimer m_splashTimer;
     std::unique_ptr<CMainFrame> m_mainFrame;
     std::unique_ptr<CSingleInstance> m_instance;
+    std::unique_ptr<CHelpWindow> m_help;
     std::string m_strLastFile;
     std::string m_strHelpPath;
     std::string m_strExamplesDir;

@@ -7,10 +7,15 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <QWindow>
 
 #include "app/CChildFrame.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CQVApp.h"
 #include "app/CSplashWnd.h"
@@ -149,7 +154,8 @@ void ShellWebTest::WelcomeOpensTheLastFileTheExamplesAndTheGuide() {
         QVERIFY(run.app->InitInstance({}));
         run.ui.AnswerOk({{"1184", 4LL}});
         QVERIFY(run.app->RunWelcome());
-        QCOMPARE(run.ui.Opened(), std::vector<std::string>{QV_BINARY_DIR "/help/index.html"});
+        QVERIFY(run.app->HelpWindow() && run.app->HelpWindow()->isVisible());
+        QVERIFY(run.ui.Opened().empty());
         QVERIFY(run.ui.Messages().empty());
     }
 }
@@ -211,8 +217,23 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
     QCOMPARE(run.ui.Dialogs().size(), size_t(1));
     QCOMPARE(run.ui.Dialogs()[0].templateId, 100);
 
+    // The guide in the program's own window, with its pictures and its links.
     run.Frame().RunCommand(32801);
-    QCOMPARE(run.ui.Opened().back(), std::string(QV_BINARY_DIR "/help/index.html"));
+    QVERIFY(run.ui.Opened().empty());
+    CHelpWindow* help = run.app->HelpWindow();
+    QVERIFY(help && help->isVisible());
+    QTextBrowser* page = help->Browser();
+    QCOMPARE(page->source(), QUrl::fromLocalFile(QStringLiteral(QV_BINARY_DIR "/help/index.html")));
+    QVERIFY(page->toPlainText().contains(QStringLiteral("Начало работы")));
+    const QVariant picture = page->document()->resource(QTextDocument::ImageResource, QUrl("welcome.png"));
+    QVERIFY(!picture.value<QImage>().isNull() || !picture.value<QPixmap>().isNull());
+    page->setSource(QUrl(QStringLiteral("#export")));
+    QVERIFY(page->isBackwardAvailable());
+    page->backward();
+    QCOMPARE(page->source().fileName(), QStringLiteral("index.html"));
+    QVERIFY(help->grab().save(QV_SCREENSHOT_DIR "/help-window.png"));
+    run.Frame().RunCommand(32801);  // again: the same window, to the front
+    QCOMPARE(run.app->HelpWindow(), help);
 
     run.Frame().RunCommand(32804);
     QCOMPARE(run.ui.Opened().back(), std::string("http://www.orvanta.com/quorvane/"));
@@ -228,7 +249,7 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
     bare.app->Settings().programPath = (bare.home.path() + QStringLiteral("/bin/quorvane")).toStdString();
     QVERIFY(bare.app->InitInstance({}));
     bare.Frame().RunCommand(32801);
-    QVERIFY(bare.ui.Opened().empty());
+    QVERIFY(!bare.app->HelpWindow());
     QCOMPARE(bare.ui.Messages().size(), size_t(1));
     QVERIFY(bare.ui.Messages()[0].text.find("user guide") != std::string::npos);
 }
