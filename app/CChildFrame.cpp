@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "app/CDocumentWatch.h"
 #include "app/CEditorKeys.h"
 #include "app/CLeftView.h"
 #include "app/CQVView.h"
@@ -59,6 +60,7 @@ CChildFrame::CChildFrame(std::shared_ptr<CQVDoc> doc, QWidget* parent) : QWidget
     setFocusProxy(m_left);
     resize(2 * kLeftWidth + m_splitter->handleWidth(), 2 * kLeftWidth);
 
+    m_watch = std::make_unique<CDocumentWatch>(*m_doc, [this] { emit documentChanged(); });
     m_left->OnInitialUpdate();
     m_right->OnInitialUpdate();
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+class CDocumentWatch;
 class CLeftView;
 class CQVDoc;
 class CQVView;
@@ -44,6 +45,8 @@ signals:
     void commandRequested(unsigned id);
     // What the status bar shows for the preview (hovered links, notes).
     void statusText(const QString& text);
+    // The document changed (any update of its views).
+    void documentChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -54,6 +57,7 @@ private:
     QList<QWidget*> Panes() const;
 
     std::shared_ptr<CQVDoc> m_doc;
+    std::unique_ptr<CDocumentWatch> m_watch;  // goes before the document
     QSplitter* m_splitter = nullptr;
     CLeftView* m_left = nullptr;
     QLineEdit* m_filter = nullptr;

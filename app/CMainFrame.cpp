@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kIdleInterval = 250;     // ms between idle updates of the actions
+constexpr int kIndicatorInterval = 250;  // ms between looks at the keyboard lights
 const char* const kFrameworkCaption = "Quorvane";
 
 bool HasLocalFiles(const QMimeData* mime) {
@@ -94,14 +94,20 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
     UpdateTitles();
     RefreshCommandStates();
 
-    m_idleTimer.setInterval(kIdleInterval);
-    connect(&m_idleTimer, &QTimer::timeout, this, &CMainFrame::OnIdle);
-    m_idleTimer.start();
+    // The keyboard lights change outside the program: they alone are polled. The command
+    // states follow the document, the active window and the opening menus.
+    m_indicatorTimer.setInterval(kIndicatorInterval);
+    connect(&m_indicatorTimer, &QTimer::timeout, this, &CMainFrame::OnIndicatorTimer);
+    m_indicatorTimer.start();
+    m_stateTimer.setSingleShot(true);
+    m_stateTimer.setInterval(0);
+    connect(&m_stateTimer, &QTimer::timeout, this, &CMainFrame::OnDocumentChanged);
 }
 
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
-    m_idleTimer.stop();
+    m_indicatorTimer.stop();
+    m_stateTimer.stop();
     disconnect(m_mdi, nullptr, this, nullptr);
     // The project windows go first, while the frame they report to still exists.
     m_closingAll = true;
@@ -251,6 +257,9 @@ CCommandState CMainFrame::FrameState(unsigned id) const {
 }
 
 void CMainFrame::RefreshCommandStates() {
+    // Whatever changed before this is shown by it.
+    m_stateTimer.stop();
+    ++m_stateRefreshes;
     CQVDoc* doc = ActiveDocument();
     // The bar shows and edits the texts of the active project.
     m_bar->SetText(doc ? CQtText(doc->CurrentMenu) : CQtText());
@@ -265,8 +274,12 @@ void CMainFrame::RefreshCommandStates() {
             if (doc) {
                 try {
                     queried = doc->QueryCommand(id);
+                } catch (const std::exception& e) {
+                    queried.reset();
+                    qWarning("command %u: its state could not be found: %s", id, e.what());
                 } catch (...) {
                     queried.reset();
+                    qWarning("command %u: its state could not be found", id);
                 }
             }
             if (queried) state = *queried;
@@ -278,16 +291,23 @@ void CMainFrame::RefreshCommandStates() {
     m_actions->ShowRecentFiles(m_recent);
 }
 
-void CMainFrame::OnIdle() {
-    // While a dialog runs a command, the project may be between two states.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+void CMainFrame::OnIndicatorTimer() {
     try {
         m_status->UpdateIndicators();
+    } catch (const std::exception& e) {
+        // The next tick tries again; a timer is no place for a message box.
+        qWarning("keyboard lights: %s", e.what());
+    }
+}
+
+void CMainFrame::OnDocumentChanged() {
+    // While a dialog runs a command, the project may be between two states; the command
+    // refreshes the states once it is done.
+    if (QApplication::activeModalWidget()) return;
+    Guard([this] {
         UpdateTitles();
         RefreshCommandStates();
-    } catch (...) {
-        // The next tick tries again; a timer is no place for a message box.
-    }
+    });
 }
 
 // ---------------------------------------------------------------- projects
@@ -410,6 +430,9 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
         RunCommand(id);
     });
     connect(frame, &CChildFrame::statusText, this, &CMainFrame::SetStatusPrompt);
+    // Changes that come by no command of the frame (a drop, a rename in the tree, a file
+    // reloaded) refresh the states once control returns to the event loop.
+    connect(frame, &CChildFrame::documentChanged, this, [this] { m_stateTimer.start(); });
     frame->SetCloseQuery([this](CChildFrame& f) { return CanCloseFrame(f); });
     connect(sub, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::WindowsChanged); });
     connect(sub, &QMdiSubWindow::windowStateChanged, this,

@@ -58,6 +58,8 @@ public:
     void SetAppCommandHandler(std::function<bool(unsigned id)> handler);
     // Enabled, checked and text of every action and bar control, from their handlers.
     void RefreshCommandStates();
+    // How many times the states were refreshed, for the measurements of the tests.
+    int StateRefreshCount() const { return m_stateRefreshes; }
     QAction* Action(unsigned id) const;
 
     // ---- windows ----
@@ -96,7 +98,8 @@ private:
     // просмотр"): every open project is redrawn, not only the one that ran it.
     static bool IsProgramSetting(unsigned id);
     void ProgramSettingChanged(const CQVDoc& changed);
-    void OnIdle();
+    void OnIndicatorTimer();
+    void OnDocumentChanged();
 
     // ---- windows ----
     CChildFrame* CreateChild(const std::shared_ptr<CQVDoc>& doc);
@@ -134,7 +137,9 @@ private:
     int m_untitledCount = 0;
     QPointer<QMdiSubWindow> m_active;
     QList<QAction*> m_windowEntries;  // the open windows at the end of the "&Окна" menu
-    QTimer m_idleTimer;
+    QTimer m_indicatorTimer;
+    QTimer m_stateTimer;  // a document changed: its states are refreshed once, soon
+    int m_stateRefreshes = 0;
     std::unique_ptr<CAutosave> m_autosave;
     CDiskWatch* m_diskWatch = nullptr;
 };

@@ -122,6 +122,7 @@ private slots:
     void twoWindowsShareOneProject();
     void eachProjectShowsItsTextsInItsCodePage();
     void modernPreviewRedrawsEveryProject();
+    void statesFollowChangesNotAClock();
     void closingAsksAndAFailedSaveKeepsTheWindow();
     void aProjectRewrittenOnDiskIsOfferedAndNeverOverwrittenUnasked();
     void openingFilesAndTheRecentList();
@@ -547,6 +548,36 @@ void MainFrameWebTest::modernPreviewRedrawsEveryProject() {
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll().contains("<nav"));
     h.frame->RunCommand(ID_VIEW_MODERN_PREVIEW);
+}
+
+void MainFrameWebTest::statesFollowChangesNotAClock() {
+    Harness h;
+    CQVDoc* doc = h.frame->NewDocument();
+    QVERIFY(doc);
+    QTest::qWait(50);
+    // Idle: nothing is asked again.
+    int before = h.frame->StateRefreshCount();
+    QTest::qWait(600);
+    QCOMPARE(h.frame->StateRefreshCount(), before);
+    // A command: once, with its change already shown.
+    before = h.frame->StateRefreshCount();
+    h.frame->RunCommand(ID_MENU_ALIGN_RIGHT);
+    QTest::qWait(50);
+    QCOMPARE(h.frame->StateRefreshCount(), before + 1);
+    QVERIFY(h.frame->Action(ID_EDIT_UNDO)->isEnabled());
+    // A change that comes by no command of the frame: once, as soon as control returns.
+    before = h.frame->StateRefreshCount();
+    doc->UpdateAllViews(nullptr, HINT_LOOK);
+    doc->UpdateAllViews(nullptr, HINT_LOOK);
+    QTRY_COMPARE(h.frame->StateRefreshCount(), before + 1);
+    QTest::qWait(50);
+    QCOMPARE(h.frame->StateRefreshCount(), before + 1);
+    // A menu that opens asks again.
+    before = h.frame->StateRefreshCount();
+    QMenu* edit = Popup(*h.frame, QStringLiteral("&Правка"));
+    QVERIFY(edit);
+    emit edit->aboutToShow();
+    QCOMPARE(h.frame->StateRefreshCount(), before + 1);
 }
 
 void MainFrameWebTest::closingAsksAndAFailedSaveKeepsTheWindow() {
