@@ -311,8 +311,12 @@ void MainFrameWebTest::actionStatesComeFromTheProject() {
     // Relative menus have no options dialog; the frame shows what the project says.
     QVERIFY(!h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
 
-    // A change made behind the frame's back shows at the next idle update.
+    // A change made behind the frame's back shows once the document tells its views;
+    // no clock asks in between.
     doc->CurrentMenu.MenuType = 2;
+    QTest::qWait(300);
+    QVERIFY(!h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
+    doc->UpdateAllViews(nullptr, HINT_LOOK);
     QTRY_VERIFY(h.frame->Action(ID_MENU_OPTIONS)->isEnabled());
 }
 
