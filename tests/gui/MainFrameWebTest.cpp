@@ -385,7 +385,7 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QCOMPARE(separator->currentText(), QString(" ~ "));
     QCOMPARE(QString::fromStdString(m.Separator), QString(" ~ "));
     QCOMPARE(doc->UndoLabel(), std::string("Align Left"));
-    // The idle update does not overwrite what is being typed.
+    // A refresh of the states does not overwrite what is being typed.
     m.Separator = std::string(2, 'x');
     h.frame->RefreshCommandStates();
     QCOMPARE(separator->currentText(), QString(" ~ "));
