@@ -12,6 +12,7 @@
 #include "cli/CExportHtmlCommand.h"
 #include "cli/CExportJsCommand.h"
 #include "cli/CExportModernCommand.h"
+#include "cli/CImportCommand.h"
 #include "cli/CNewCommand.h"
 #include "cli/CPageCommand.h"
 #include "cli/CResaveCommand.h"
@@ -57,6 +58,11 @@ const Command kCommands[] = {
                       "            [--compact-below PX] [--styles DIR]\n"
                       "                               the menu as HTML, CSS and a small script",
      CExportModernCommand::Usage, CExportModernCommand::Run},
+    {"import", "import SOURCE OUT.qvrp [--from html|sitemap|outline|csv|json]\n"
+               "            [--style PROJECT.qvrp] [--select CSS-SELECTOR] [--code-page CP]\n"
+               "                               a new project from a page's navigation, a sitemap,\n"
+               "                               an outline, CSV or JSON",
+     CImportCommand::Usage, CImportCommand::Run},
     {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]\n"
             "                               runs designer commands on the project",
      CRunCommand::Usage, CRunCommand::Run},

@@ -62,6 +62,13 @@ function setup(nav) {
       if (isOpen(li) && !(e.detail && !touch)) set(li, false); else open(li);
     });
   });
+  // The reader's place: the link of the page shown (path and query, after resolving) and the items it lies in.
+  var here = location.href.split('#')[0];
+  nav.querySelectorAll('a[href]').forEach(function (a) {
+    if (a.href.split('#')[0] !== here) return;
+    a.setAttribute('aria-current', 'page');
+    for (var li = a.parentNode; li && li !== nav; li = li.parentNode) if (li.tagName === 'LI') li.classList.add('qvm-current');
+  });
   if (compact > 0) {
     toggle = document.createElement('button');
     toggle.type = 'button';

@@ -188,6 +188,18 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     const std::string shown = subReadable ? "," + n + " li li.qvm-shown" : std::string();
     rule(focused + shown, "background:" + c.HighlightText);
     rule(focused + ">a" + (subReadable ? shown + ">a" : std::string()), "color:" + c.SubmenuFontHighlightText);
+    // The page shown and the items it lies in (marked by the script) in the highlight colours
+    // that are readable: the top item's own, else the submenu's pair on its cell.
+    auto mark = [&](const std::string& item, const std::string& background, const std::string& color) {
+        if (!background.empty()) rule(item, "background:" + background);
+        rule(item + ">a", "color:" + color);
+    };
+    if (colors.TopHighlight.IsReadable())
+        mark(n + " .qvm-bar>li.qvm-current", {}, c.FontHighlightText);
+    else if (subReadable)
+        mark(n + " .qvm-bar>li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
+    if (subReadable) mark(n + " li li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
+    rule(n + " a[aria-current=page]", "text-decoration:underline");
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
          "display:flex");
@@ -248,9 +260,16 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     rule(n + " .qvm-burger", "width:18px;height:12px;border-block:2px solid currentColor;position:relative");
     rule(n + " .qvm-burger::after",
          "content:\"\";position:absolute;left:0;right:0;top:3px;border-top:2px solid currentColor");
-    // Forced colours draw no backgrounds: the buttons' glyphs and the borders stay.
+    // Forced colours draw no backgrounds: the buttons' glyphs, a submenu's edge and the
+    // focus ring stay in the system's colours.
     css += "@media (forced-colors:active){\n";
     rule(n + " .qvm-open", "opacity:1");
+    rule(n + " li ul", "border:1px solid CanvasText");
+    rule(n + " a:focus-visible," + n + " button:focus-visible", "outline:2px solid Highlight");
+    css += "}\n";
+    // Nothing moves for a reader who asks for less motion (the author's extra HTML included).
+    css += "@media (prefers-reduced-motion:reduce){\n";
+    rule(n + " *," + n + " *::before," + n + " *::after", "transition:none!important;animation:none!important");
     css += "}\n";
 
     // ---- compact mode ----

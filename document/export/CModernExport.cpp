@@ -3,6 +3,8 @@
 #include "document/CQVDoc.h"
 #include "document/commands/CExportCommands.h"
 #include "document/decoration/CDecorationImages.h"
+#include "generators/CGenerationContext.h"
+#include "generators/CModernColors.h"
 #include "generators/CModernMenu.h"
 #include "platform/CAtomicFileSet.h"
 #include "platform/CCodePage.h"
@@ -79,5 +81,6 @@ std::string CModernExport::Write(const std::string& pagePath, bool fragment, con
     files.Commit();
     std::string report = "The following files were exported:\r\n";
     for (const auto& t : texts) report += t.first + "\r\n";
-    return report + pictures;
+    // Pairs of the style a reader may not make out, for the author to mend.
+    return report + pictures + CModernColors(CGenerationContext(menu, 1)).Report();
 }

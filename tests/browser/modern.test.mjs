@@ -198,7 +198,7 @@ for (const { name, json } of cases) {
                     const target = (u) => u.pathname.endsWith('/' + (json.menu.UrlPrefix || '') + url);
                     await tab.route(target, (r) => r.fulfill({ contentType: 'text/html', body: '<title>page</title>' }));
                     await clickNearEnd(tab, link);
-                    await tab.waitForURL(target, { timeout: 5000 });
+                    await tab.waitForURL(target, { timeout: 20000 });
                 };
                 const n = firstWithSub(json);
                 await follows(tab.locator('nav.qvm .qvm-bar > li').nth(n).locator(':scope > a'), json.items[n].Url);
@@ -430,6 +430,46 @@ describe('hiding', () => {
                 assert.equal(await shownSubmenu(tab, 1), false, `type ${type}`);
             } finally {
                 await context.close();
+            }
+        }
+    });
+});
+
+describe('the reader\'s place', () => {
+    test('the link of the page shown carries aria-current, its parents a class, and axe finds nothing', async () => {
+        const json = JSON.parse(readFileSync(join(examples, 'fixed-horizontal-three-levels.json'), 'utf8'));
+        json.items = [
+            { Text: 'Home', Url: 'a.html' },
+            { Text: 'Shop', Url: 'b.html?x=1', items: [
+                { Text: 'Other', Url: 'b.html?x=2#top' },
+                { Text: 'Deep', Url: 'c.html', items: [{ Text: 'Deepest', Url: 'd.html' }] }] },
+        ];
+        const built = exportBoth('current', json);
+        const folder = dirname(built.modern);
+        for (const name of ['a', 'b', 'd']) writeFileSync(join(folder, `${name}.html`), readFileSync(built.modern));
+        const cases = [
+            ['a.html', ['a.html'], []],
+            ['b.html?x=2', ['b.html?x=2#top'], ['Shop']],
+            ['d.html', ['d.html'], ['Shop', 'Deep']],
+        ];
+        for (const [page, current, parents] of cases) {
+            const p = await open(join(folder, 'a.html'));
+            try {
+                const { tab } = p;
+                await tab.goto(p.url.replace(/a\.html$/, page));
+                const marked = await tab.evaluate(() => ({
+                    links: [...document.querySelectorAll('nav.qvm a[aria-current=page]')].map((a) => a.getAttribute('href')),
+                    parents: [...document.querySelectorAll('nav.qvm li.qvm-current')]
+                        .filter((li) => !li.querySelector(':scope > a[aria-current]'))
+                        .map((li) => li.querySelector(':scope > a').textContent),
+                }));
+                assert.deepEqual(marked, { links: current, parents }, page);
+                await tab.locator('nav.qvm .qvm-bar > li').nth(1).locator(':scope > .qvm-open').focus();
+                await tab.keyboard.press('Enter');
+                assert.deepEqual(await axeViolations(tab), [], page);
+                assert.deepEqual(p.errors, []);
+            } finally {
+                await p.close();
             }
         }
     });

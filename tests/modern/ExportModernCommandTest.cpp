@@ -14,7 +14,9 @@ TEST_F(ExportModernCommand, WritesTheFilesAndPrintsTheReport) {
     const Result r = Qvrn({"export-modern", Project(), Path("menu"), "--compact-below", "0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "The following files were exported:\r\n" + Path("menu.html") + "\r\n" + Path("menu.css") +
-                         "\r\n" + Path("menu.js") + "\r\n");
+                         "\r\n" + Path("menu.js") + "\r\n" +
+                         // The report names the pairs of the style that are hard to read.
+                         "Hard to read (contrast below 4.5:1):\r\n  top items under the pointer: #FFFFFF on #C0C0C0, 1.8:1\r\n");
     const std::string page = ReadFile(Path("menu.html"));
     for (const char* link : {"href=\"a.html\"", "href=\"b.html\"", "href=\"c.html\"", "data-qvm-compact=\"0\""})
         EXPECT_NE(page.find(link), std::string::npos) << link;
@@ -76,4 +78,21 @@ TEST_F(ExportModernCommand, LabelNamesTheMenuOrIsRefusedForItsCodePage) {
     EXPECT_NE(refused.err.find("\u263A"), std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find("windows-1251"), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(Path("b.html")));
+}
+
+// qvrn import makes a project of the structure, or writes nothing and says where it stopped.
+TEST_F(ExportModernCommand, ImportMakesAProjectOrWritesNothing) {
+    const std::string outline = Write("site.txt", "Home\tindex.html\nProducts\n\tLaptops\tlaptops.html\n");
+    const Result r = Qvrn({"import", outline, Path("site.qvrp")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("(outline): 3 items on 2 levels"), std::string::npos) << r.out;
+    const Result dump = Qvrn({"dump", Path("site.qvrp")});
+    EXPECT_NE(dump.out.find("\"Laptops\""), std::string::npos);
+    EXPECT_NE(dump.out.find("\"MenuType\": 2"), std::string::npos);  // File New's style
+    const std::string bad = Write("bad.csv", "level,text\n1,A\n3,B\n");
+    const Result refused = Qvrn({"import", bad, Path("bad.qvrp")});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("line 3:"), std::string::npos) << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.qvrp")));
+    EXPECT_EQ(Qvrn({"import", outline, Path("x.qvrp"), "--from", "rss"}).status, 2);
 }

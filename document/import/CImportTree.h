@@ -1,0 +1,30 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The structure a source gave, before it becomes a menu: items of any depth, their texts
+// in UTF-8, each with the line of the source it came from (0 where the source has none),
+// and what the reading noticed on the way.
+struct CImportItem {
+    std::string text, url, target, tooltip;
+    int line = 0;
+    std::vector<CImportItem> children;
+};
+
+struct CImportTree {
+    std::vector<CImportItem> items;
+    std::vector<std::string> warnings;
+
+    // How many items there are, sub items included.
+    size_t Count() const;
+    // How many levels the items span.
+    int Height() const;
+};
+
+// A source that cannot be read as what it claims to be: the message names the line or
+// element it stopped at.
+class CImportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};

@@ -1,0 +1,158 @@
+#include "document/import/CSitemapImport.h"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+struct Page {
+    std::string url, title;
+    int line;
+};
+
+// The line of an offset of the document, for the messages.
+int LineAt(const std::string& xml, ptrdiff_t offset) {
+    const auto end = xml.begin() + std::clamp<ptrdiff_t>(offset, 0, ptrdiff_t(xml.size()));
+    return 1 + int(std::count(xml.begin(), end, '\n'));
+}
+
+// The element's name without its namespace prefix.
+const char* Local(const pugi::xml_node& n) {
+    const char* name = n.name();
+    const char* colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+pugi::xml_node Child(const pugi::xml_node& parent, const char* local) {
+    for (pugi::xml_node c : parent.children())
+        if (c.type() == pugi::node_element && std::strcmp(Local(c), local) == 0) return c;
+    return {};
+}
+
+std::string Trimmed(std::string s) {
+    const size_t a = s.find_first_not_of(" \t\r\n");
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+pugi::xml_document Parse(const std::string& xml, const std::string& name) {
+    pugi::xml_document doc;
+    const pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!r)
+        throw CImportError(name + "line " + std::to_string(LineAt(xml, r.offset)) + ": " + r.description());
+    return doc;
+}
+
+void Collect(const std::string& xml, const std::string& name, const CSitemapImport::FileReader& readFile,
+             int depth, std::vector<Page>& pages) {
+    const pugi::xml_document doc = Parse(xml, name);
+    const pugi::xml_node root = doc.document_element();
+    const bool index = std::strcmp(Local(root), "sitemapindex") == 0;
+    if (!index && std::strcmp(Local(root), "urlset") != 0)
+        throw CImportError(name + "line " + std::to_string(LineAt(xml, root.offset_debug())) + ": <" + root.name() +
+                           "> is neither a <urlset> nor a <sitemapindex>");
+    for (pugi::xml_node entry : root.children()) {
+        if (entry.type() != pugi::node_element) continue;
+        const int line = LineAt(xml, entry.offset_debug());
+        const std::string loc = Trimmed(Child(entry, "loc").text().get());
+        if (loc.empty())
+            throw CImportError(name + "line " + std::to_string(line) + ": <" + entry.name() + "> has no <loc>");
+        if (!index) {
+            std::string title = Trimmed(Child(entry, "title").text().get());
+            pages.push_back({loc, title, line});
+            continue;
+        }
+        if (depth > 0) throw CImportError(name + "line " + std::to_string(line) + ": a sitemap index inside an index");
+        std::string file = loc.substr(0, loc.find_first_of("?#"));
+        file = file.substr(file.find_last_of('/') + 1);
+        Collect(readFile(file), file + ": ", readFile, depth + 1, pages);
+    }
+}
+
+// The path of an address, split into its steps ("/a/b/" → a, b); the scheme and host go.
+std::vector<std::string> Steps(const std::string& url) {
+    std::string path = url.substr(0, url.find_first_of("?#"));
+    if (const size_t scheme = path.find("://"); scheme != std::string::npos) {
+        const size_t slash = path.find('/', scheme + 3);
+        path = slash == std::string::npos ? std::string() : path.substr(slash);
+    }
+    std::vector<std::string> steps;
+    for (size_t pos = 0; pos < path.size();) {
+        size_t end = path.find('/', pos);
+        if (end == std::string::npos) end = path.size();
+        if (end > pos) steps.push_back(path.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    // "index.html" is the page of its folder.
+    if (!steps.empty() && (steps.back() == "index.html" || steps.back() == "index.htm")) steps.pop_back();
+    return steps;
+}
+
+std::string Decoded(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '%' && i + 2 < s.size() && std::isxdigit(static_cast<unsigned char>(s[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(s[i + 2]))) {
+            out += static_cast<char>(std::stoi(s.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += s[i] == '+' ? ' ' : s[i];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string CSitemapImport::Readable(const std::string& segment) {
+    std::string s = Decoded(segment);
+    if (const size_t dot = s.rfind('.'); dot != std::string::npos && dot > 0 && s.size() - dot <= 5) s.erase(dot);
+    for (char& c : s)
+        if (c == '-' || c == '_') c = ' ';
+    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z') s[0] = static_cast<char>(s[0] - 'a' + 'A');
+    return s;
+}
+
+CImportTree CSitemapImport::Read(const std::string& xml, const FileReader& readFile) {
+    std::vector<Page> pages;
+    Collect(xml, {}, readFile, 0, pages);
+    CImportTree tree;
+    for (const Page& page : pages) {
+        const std::vector<std::string> steps = Steps(page.url);
+        if (steps.empty()) {
+            // The site's root is its home page, first on the top level.
+            tree.items.insert(tree.items.begin(), {page.title.empty() ? "Home" : page.title, page.url, {}, {}, page.line, {}});
+            continue;
+        }
+        std::vector<CImportItem>* siblings = &tree.items;
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const bool last = i + 1 == steps.size();
+            // Items are found by their path step, kept in the tooltip's place until the end.
+            auto it = std::find_if(siblings->begin(), siblings->end(), [&](const CImportItem& c) { return c.target == steps[i]; });
+            if (it == siblings->end()) {
+                siblings->push_back({Readable(steps[i]), {}, steps[i], {}, page.line, {}});
+                it = siblings->end() - 1;
+            }
+            if (last) {
+                if (!it->url.empty()) {
+                    // The same page twice: a second item, as the sitemap lists it.
+                    siblings->push_back({Readable(steps[i]), {}, {}, {}, page.line, {}});
+                    it = siblings->end() - 1;
+                }
+                it->url = page.url;
+                it->line = page.line;
+                if (!page.title.empty()) it->text = page.title;
+            }
+            siblings = &it->children;
+        }
+    }
+    // The path steps were only the key to find an item by.
+    std::function<void(std::vector<CImportItem>&)> clear = [&](std::vector<CImportItem>& items) {
+        for (CImportItem& i : items) {
+            i.target.clear();
+            clear(i.children);
+        }
+    };
+    clear(tree.items);
+    return tree;
+}

@@ -1,0 +1,155 @@
+#include "document/import/CStructureImport.h"
+
+#include <memory>
+
+#include "document/import/CCsvImport.h"
+#include "document/import/CHtmlImport.h"
+#include "document/import/CJsonImport.h"
+#include "document/import/COutlineImport.h"
+#include "model/CMenuDef.h"
+#include "model/CMenuItem.h"
+#include "platform/CCodePage.h"
+
+namespace {
+constexpr const char* kNames[] = {"html", "sitemap", "outline", "csv", "json"};
+
+std::string WithoutBom(const std::string& bytes) {
+    return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+}
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// An item and everything below it, in order, as one list.
+void Collect(std::vector<CImportItem>& items, std::vector<CImportItem>& out) {
+    for (CImportItem& i : items) {
+        std::vector<CImportItem> below = std::move(i.children);
+        i.children.clear();
+        out.push_back(std::move(i));
+        Collect(below, out);
+    }
+}
+
+size_t FlattenBelow(std::vector<CImportItem>& items, int level) {
+    size_t moved = 0;
+    for (CImportItem& i : items) {
+        if (level + 1 < CStructureImport::kLevels) {
+            moved += FlattenBelow(i.children, level + 1);
+            continue;
+        }
+    }
+    if (level + 1 == CStructureImport::kLevels) {
+        std::vector<CImportItem> flat;
+        for (CImportItem& i : items) {
+            std::vector<CImportItem> below = std::move(i.children);
+            i.children.clear();
+            flat.push_back(std::move(i));
+            const size_t before = flat.size();
+            Collect(below, flat);
+            moved += flat.size() - before;
+        }
+        items = std::move(flat);
+    }
+    return moved;
+}
+
+std::string Convert(const std::string& text, const std::string& codePage, int line) {
+    try {
+        return CCodePage::FromUtf8(text, codePage);
+    } catch (const CCodePage::Error& e) {
+        throw CImportError((line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + e.what());
+    }
+}
+
+// The tree with its texts in codePage; raises before anything is built.
+std::vector<CImportItem> Converted(const std::vector<CImportItem>& items, const std::string& codePage) {
+    std::vector<CImportItem> out;
+    out.reserve(items.size());
+    for (const CImportItem& i : items)
+        out.push_back({Convert(i.text, codePage, i.line), Convert(i.url, codePage, i.line),
+                       Convert(i.target, codePage, i.line), Convert(i.tooltip, codePage, i.line), i.line,
+                       Converted(i.children, codePage)});
+    return out;
+}
+
+void Build(const std::vector<CImportItem>& items, CMenuDef& menu, CMenuItem* parent) {
+    CMenuItem* last = nullptr;
+    for (const CImportItem& i : items) {
+        CMenuItem* item = parent ? menu.AppendSubItem(parent) : menu.InsertItemAfter(last);
+        last = item;
+        item->Text = i.text;
+        item->Url = i.url;
+        item->Tooltip = i.tooltip;
+        if (!i.target.empty()) item->Target = i.target;
+        Build(i.children, menu, item);
+    }
+}
+}  // namespace
+
+std::optional<CStructureImport::Source> CStructureImport::SourceNamed(const std::string& name) {
+    for (int i = 0; i < 5; ++i)
+        if (name == kNames[i]) return static_cast<Source>(i);
+    return std::nullopt;
+}
+
+const char* CStructureImport::NameOf(Source source) { return kNames[static_cast<int>(source)]; }
+
+CStructureImport::Source CStructureImport::Detect(const std::string& bytes) {
+    const std::string text = WithoutBom(bytes);
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos) return Source::Outline;
+    if (text[start] == '{') return Source::Json;
+    const std::string head = Lower(text.substr(start, 4096));
+    if (head[0] == '<') {
+        if (head.find("<urlset") != std::string::npos || head.find("<sitemapindex") != std::string::npos)
+            return Source::Sitemap;
+        return Source::Html;
+    }
+    const std::string first = head.substr(0, head.find('\n'));
+    const char sep = CCsvImport::Separator(first);
+    if (first.find(sep) != std::string::npos &&
+        (first.find("text") != std::string::npos || first.find("path") != std::string::npos))
+        return Source::Csv;
+    return Source::Outline;
+}
+
+CImportTree CStructureImport::Read(const std::string& bytes, Source source, const std::string& select,
+                                   const CSitemapImport::FileReader& readFile) {
+    if (source == Source::Html) return CHtmlImport::Read(bytes, select);
+    const std::string text = WithoutBom(bytes);
+    if (!CCodePage::IsValidUtf8(text)) throw CImportError(std::string("the ") + NameOf(source) + " file is not UTF-8");
+    switch (source) {
+        case Source::Sitemap: return CSitemapImport::Read(text, readFile);
+        case Source::Csv: return CCsvImport::Read(text);
+        case Source::Json: return CJsonImport::Read(text);
+        default: return COutlineImport::Read(text);
+    }
+}
+
+void CStructureImport::Flatten(CImportTree& tree) {
+    const size_t moved = FlattenBelow(tree.items, 0);
+    if (moved > 0)
+        tree.warnings.push_back(std::to_string(moved) + (moved == 1 ? " item" : " items") +
+                                " below the third level became " + (moved == 1 ? "an item" : "items") +
+                                " of the third level");
+}
+
+void CStructureImport::Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu) {
+    const std::vector<CImportItem> items = Converted(tree.items, codePage);
+    CMenuDef::DeleteItemChain(menu.FirstItem);
+    menu.FirstItem = nullptr;
+    menu.CurrentItem = nullptr;
+    Build(items, menu, nullptr);
+    menu.CurrentItem = menu.FirstItem;
+}
+
+std::string CStructureImport::Summary(const CImportTree& tree) {
+    const size_t n = tree.Count();
+    std::string out = std::to_string(n) + (n == 1 ? " item" : " items") + " on " + std::to_string(tree.Height()) +
+                      (tree.Height() == 1 ? " level" : " levels") + "\n";
+    for (const std::string& w : tree.warnings) out += w + "\n";
+    return out;
+}

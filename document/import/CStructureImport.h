@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "document/import/CImportTree.h"
+#include "document/import/CSitemapImport.h"
+
+class CMenuDef;
+
+// Bringing a site's structure into a menu: the source read by the class of its kind
+// (named, or told by its content), the items below the third level moved up into it,
+// and the tree put into a menu in the project's code page. Nothing of the menu changes
+// unless every text could be written.
+class CStructureImport {
+public:
+    enum class Source { Html, Sitemap, Outline, Csv, Json };
+    static constexpr int kLevels = 3;
+
+    // "html", "sitemap", "outline", "csv", "json"; nullopt for another name.
+    static std::optional<Source> SourceNamed(const std::string& name);
+    static const char* NameOf(Source source);
+    // What the bytes look like: JSON, a sitemap, a page, CSV with a header row, else an outline.
+    static Source Detect(const std::string& bytes);
+
+    // Reads bytes as source (a byte order mark dropped); select is for pages only.
+    // Raises CImportError.
+    static CImportTree Read(const std::string& bytes, Source source, const std::string& select,
+                            const CSitemapImport::FileReader& readFile);
+    // Items deeper than the menu's three levels become items of the third level, in
+    // order, with a warning that counts them.
+    static void Flatten(CImportTree& tree);
+    // The menu's items become the tree's, texts in codePage. Raises CImportError naming the
+    // line and the character a text cannot be written with; the menu is then unchanged.
+    static void Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu);
+    // "12 items on 3 levels" and the warnings, one a line.
+    static std::string Summary(const CImportTree& tree);
+};

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "document/import/CStructureImport.h"
+#include "model/CMenuDef.h"
+#include "model/CMenuItem.h"
+
+namespace {
+using Source = CStructureImport::Source;
+
+std::string Fixture(const std::string& name) {
+    std::ifstream in(std::string(QV_TEST_DATA) + "/import/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The tree as lines "  Text <url> [target] {tooltip}", two spaces a level.
+void Outline(const std::vector<CImportItem>& items, int depth, std::string& out) {
+    for (const CImportItem& i : items) {
+        out += std::string(2 * depth, ' ') + i.text;
+        if (!i.url.empty()) out += " <" + i.url + ">";
+        if (!i.target.empty()) out += " [" + i.target + "]";
+        if (!i.tooltip.empty()) out += " {" + i.tooltip + "}";
+        out += "\n";
+        Outline(i.children, depth + 1, out);
+    }
+}
+
+CImportTree Import(const std::string& bytes, const std::string& select = {},
+                   const CSitemapImport::FileReader& files = {}) {
+    CImportTree tree = CStructureImport::Read(bytes, CStructureImport::Detect(bytes), select, files);
+    CStructureImport::Flatten(tree);
+    return tree;
+}
+
+std::string OutlineOf(const CImportTree& tree) {
+    std::string out;
+    Outline(tree.items, 0, out);
+    return out;
+}
+}  // namespace
+
+TEST(StructureImport, EachSourceGivesTheTreeItHolds) {
+    struct Case {
+        const char* file;
+        Source source;
+        const char* select;
+        const char* tree;
+        const char* warning;
+    } cases[] = {
+        // The header's <nav> of a windows-1252 page, its mega-menu columns as sub items;
+        // the footer list is left out.
+        {"page.html", Source::Html, "",
+         "Start </>\nProdukte <products/>\n  Gaming & more <products/laptops/gaming.html> {Fast ones}\n"
+         "  B\xC3\xBCro <products/laptops/office.html> [_blank]\n  Zubeh\xC3\xB6r\n    Taschen <acc/bags.html>\n"
+         "Kontakt <contact.html>\n",
+         ""},
+        {"page.html", Source::Html, "footer ul.legal", "Impressum <imprint.html>\nDatenschutz <privacy.html>\n", ""},
+        {"bom-semicolon.csv", Source::Csv, "",
+         "Products, all <products.html>\n  Say \"hi\" <hi.html>\nContact <contact.html>\n", ""},
+        {"path.csv", Source::Csv, "",
+         "Products <products.html>\n  Laptops\n    Gaming <gaming.html> {Fast, very}\n    Office <office.html>\n"
+         "About <about.html>\n",
+         ""},
+        {"tabs.txt", Source::Outline, "",
+         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n    Gaming <gaming.html>\n"
+         "    Deep <deep.html>\n    Deeper <deeper.html>\n  Phones\nContact <contact.html>\n",
+         "2 items below the third level became items of the third level"},
+        {"markers.txt", Source::Outline, "",
+         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n  Phones\nContact\n", ""},
+        {"four-spaces.txt", Source::Outline, "",
+         "Home <index.html>\nProducts\n  Laptops <laptops.html>\n  Phones <phones.html>\n    Android <android.html>\n"
+         "Contact <contact.html>\n",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = Fixture(c.file);
+        EXPECT_EQ(CStructureImport::Detect(bytes), c.source);
+        const CImportTree tree = Import(bytes, c.select);
+        EXPECT_EQ(OutlineOf(tree), c.tree);
+        EXPECT_EQ(tree.warnings.empty() ? std::string() : tree.warnings[0], c.warning);
+    }
+}
+
+// 500 addresses four levels deep: levels from the paths, texts from the last segment or a
+// title, the fourth level moved into the third.
+TEST(StructureImport, ASitemapGivesLevelsFromItsPaths) {
+    std::string xml = "<?xml version=\"1.0\"?>\n<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n"
+                      "<url><loc>https://shop.example/</loc></url>\n";
+    int count = 1;
+    for (int a = 0; a < 5 && count < 500; ++a)
+        for (int b = 0; b < 10 && count < 500; ++b)
+            for (int c = 0; c < 10 && count < 500; ++c, ++count)
+                xml += "<url><loc>https://shop.example/area-" + std::to_string(a) + "/part_" + std::to_string(b) +
+                       "/gaming-laptops-" + std::to_string(c) + "/deep.html</loc></url>\n";
+    xml += "<url><loc>https://shop.example/area-0/</loc><title>Area &amp; zero</title></url>\n</urlset>\n";
+    ASSERT_EQ(count, 500);
+    const CImportTree tree = Import(xml);
+    ASSERT_EQ(tree.items.size(), 6u);
+    EXPECT_EQ(tree.items[0].text, "Home");
+    EXPECT_EQ(tree.items[1].text, "Area & zero");
+    EXPECT_EQ(tree.items[1].url, "https://shop.example/area-0/");
+    EXPECT_EQ(tree.items[2].text, "Area 1");
+    EXPECT_EQ(tree.items[2].url, "");
+    EXPECT_EQ(tree.items[1].children[0].text, "Part 0");
+    EXPECT_EQ(tree.items[1].children[0].children[0].text, "Gaming laptops 0");
+    EXPECT_EQ(tree.items[1].children[0].children[1].text, "Deep");
+    EXPECT_EQ(tree.Height(), 3);
+    ASSERT_EQ(tree.warnings.size(), 1u);
+    EXPECT_EQ(tree.warnings[0], "499 items below the third level became items of the third level");
+
+    // An index names sitemaps lying beside it.
+    const std::string index = "<sitemapindex><sitemap><loc>https://shop.example/s1.xml</loc></sitemap></sitemapindex>";
+    const CImportTree fromIndex = Import(index, {}, [&](const std::string& name) {
+        EXPECT_EQ(name, "s1.xml");
+        return std::string("<urlset><url><loc>/news/</loc></url></urlset>");
+    });
+    EXPECT_EQ(OutlineOf(fromIndex), "News </news/>\n");
+}
+
+TEST(StructureImport, BadInputNamesWhereItStopped) {
+    struct Case {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"broken-level.csv", "line 3: level 3 follows level 1"},
+        {"broken-quote.csv", "line 2: a quoted field is not closed"},
+        {"broken-sitemap.xml", "line 5: Start-end tags mismatch"},
+        {"broken.json", "parse error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        try {
+            Import(Fixture(c.file));
+            ADD_FAILURE() << "no error";
+        } catch (const CImportError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Import("<p>no links</p>"), CImportError);
+    EXPECT_THROW(Import(Fixture("page.html"), "div..x"), CImportError);
+}
+
+// A text the code page cannot hold is refused with its line and character; the menu keeps its items.
+TEST(StructureImport, ATextTheCodePageCannotHoldIsRefusedAndTheMenuStaysAsItWas) {
+    CMenuDef menu;
+    menu.InsertItemAfter(nullptr)->Text = "Old";
+    const CImportTree tree = Import(Fixture("codepage.txt"));
+    try {
+        CStructureImport::Apply(tree, "windows-1251", menu);
+        ADD_FAILURE() << "no error";
+    } catch (const CImportError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("line 2: ", 0), 0u) << message;
+        EXPECT_NE(message.find("U+263A"), std::string::npos) << message;
+    }
+    ASSERT_TRUE(menu.FirstItem);
+    EXPECT_EQ(menu.FirstItem->Text, "Old");
+    EXPECT_EQ(menu.FirstItem->Next, nullptr);
+
+    CStructureImport::Apply(Import(Fixture("markers.txt")), "windows-1251", menu);
+    EXPECT_EQ(CMenuDef::CountItems(menu.FirstItem), 3);
+    EXPECT_EQ(menu.FirstItem->Text, "Home");
+    EXPECT_EQ(menu.FirstItem->Next->FirstChild->Url, "laptops.html");
+}
