@@ -5,7 +5,9 @@
 // within 1.5x of the CSS-only list, its time to load no slower than the classic export
 // and the plugin.
 //
-//   npm ci && QVRN=../../build/qvrn node modern.bench.mjs [--runs N]
+//   npm ci && QV_NODE_MODULES=$PWD/../../build/browser-node/node_modules QVRN=../../build/qvrn \
+//       node modern.bench.mjs [--runs N]
+// (the browser driver is the one the build installs for the browser tests)
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
