@@ -7,6 +7,7 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
+#include "app/CPreviewFonts.h"
 #include "app/CPreviewRequestGuard.h"
 #include "app/CPreviewScheme.h"
 #include "app/CPreviewSchemeHandler.h"
@@ -38,6 +39,7 @@ QWebEngineProfile* CPreviewProfile::Instance() {
     settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    CPreviewFonts::Apply(*settings);
     profile->installUrlSchemeHandler(CPreviewScheme::Name(), new CPreviewSchemeHandler(profile));
     profile->setUrlRequestInterceptor(new CPreviewRequestGuard(profile));
 
