@@ -56,7 +56,8 @@ fi
 if [ $designer -eq 1 ]; then
     for f in usr/share/applications/quorvane.desktop usr/share/mime/packages/quorvane.xml \
              usr/share/metainfo/com.orvanta.quorvane.metainfo.xml usr/share/icons/hicolor/scalable/apps/quorvane.svg \
-             usr/share/man/man1/quorvane.1.gz; do
+             usr/share/man/man1/quorvane.1.gz usr/share/quorvane/help/index.html \
+             usr/share/quorvane/help/en/index.html; do
         [ -f "$root/$f" ] || fail "$f is missing"
     done
     for size in 16 22 24 32 48 64 128 256; do
