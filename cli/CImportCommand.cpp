@@ -22,7 +22,8 @@ const char* const kHelp =
     "told by the content unless --from names it. The style is that of --style PROJECT.qvrp,\n"
     "else File New's. Items below the third level become items of the third level. Texts go\n"
     "into the project's code page (--code-page CP to name another); a character it cannot\n"
-    "hold stops the import with its line, and nothing is written.\n";
+    "hold stops the import with its line, and nothing is written. The report counts the\n"
+    "items and levels and what was left out.\n";
 }  // namespace
 
 const char* CImportCommand::Usage() {

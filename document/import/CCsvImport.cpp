@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace {
 std::string Lower(std::string s) {
@@ -94,6 +95,15 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
         throw CImportError("line 1: the header row names no text or path column (level,text,url,target,tooltip)");
 
     CImportTree tree;
+    std::string others;
+    size_t otherCount = 0;
+    for (const std::string& field : records[0].fields)
+        if (static const std::set<std::string> known{"level", "text", "url", "target", "tooltip", "path"};
+            !known.count(Lower(Trimmed(field)))) {
+            others += (otherCount++ ? ", " : "") + Trimmed(field);
+        }
+    if (otherCount > 0)
+        tree.dropped.push_back(std::to_string(otherCount) + (otherCount == 1 ? " column" : " columns") + " (" + others + ")");
     // The chain of the last item of each level, where the next deeper item goes.
     std::vector<std::vector<CImportItem>*> open{&tree.items};
     for (size_t r = 1; r < records.size(); ++r) {

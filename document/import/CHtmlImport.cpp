@@ -46,13 +46,33 @@ void ForChildren(const GumboNode* n, F f) {
     for (unsigned i = 0; i < Children(n).length; ++i) f(static_cast<const GumboNode*>(Children(n).data[i]));
 }
 
-// The text of an element, leaving out lists inside it (a parent's text is not its sub items').
-void TextOf(const GumboNode* n, std::string& out) {
+bool IsHeading(const GumboNode* n) {
+    return n->type == GUMBO_NODE_ELEMENT && n->v.element.tag >= GUMBO_TAG_H1 && n->v.element.tag <= GUMBO_TAG_H6;
+}
+
+// The list right after n among its siblings (blanks and comments between), if any.
+const GumboNode* ListAfter(const GumboNode* n) {
+    const GumboNode* parent = n->parent;
+    if (!parent || parent->type != GUMBO_NODE_ELEMENT) return nullptr;
+    for (unsigned i = n->index_within_parent + 1; i < Children(parent).length; ++i) {
+        const GumboNode* c = static_cast<const GumboNode*>(Children(parent).data[i]);
+        if (c->type == GUMBO_NODE_ELEMENT) return IsList(c) ? c : nullptr;
+    }
+    return nullptr;
+}
+
+// A heading followed by a list (a column of a mega-menu) is an item over that list, so it
+// is no part of the text or the link of the list item around it.
+bool IsColumnHeading(const GumboNode* n) { return IsHeading(n) && ListAfter(n); }
+
+// The text of an element, leaving out lists inside it (a parent's text is not its sub items')
+// and the headings over them.
+void TextOf(const GumboNode* n, std::string& out, bool top = false) {
     if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
         out += n->v.text.text;
         return;
     }
-    if (n->type != GUMBO_NODE_ELEMENT || IsList(n)) return;
+    if (n->type != GUMBO_NODE_ELEMENT || IsList(n) || (!top && IsColumnHeading(n))) return;
     if (n->v.element.tag == GUMBO_TAG_SCRIPT || n->v.element.tag == GUMBO_TAG_STYLE) return;
     if (const char* hidden = Attr(n, "aria-hidden"); hidden && std::strcmp(hidden, "true") == 0) return;
     out += ' ';
@@ -67,18 +87,9 @@ const GumboNode* FindOutsideLists(const GumboNode* n, P match) {
     ForChildren(n, [&](const GumboNode* c) {
         if (found || c->type != GUMBO_NODE_ELEMENT) return;
         if (match(c)) found = c;
-        else if (!IsList(c)) found = FindOutsideLists(c, match);
+        else if (!IsList(c) && !IsColumnHeading(c)) found = FindOutsideLists(c, match);
     });
     return found;
-}
-
-// The lists that hold n's sub items: below it, but not inside another list item.
-void ListsBelow(const GumboNode* n, std::vector<const GumboNode*>& out) {
-    ForChildren(n, [&](const GumboNode* c) {
-        if (c->type != GUMBO_NODE_ELEMENT) return;
-        if (IsList(c)) out.push_back(c);
-        else if (!IsElement(c, GUMBO_TAG_LI)) ListsBelow(c, out);
-    });
 }
 
 CImportItem ItemOf(const GumboNode* li, const GumboNode* link) {
@@ -86,7 +97,7 @@ CImportItem ItemOf(const GumboNode* li, const GumboNode* link) {
     item.line = int(li->v.element.start_pos.line);
     const GumboNode* source = link ? link : li;
     std::string text;
-    TextOf(source, text);
+    TextOf(source, text, true);
     item.text = Collapsed(text);
     if (link) {
         item.line = int(link->v.element.start_pos.line);
@@ -102,35 +113,67 @@ CImportItem ItemOf(const GumboNode* li, const GumboNode* link) {
     return item;
 }
 
-void ReadList(const GumboNode* list, std::vector<CImportItem>& out);
+const GumboNode* LinkOutsideLists(const GumboNode* n) {
+    return FindOutsideLists(n, [](const GumboNode* c) { return IsElement(c, GUMBO_TAG_A); });
+}
 
-void ReadItem(const GumboNode* li, std::vector<CImportItem>& out) {
-    const GumboNode* link = FindOutsideLists(li, [](const GumboNode* c) { return IsElement(c, GUMBO_TAG_A); });
-    CImportItem item = ItemOf(li, link);
-    std::vector<const GumboNode*> lists;
-    ListsBelow(li, lists);
-    for (const GumboNode* l : lists) ReadList(l, item.children);
-    if (item.text.empty() && item.url.empty()) {
-        // A list item that only wraps a list stands for its items.
-        for (CImportItem& c : item.children) out.push_back(std::move(c));
-        return;
+// Reads the items of a navigation; counts the links it takes, so the ones left out can be told.
+struct Reader {
+    size_t linksTaken = 0;
+
+    CImportItem LabelOf(const GumboNode* n) {
+        const GumboNode* link = LinkOutsideLists(n);
+        if (link) ++linksTaken;
+        return ItemOf(n, link);
     }
-    out.push_back(std::move(item));
-}
 
-void ReadList(const GumboNode* list, std::vector<CImportItem>& out) {
-    ForChildren(list, [&](const GumboNode* c) {
-        if (IsElement(c, GUMBO_TAG_LI)) ReadItem(c, out);
-    });
-}
+    void List(const GumboNode* list, std::vector<CImportItem>& out) {
+        ForChildren(list, [&](const GumboNode* c) {
+            if (IsElement(c, GUMBO_TAG_LI)) Item(c, out);
+        });
+    }
 
-// The links of an element that holds no list: each one an item.
-void ReadLinks(const GumboNode* n, std::vector<CImportItem>& out) {
-    ForChildren(n, [&](const GumboNode* c) {
-        if (IsElement(c, GUMBO_TAG_A)) out.push_back(ItemOf(c, c));
-        else ReadLinks(c, out);
-    });
-}
+    void Item(const GumboNode* li, std::vector<CImportItem>& out) {
+        CImportItem item = LabelOf(li);
+        Below(li, item.children);
+        if (item.text.empty() && item.url.empty() && !item.children.empty()) {
+            // A list item that only wraps a list stands for its items.
+            for (CImportItem& c : item.children) out.push_back(std::move(c));
+            return;
+        }
+        out.push_back(std::move(item));
+    }
+
+    // The items below n: its lists, and each heading over the list after it, but not what
+    // is inside another list item.
+    void Below(const GumboNode* n, std::vector<CImportItem>& out) {
+        const GumboNode* headed = nullptr;
+        ForChildren(n, [&](const GumboNode* c) {
+            if (c->type != GUMBO_NODE_ELEMENT || c == headed) return;
+            if (IsColumnHeading(c)) {
+                out.push_back(LabelOf(c));
+                headed = ListAfter(c);
+                List(headed, out.back().children);
+            } else if (IsList(c)) {
+                List(c, out);
+            } else if (!IsElement(c, GUMBO_TAG_LI)) {
+                Below(c, out);
+            }
+        });
+    }
+
+    // The links of an element that holds no list: each one an item.
+    void Links(const GumboNode* n, std::vector<CImportItem>& out) {
+        ForChildren(n, [&](const GumboNode* c) {
+            if (IsElement(c, GUMBO_TAG_A)) {
+                ++linksTaken;
+                out.push_back(ItemOf(c, c));
+            } else {
+                Links(c, out);
+            }
+        });
+    }
+};
 
 size_t LinksIn(const GumboNode* n) {
     size_t count = IsElement(n, GUMBO_TAG_A) ? 1 : 0;
@@ -285,15 +328,14 @@ CImportTree CHtmlImport::Read(const std::string& bytes, const std::string& selec
         if (!place) throw CImportError("the page has no <nav> and no list of links");
     }
     CImportTree tree;
-    if (IsList(place)) {
-        ReadList(place, tree.items);
-    } else {
-        std::vector<const GumboNode*> lists;
-        ListsBelow(place, lists);
-        if (IsElement(place, GUMBO_TAG_LI)) ReadItem(place, tree.items);
-        else if (lists.empty()) ReadLinks(place, tree.items);
-        else for (const GumboNode* l : lists) ReadList(l, tree.items);
-    }
+    Reader reader;
+    if (IsList(place)) reader.List(place, tree.items);
+    else if (IsElement(place, GUMBO_TAG_LI)) reader.Item(place, tree.items);
+    else reader.Below(place, tree.items);
+    if (tree.items.empty() && !IsList(place)) reader.Links(place, tree.items);
+    if (const size_t left = LinksIn(place) - reader.linksTaken; left > 0)
+        tree.dropped.push_back(std::to_string(left) + (left == 1 ? " link" : " links") +
+                               " of the navigation beside an item's first link or outside its lists");
     if (tree.items.empty())
         throw CImportError("line " + std::to_string(place->v.element.start_pos.line) + ": <" +
                            gumbo_normalized_tagname(place->v.element.tag) + "> holds no links");

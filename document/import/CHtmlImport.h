@@ -7,7 +7,9 @@
 // selector names, else the first <nav>, else the largest list of links. Each <li> is an
 // item: the text of its link (or the link's aria-label or title), the address as written,
 // its target and title; an item without a link (a heading or <span> of the list) has no
-// address; lists inside it are its sub items. The page's declared charset is respected.
+// address; lists inside it are its sub items, and a heading followed by a list (a mega-menu's
+// column) is an item over that list. An empty <li> is an empty item. The links the items
+// do not take are counted in the tree's dropped. The page's declared charset is respected.
 class CHtmlImport {
 public:
     // selector: a CSS selector of tag names, #ids and .classes joined by blanks

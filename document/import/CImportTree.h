@@ -15,6 +15,10 @@ struct CImportItem {
 struct CImportTree {
     std::vector<CImportItem> items;
     std::vector<std::string> warnings;
+    // What the source held and the tree leaves out, each counted ("2 links of the navigation ...").
+    std::vector<std::string> dropped;
+    // How many items below the third level Flatten moved into it.
+    size_t flattened = 0;
 
     // How many items there are, sub items included.
     size_t Count() const;

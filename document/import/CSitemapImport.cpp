@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 namespace {
 struct Page {
@@ -44,8 +45,14 @@ pugi::xml_document Parse(const std::string& xml, const std::string& name) {
     return doc;
 }
 
+// The sitemaps an index names, each read once however often it is named.
+struct IndexFiles {
+    std::set<std::string> read;
+    size_t namedAgain = 0;
+};
+
 void Collect(const std::string& xml, const std::string& name, const CSitemapImport::FileReader& readFile,
-             int depth, std::vector<Page>& pages) {
+             int depth, std::vector<Page>& pages, IndexFiles& files) {
     const pugi::xml_document doc = Parse(xml, name);
     const pugi::xml_node root = doc.document_element();
     const bool index = std::strcmp(Local(root), "sitemapindex") == 0;
@@ -66,7 +73,11 @@ void Collect(const std::string& xml, const std::string& name, const CSitemapImpo
         if (depth > 0) throw CImportError(name + "line " + std::to_string(line) + ": a sitemap index inside an index");
         std::string file = loc.substr(0, loc.find_first_of("?#"));
         file = file.substr(file.find_last_of('/') + 1);
-        Collect(readFile(file), file + ": ", readFile, depth + 1, pages);
+        if (!files.read.insert(file).second) {
+            ++files.namedAgain;
+            continue;
+        }
+        Collect(readFile(file), file + ": ", readFile, depth + 1, pages, files);
     }
 }
 
@@ -115,8 +126,13 @@ std::string CSitemapImport::Readable(const std::string& segment) {
 
 CImportTree CSitemapImport::Read(const std::string& xml, const FileReader& readFile) {
     std::vector<Page> pages;
-    Collect(xml, {}, readFile, 0, pages);
+    IndexFiles files;
+    Collect(xml, {}, readFile, 0, pages, files);
     CImportTree tree;
+    if (files.namedAgain > 0)
+        tree.dropped.push_back(std::to_string(files.namedAgain) +
+                               (files.namedAgain == 1 ? " sitemap the index names again" : " sitemaps the index names again") +
+                               " (each is read once)");
     for (const Page& page : pages) {
         const std::vector<std::string> steps = Steps(page.url);
         if (steps.empty()) {

@@ -75,6 +75,21 @@ std::vector<CImportItem> Converted(const std::vector<CImportItem>& items, const 
     return out;
 }
 
+CImportTree ReadAny(const std::string& bytes, CStructureImport::Source source, const std::string& select,
+                    const CSitemapImport::FileReader& readFile) {
+    using Source = CStructureImport::Source;
+    if (source == Source::Html) return CHtmlImport::Read(bytes, select);
+    const std::string text = WithoutBom(bytes);
+    if (!CCodePage::IsValidUtf8(text))
+        throw CImportError(std::string("the ") + CStructureImport::NameOf(source) + " file is not UTF-8");
+    switch (source) {
+        case Source::Sitemap: return CSitemapImport::Read(text, readFile);
+        case Source::Csv: return CCsvImport::Read(text);
+        case Source::Json: return CJsonImport::Read(text);
+        default: return COutlineImport::Read(text);
+    }
+}
+
 void Build(const std::vector<CImportItem>& items, CMenuDef& menu, CMenuItem* parent) {
     CMenuItem* last = nullptr;
     for (const CImportItem& i : items) {
@@ -118,19 +133,15 @@ CStructureImport::Source CStructureImport::Detect(const std::string& bytes) {
 
 CImportTree CStructureImport::Read(const std::string& bytes, Source source, const std::string& select,
                                    const CSitemapImport::FileReader& readFile) {
-    if (source == Source::Html) return CHtmlImport::Read(bytes, select);
-    const std::string text = WithoutBom(bytes);
-    if (!CCodePage::IsValidUtf8(text)) throw CImportError(std::string("the ") + NameOf(source) + " file is not UTF-8");
-    switch (source) {
-        case Source::Sitemap: return CSitemapImport::Read(text, readFile);
-        case Source::Csv: return CCsvImport::Read(text);
-        case Source::Json: return CJsonImport::Read(text);
-        default: return COutlineImport::Read(text);
-    }
+    CImportTree tree = ReadAny(bytes, source, select, readFile);
+    // An import that finds nothing would make an empty project without a word.
+    if (tree.items.empty()) throw CImportError(std::string("the ") + NameOf(source) + " holds no items");
+    return tree;
 }
 
 void CStructureImport::Flatten(CImportTree& tree) {
     const size_t moved = FlattenBelow(tree.items, 0);
+    tree.flattened += moved;
     if (moved > 0)
         tree.warnings.push_back(std::to_string(moved) + (moved == 1 ? " item" : " items") +
                                 " below the third level became " + (moved == 1 ? "an item" : "items") +
@@ -150,6 +161,7 @@ std::string CStructureImport::Summary(const CImportTree& tree) {
     const size_t n = tree.Count();
     std::string out = std::to_string(n) + (n == 1 ? " item" : " items") + " on " + std::to_string(tree.Height()) +
                       (tree.Height() == 1 ? " level" : " levels") + "\n";
+    for (const std::string& d : tree.dropped) out += "left out: " + d + "\n";
     for (const std::string& w : tree.warnings) out += w + "\n";
     return out;
 }

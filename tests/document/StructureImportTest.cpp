@@ -50,39 +50,53 @@ TEST(StructureImport, EachSourceGivesTheTreeItHolds) {
         const char* select;
         const char* tree;
         const char* warning;
+        const char* dropped;
     } cases[] = {
         // The header's <nav> of a windows-1252 page, its mega-menu columns as sub items;
         // the footer list is left out.
         {"page.html", Source::Html, "",
-         "Start </>\nProdukte <products/>\n  Gaming & more <products/laptops/gaming.html> {Fast ones}\n"
-         "  B\xC3\xBCro <products/laptops/office.html> [_blank]\n  Zubeh\xC3\xB6r\n    Taschen <acc/bags.html>\n"
+         "Start </>\nProdukte <products/>\n  Laptops\n    Gaming & more <products/laptops/gaming.html> {Fast ones}\n"
+         "    B\xC3\xBCro <products/laptops/office.html> [_blank]\n  Zubeh\xC3\xB6r\n    Taschen <acc/bags.html>\n"
          "Kontakt <contact.html>\n",
-         ""},
-        {"page.html", Source::Html, "footer ul.legal", "Impressum <imprint.html>\nDatenschutz <privacy.html>\n", ""},
+         "", ""},
+        {"page.html", Source::Html, "footer ul.legal", "Impressum <imprint.html>\nDatenschutz <privacy.html>\n", "", ""},
+        // Column headings over their lists (one a link), an empty item kept; the logo and a
+        // second link of an item are told as left out.
+        {"mega-menu.html", Source::Html, "",
+         "Products </products/>\n  Laptops\n    Gaming </laptops/gaming>\n    Business </laptops/business>\n"
+         "  Phones </phones/> {All phones}\n    Android </phones/android> [_blank]\nSupport\n  FAQ <faq.html>\n  \n",
+         "", "2 links of the navigation beside an item's first link or outside its lists"},
+        // The shop's sitemap is named twice and read once.
+        {"sitemap-index.xml", Source::Sitemap, "",
+         "Shop <https://example.com/shop/>\n  Gift cards <https://example.com/shop/gift-cards>\n"
+         "Blog <https://example.com/blog/>\n",
+         "", "1 sitemap the index names again (each is read once)"},
         {"bom-semicolon.csv", Source::Csv, "",
-         "Products, all <products.html>\n  Say \"hi\" <hi.html>\nContact <contact.html>\n", ""},
+         "Products, all <products.html>\n  Say \"hi\" <hi.html>\nContact <contact.html>\n", "", ""},
+        {"extra-column.csv", Source::Csv, "", "Home <index.html>\n  News <news.html>\n", "", "1 column (notes)"},
         {"path.csv", Source::Csv, "",
          "Products <products.html>\n  Laptops\n    Gaming <gaming.html> {Fast, very}\n    Office <office.html>\n"
          "About <about.html>\n",
-         ""},
+         "", ""},
         {"tabs.txt", Source::Outline, "",
          "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n    Gaming <gaming.html>\n"
          "    Deep <deep.html>\n    Deeper <deeper.html>\n  Phones\nContact <contact.html>\n",
-         "2 items below the third level became items of the third level"},
+         "2 items below the third level became items of the third level", ""},
         {"markers.txt", Source::Outline, "",
-         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n  Phones\nContact\n", ""},
+         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n  Phones\nContact\n", "", ""},
         {"four-spaces.txt", Source::Outline, "",
          "Home <index.html>\nProducts\n  Laptops <laptops.html>\n  Phones <phones.html>\n    Android <android.html>\n"
          "Contact <contact.html>\n",
-         ""},
+         "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         const std::string bytes = Fixture(c.file);
         EXPECT_EQ(CStructureImport::Detect(bytes), c.source);
-        const CImportTree tree = Import(bytes, c.select);
+        const CImportTree tree = Import(bytes, c.select, Fixture);
         EXPECT_EQ(OutlineOf(tree), c.tree);
         EXPECT_EQ(tree.warnings.empty() ? std::string() : tree.warnings[0], c.warning);
+        EXPECT_EQ(tree.dropped.empty() ? std::string() : tree.dropped[0], c.dropped);
     }
 }
 
@@ -131,6 +145,7 @@ TEST(StructureImport, BadInputNamesWhereItStopped) {
         {"broken-quote.csv", "line 2: a quoted field is not closed"},
         {"broken-sitemap.xml", "line 5: Start-end tags mismatch"},
         {"broken.json", "parse error"},
+        {"blank.txt", "the outline holds no items"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
