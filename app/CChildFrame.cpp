@@ -12,6 +12,7 @@
 #include "app/CDocumentWatch.h"
 #include "app/CEditorKeys.h"
 #include "app/CLeftView.h"
+#include "app/CPreviewPane.h"
 #include "app/CQVView.h"
 #include "document/CQVDoc.h"
 
@@ -38,9 +39,12 @@ CChildFrame::CChildFrame(std::shared_ptr<CQVDoc> doc, QWidget* parent) : QWidget
     m_left = new CLeftView(*m_doc, leftPane);
     leftLayout->addWidget(m_filter);
     leftLayout->addWidget(m_left);
-    m_right = new CQVView(*m_doc, m_splitter);
+    m_pane = new CPreviewPane(*m_doc, m_splitter);
+    m_right = m_pane->View();
+    // The zoom keys work wherever the window's focus is.
+    addActions(m_pane->ZoomActions());
     m_splitter->addWidget(leftPane);
-    m_splitter->addWidget(m_right);
+    m_splitter->addWidget(m_pane);
     connect(m_filter, &QLineEdit::textChanged, m_left, &CLeftView::SetFilter);
     connect(m_filter, &QLineEdit::returnPressed, m_left, [this] { m_left->SelectNextMatch(); });
     auto* clear = new QAction(m_filter);
@@ -72,6 +76,7 @@ CChildFrame::~CChildFrame() {
     m_splitter = nullptr;
     m_left = nullptr;
     m_right = nullptr;
+    m_pane = nullptr;
 }
 
 void CChildFrame::FocusFilter() {

@@ -6,13 +6,15 @@
 
 class CDocumentWatch;
 class CLeftView;
+class CPreviewPane;
 class CQVDoc;
 class CQVView;
 class QLineEdit;
 class QSplitter;
 
 // The inside of one project window: a splitter with the item tree on the left (200
-// pixels wide at first, below its search field) and the preview on the right. Several windows may show one
+// pixels wide at first, below its search field) and the preview on the right, below
+// its bar of width and zoom. Several windows may show one
 // project; they share the document, which lives as long as one of them does.
 class CChildFrame : public QWidget {
     Q_OBJECT
@@ -25,6 +27,8 @@ public:
     QSplitter* Splitter() const { return m_splitter; }
     CLeftView* LeftView() const { return m_left; }
     CQVView* RightView() const { return m_right; }
+    // The preview with its bar of width and zoom.
+    CPreviewPane* PreviewPane() const { return m_pane; }
     // The search field above the tree: typing filters the tree, Enter makes the next
     // match current, Escape clears it and goes back to the tree.
     QLineEdit* FilterField() const { return m_filter; }
@@ -61,6 +65,7 @@ private:
     QSplitter* m_splitter = nullptr;
     CLeftView* m_left = nullptr;
     QLineEdit* m_filter = nullptr;
+    CPreviewPane* m_pane = nullptr;
     CQVView* m_right = nullptr;
     std::function<bool(CChildFrame&)> m_closeQuery;
     bool m_moving = false;

@@ -13,7 +13,9 @@
 #include "app/CPreviewAccess.h"
 #include "app/CPreviewScheme.h"
 #include "app/CPreviewWebPage.h"
+#include "document/CPreviewSize.h"
 #include "document/CQVDoc.h"
+#include "document/export/CModernExport.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/IUserInterface.h"
@@ -58,14 +60,22 @@ void CQVView::OnUpdate(IDocumentView*, int, CMenuItem*) {
     m_updateTimer.start();
 }
 
+void CQVView::SetChosenWidth(int width) {
+    if (width == m_chosenWidth) return;
+    m_chosenWidth = width;
+    if (m_doc.PreviewLook().modern && !m_folder.PageFile().isEmpty()) m_updateTimer.start();
+}
+
 void CQVView::Regenerate() {
+    CPreviewWriter::Look look = m_doc.PreviewLook();
+    if (m_chosenWidth != CPreviewSize::kFit) look.compactBelow = CModernExport::CompactBelow(m_doc.Profile());
     try {
         CWaitCursor wait;
         // Each view has a folder of its own: the browser loads asynchronously, so two
         // windows sharing one page could show each other's menu.
         m_folder.Prepare(m_doc);
         // A path is a file name of the system, not a text of the project.
-        m_writer.Write(m_doc.CurrentMenu, m_doc.PreviewLook(), QFile::encodeName(m_folder.Path()).toStdString());
+        m_writer.Write(m_doc.CurrentMenu, look, QFile::encodeName(m_folder.Path()).toStdString());
     } catch (const CFileException& e) {
         // The browser keeps the last page that was written.
         m_doc.ReportFileError(e);
@@ -77,7 +87,7 @@ void CQVView::Regenerate() {
     }
 
     // Only the classic Relative script opens its submenus in Internet Explorer alone.
-    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !m_doc.PreviewLook().modern;
+    m_bRelativeShown = m_doc.CurrentMenu.MenuType == MENU_RELATIVE && !look.modern;
     page()->settings()->setDefaultTextEncoding(TextEncodingFor(m_doc.CurrentMenu.Charset));
     // The folder's name is unique among the previews: it names this one's site.
     m_host = QDir(m_folder.Path()).dirName();

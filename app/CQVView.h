@@ -30,6 +30,11 @@ public:
     // An update is waiting to be written.
     bool IsUpdatePending() const { return m_updateTimer.isActive(); }
 
+    // The width the bar above lays the page out at (CPreviewSize::kFit follows the pane).
+    // At a chosen width the modern page keeps its compact mode, so that it shows what a
+    // window that wide shows; following the pane it shows the wide menu.
+    void SetChosenWidth(int width);
+
     // What the status bar shows for a hovered link: nothing for the page itself, an
     // address inside the temporary folder hiddenRoot relative to the page, another file
     // (the page's preview address or a file: one) as its file: address, any other address
@@ -56,6 +61,7 @@ private:
     CPreviewWriter m_writer;  // of m_folder
     QString m_host;                 // of the preview address, once the first page is written
     QString m_strHoverText;         // what the last hovered link put in the status bar
+    int m_chosenWidth = 0;          // CPreviewSize::kFit
     bool m_bRelativeShown = false;  // the last page written holds a Relative menu
     bool m_bRelativeNoteGiven = false;
 };

@@ -28,8 +28,7 @@ std::string PageText(const CMenuDef& menu, const CPreviewWriter::Look& look) {
     if (!look.modern) return CPreviewPage::BuildPreviewPage(menu, look.rulers) + CPreviewPage::ClosingTags();
     CModernOptions options;
     options.exportMode = 0;
-    // The preview pane is usually narrower than a page: it shows the menu as a wide window does.
-    options.compactBelow = 0;
+    options.compactBelow = look.compactBelow;
     return CModernMenu::PreviewPage(menu, options, look.rulers);
 }
 

@@ -24,6 +24,9 @@ public:
         bool modern = false;
         bool rulers = false;
         std::string stylesDir;  // ends with '/'
+        // The modern page's compact width; 0 shows the menu as a wide window does, which
+        // suits a pane that is usually narrower than a page.
+        int compactBelow = 0;
     };
 
     // The page alone at path, and rulers.gif beside it while shown. Raises CFileException
