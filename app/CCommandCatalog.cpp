@@ -19,7 +19,8 @@ Entry Popup(const char* text, std::vector<Entry> entries) { return Entry{0, text
 QString Translate(const char* text) { return QCoreApplication::translate("CCommandCatalog", text); }
 
 const std::vector<Entry> kFrameMenu = {
-    Popup(T("&Файл"), {Cmd(ID_FILE_NEW, T("&Новый\tCtrl+N")), Cmd(ID_FILE_OPEN, T("&Открыть...\tCtrl+O")), Sep(),
+    Popup(T("&Файл"), {Cmd(ID_FILE_NEW, T("&Новый\tCtrl+N")), Cmd(ID_FILE_OPEN, T("&Открыть...\tCtrl+O")),
+                       Cmd(ID_FILE_IMPORT_STRUCTURE, T("Импорт структуры...")), Sep(),
                        Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
     Popup(T("&Вид"), {Cmd(ID_VIEW_TOOLBAR, T("&Панель инструментов")), Cmd(ID_VIEW_STATUS_BAR, T("&Строка состояния")),
                       Cmd(ID_WINDOW_SPLIT, T("&Разделитель")), Cmd(ID_VIEW_MENU_PROPERTIES, T("Свойства Меню"))}),
@@ -34,7 +35,8 @@ const std::vector<Entry> kDocumentMenu = {
            Cmd(ID_FILE_CLOSE, T("&Закрыть")), Cmd(ID_FILE_SAVE, T("&Сохранить проект\tCtrl+S")),
            Cmd(ID_FILE_SAVE_AS, T("Сохранить проект &как...")), Sep(),
            Cmd(ID_FILE_EXPORT_JS, T("Экспорт в файл JavaScript...")), Cmd(ID_FILE_EXPORT_MENU, T("Экспорт Меню...")),
-           Cmd(ID_FILE_EXPORT_MODERN, T("Экспорт современного меню...")), Sep(), Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
+           Cmd(ID_FILE_EXPORT_MODERN, T("Экспорт современного меню...")),
+           Cmd(ID_FILE_IMPORT_STRUCTURE, T("Импорт структуры...")), Sep(), Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
     Popup(T("&Правка"),
           {Cmd(ID_EDIT_UNDO, T("&Отменить\tCtrl+Z")), Cmd(ID_EDIT_REDO, T("&Вернуть\tCtrl+Y")), Sep(), Cmd(ID_EDIT_CUT, T("Вы&резать\tCtrl+X")),
            Cmd(ID_EDIT_COPY, T("&Копировать\tCtrl+C")), Cmd(ID_EDIT_PASTE, T("Вст&авить\tCtrl+V")),
@@ -120,6 +122,7 @@ const std::map<unsigned, const char*> kStrings = {
     {ID_EDIT_INSERT_SUBITEM_ALT, T("Создать подменю\nСоздать подменю")},
     {ID_FILE_EXPORT_MENU, T("Экспорт HTML страницы с Меню\nЭкспорт меню")},
     {ID_FILE_EXPORT_MODERN, T("Экспорт меню как HTML, CSS и небольшого скрипта\nЭкспорт современного меню")},
+    {ID_FILE_IMPORT_STRUCTURE, T("Новый проект из навигации страницы, карты сайта, структуры текстом, CSV или JSON\nИмпорт структуры")},
     {ID_VIEW_MODERN_PREVIEW, T("Показать в просмотре современный экспорт меню\nСовременный просмотр")},
     {ID_HELP_WEB, T("Посетить сайт Orvanta")},
     {ID_VIEW_REFRESH, T("Обновить просмотр HTML\nОбновить")},

@@ -28,6 +28,7 @@
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
 #include "document/CRecoveryFile.h"
+#include "document/import/CProjectImport.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -154,7 +155,7 @@ bool CMainFrame::IsAppCommand(unsigned id) const {
 
 bool CMainFrame::IsFrameCommand(unsigned id) const {
     switch (id) {
-        case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_CLOSE: case ID_APP_EXIT:
+        case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_CLOSE: case ID_APP_EXIT: case ID_FILE_IMPORT_STRUCTURE:
         case ID_VIEW_TOOLBAR: case ID_VIEW_STATUS_BAR: case ID_VIEW_MENU_PROPERTIES:
         case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE: case ID_EDIT_FILTER:
         case ID_WINDOW_NEW: case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
@@ -186,6 +187,11 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
     switch (id) {
         case ID_FILE_NEW: NewDocument(); return true;
         case ID_FILE_OPEN: FileOpen(); return true;
+        case ID_FILE_IMPORT_STRUCTURE: {
+            const CQVDoc* current = ActiveDocument();
+            NewDocument([current](CQVDoc& doc) { return CProjectImport::Run(doc.UI(), current, doc); });
+            return true;
+        }
         case ID_FILE_CLOSE:
             if (CQVDoc* doc = ActiveDocument()) CloseDocument(*doc);
             return true;
@@ -336,10 +342,10 @@ void CMainFrame::ReportFailure(const char* what, bool outOfMemory) {
     }
 }
 
-CQVDoc* CMainFrame::NewDocument() {
+CQVDoc* CMainFrame::NewDocument(const std::function<bool(CQVDoc&)>& fill) {
     auto doc = std::make_shared<CQVDoc>(m_env);
     bool ok = false;
-    if (!Guard([&] { ok = doc->OnNewDocument(); }) || !ok) return nullptr;
+    if (!Guard([&] { ok = doc->OnNewDocument() && (!fill || fill(*doc)); }) || !ok) return nullptr;
     doc->SetTitle("untitledmenu" + std::to_string(++m_untitledCount));
     return CreateChild(doc) ? doc.get() : nullptr;
 }

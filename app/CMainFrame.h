@@ -38,8 +38,9 @@ public:
     ~CMainFrame() override;
 
     // ---- projects ----
-    // File New: an empty project titled untitledmenu1, untitledmenu2, ...
-    CQVDoc* NewDocument();
+    // File New: an empty project titled untitledmenu1, untitledmenu2, ... fill, when given,
+    // makes it what it is to hold (File "Импорт структуры..."); when it says no, no window.
+    CQVDoc* NewDocument(const std::function<bool(CQVDoc&)>& fill = {});
     // Opens a project file in a new window; a file already open gets its window
     // activated. Null, after the project's own messages, when it cannot be read.
     CQVDoc* OpenDocumentFile(const QString& path);

@@ -68,15 +68,9 @@ int CImportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     CQVDoc& doc = tool.Doc();
     if (!(style.empty() ? doc.OnNewDocument() : doc.OnOpenDocument(style))) return 1;
     const CStructureImport::Source kind = source ? *source : CStructureImport::Detect(bytes);
-    const std::string folder = CPathParts::Split(files[0]).DriveAndFolder();
-    const auto readFile = [&](const std::string& name) {
-        std::string text;
-        if (name.empty() || name.find("..") != std::string::npos || !CToolIo::ReadText("import", folder + name, text, err))
-            throw CImportError("the sitemap " + name + " of the index cannot be read beside it");
-        return text;
-    };
     try {
-        CImportTree tree = CStructureImport::Read(bytes, kind, select, readFile);
+        CImportTree tree =
+            CStructureImport::Read(bytes, kind, select, CStructureImport::FilesBeside(CPathParts::Split(files[0]).DriveAndFolder()));
         CStructureImport::Flatten(tree);
         const std::string cp = CProjectJson::ResolveCodePage(codePage.empty() ? "auto" : codePage, doc.CurrentMenu.Charset);
         CStructureImport::Apply(tree, cp, doc.CurrentMenu);

@@ -4,6 +4,7 @@
 #include "dialogs/CExtraHtmlFace.h"
 #include "dialogs/CFindAndReplaceFace.h"
 #include "dialogs/CIconImageFace.h"
+#include "dialogs/CImportSummaryFace.h"
 #include "dialogs/CItemPropertiesFace.h"
 #include "dialogs/CJavaScriptFace.h"
 #include "dialogs/CSubmenuOptionsFace.h"
@@ -15,6 +16,7 @@
 #include "document/dialogs/CExtraHtmlDialog.h"
 #include "document/dialogs/CFindAndReplaceDialog.h"
 #include "document/dialogs/CIconImageDialog.h"
+#include "document/dialogs/CImportSummaryDialog.h"
 #include "document/dialogs/CItemPropertiesDialog.h"
 #include "document/dialogs/CJavaScriptDialog.h"
 #include "document/dialogs/CSubmenuOptionsDialog.h"
@@ -28,6 +30,7 @@ void AddItemFaces(CDialogFactory& factory) {
     factory.Add<CIconImageDialog, CIconImageFace>();
     factory.Add<CArrowsDialog, CArrowsFace>();
     factory.Add<CJavaScriptDialog, CJavaScriptFace>();
+    factory.Add<CImportSummaryDialog, CImportSummaryFace>();
     factory.Add<CTextValueDialog, CTextValueFace>();
     factory.Add<CValueDialog, CValueFace>();
     factory.Add<CValueListDialog, CValueListFace>();

@@ -53,6 +53,7 @@ enum : int {
     IDD_JAVASCRIPT = 170,
     IDD_TEXT = 171,
     IDD_MODERN_EXPORT = 172,
+    IDD_IMPORT_SUMMARY = 173,
     IDD_WELCOME = 216,
     IDD_COLOR_PICKER = 302,
 };
@@ -135,6 +136,7 @@ enum : int {
     ID_EDIT_INDENT = 32873,            // the last sub item of the item above
     ID_EDIT_OUTDENT = 32874,           // the next item after its parent
     ID_EDIT_FILTER = 32875,            // focuses the tree's search field
+    ID_FILE_IMPORT_STRUCTURE = 32876,  // a new project from a site's structure (a page, a sitemap, ...)
 
     // "Файл"
     ID_FILE_EXPORT_JS = 32781,

@@ -8,7 +8,10 @@
 #include "document/import/COutlineImport.h"
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
+#include "model/CProjectFile.h"
 #include "platform/CCodePage.h"
+#include "platform/CFileException.h"
+#include "platform/CPathParts.h"
 
 namespace {
 constexpr const char* kNames[] = {"html", "sitemap", "outline", "csv", "json"};
@@ -139,13 +142,42 @@ CImportTree CStructureImport::Read(const std::string& bytes, Source source, cons
     return tree;
 }
 
+CSitemapImport::FileReader CStructureImport::FilesBeside(const std::string& folder) {
+    return [folder](const std::string& name) {
+        try {
+            if (!name.empty() && name.find("..") == std::string::npos) {
+                const std::vector<uint8_t> bytes = CProjectFile::ReadAll(folder + name);
+                return std::string(bytes.begin(), bytes.end());
+            }
+        } catch (const CFileException&) {
+        }
+        throw CImportError("the sitemap " + name + " of the index cannot be read beside it");
+    };
+}
+
+CImportTree CStructureImport::ReadFile(const std::string& path, Source& kind) {
+    std::string bytes;
+    try {
+        const std::vector<uint8_t> read = CProjectFile::ReadAll(path);
+        bytes.assign(read.begin(), read.end());
+    } catch (const CFileException& e) {
+        throw CImportError("the file cannot be read: " + e.GetErrorMessage());
+    }
+    kind = Detect(bytes);
+    CImportTree tree = Read(bytes, kind, {}, FilesBeside(CPathParts::Split(path).DriveAndFolder()));
+    Flatten(tree);
+    return tree;
+}
+
 void CStructureImport::Flatten(CImportTree& tree) {
     const size_t moved = FlattenBelow(tree.items, 0);
     tree.flattened += moved;
-    if (moved > 0)
-        tree.warnings.push_back(std::to_string(moved) + (moved == 1 ? " item" : " items") +
-                                " below the third level became " + (moved == 1 ? "an item" : "items") +
-                                " of the third level");
+    if (moved > 0) tree.warnings.push_back(FlattenedNote(moved));
+}
+
+std::string CStructureImport::FlattenedNote(size_t moved) {
+    return std::to_string(moved) + (moved == 1 ? " item" : " items") + " below the third level became " +
+           (moved == 1 ? "an item" : "items") + " of the third level";
 }
 
 void CStructureImport::Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu) {

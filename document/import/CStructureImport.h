@@ -26,9 +26,17 @@ public:
     // Raises CImportError.
     static CImportTree Read(const std::string& bytes, Source source, const std::string& select,
                             const CSitemapImport::FileReader& readFile);
+    // The sitemaps an index names, read from folder (ending with '/') by their file name; a
+    // name holding ".." or a file that cannot be read raises CImportError.
+    static CSitemapImport::FileReader FilesBeside(const std::string& folder);
+    // The file at path read as Read reads bytes, its kind told by its content, sitemaps of an
+    // index read beside it, and flattened. Raises CImportError (also for a file that cannot
+    // be read), kind is then unset.
+    static CImportTree ReadFile(const std::string& path, Source& kind);
     // Items deeper than the menu's three levels become items of the third level, in
-    // order, with a warning that counts them.
+    // order, with a warning that counts them (FlattenedNote).
     static void Flatten(CImportTree& tree);
+    static std::string FlattenedNote(size_t moved);
     // The menu's items become the tree's, texts in codePage. Raises CImportError naming the
     // line and the character a text cannot be written with; the menu is then unchanged.
     static void Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu);

@@ -126,6 +126,7 @@ private slots:
     void closingAsksAndAFailedSaveKeepsTheWindow();
     void aProjectRewrittenOnDiskIsOfferedAndNeverOverwrittenUnasked();
     void openingFilesAndTheRecentList();
+    void importingAStructureOpensANewProject();
     void failuresAreReportedAndTheProgramGoesOn();
     void everyDialogCommandCancelledChangesNothing();
     void statusBarPanes();
@@ -137,7 +138,8 @@ private slots:
 void MainFrameWebTest::menusFollowTheActiveWindow() {
     Harness h;
     const QStringList frameMenu = {
-        "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "-", "57616 Последние файлы", "-",
+        "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "32876 Импорт структуры...", "-",
+        "57616 Последние файлы", "-",
         "57665 &Выход",
         "[&Вид]", "59392 &Панель инструментов", "59393 &Строка состояния", "57653 &Разделитель", "32807 Свойства Меню",
         "[&Помощь]", "32801 Содержание Справки...\tF1", "-", "32804 Orvanta в Сети...",
@@ -156,7 +158,7 @@ void MainFrameWebTest::menusFollowTheActiveWindow() {
     const QStringList documentMenu = {
         "[&Файл]", "57600 &Новый\tCtrl+N", "57601 &Открыть...\tCtrl+O", "57602 &Закрыть",
         "57603 &Сохранить проект\tCtrl+S", "57604 Сохранить проект &как...", "-", "32781 Экспорт в файл JavaScript...",
-        "32802 Экспорт Меню...", "32860 Экспорт современного меню...", "-", "57616 Последние файлы", "-",
+        "32802 Экспорт Меню...", "32860 Экспорт современного меню...", "32876 Импорт структуры...", "-", "57616 Последние файлы", "-",
         "57665 &Выход",
         "[&Правка]", "57643 Undo\tCtrl+Z", "57644 Redo\tCtrl+Y", "-", "57635 Вы&резать\tCtrl+X", "57634 &Копировать\tCtrl+C",
         "57637 Вст&авить\tCtrl+V", "32870 Ду&блировать\tCtrl+D", "-", "32776 &Добавить пункт\tIns",
@@ -754,6 +756,37 @@ void MainFrameWebTest::openingFilesAndTheRecentList() {
     QVERIFY(QFile::copy(QV_TEST_DATA "/codepages/cp1251-wide.qvrp", wide));
     QVERIFY(h.frame->OpenDocumentFile(wide));
     QVERIFY2(h.frame->StatusPrompt().contains("kept as UTF-8"), qPrintable(h.frame->StatusPrompt()));
+}
+
+// File "Импорт структуры...": a new untitled, modified project window beside the current
+// one, with or without a project open; a refused source opens none.
+void MainFrameWebTest::importingAStructureOpensANewProject() {
+    Harness h;
+    h.ui.AnswerPath(QV_TEST_DATA "/import/markers.txt").AnswerOk();
+    h.frame->RunCommand(ID_FILE_IMPORT_STRUCTURE);
+    QCOMPARE(h.frame->ChildFrames().size(), 1);
+    CQVDoc* first = h.frame->ActiveDocument();
+    QVERIFY(first);
+    QCOMPARE(first->CurrentMenu.FirstItem->Text, std::string("Home"));
+
+    first->CurrentMenu.FontColor = 0x123456;
+    h.ui.AnswerPath(QV_TEST_DATA "/import/four-spaces.txt").AnswerOk();
+    h.frame->RunCommand(ID_FILE_IMPORT_STRUCTURE);
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+    CQVDoc* made = h.frame->ActiveDocument();
+    QVERIFY(made != first);
+    QVERIFY(made->IsModified());
+    QVERIFY(made->GetPathName().empty());
+    QCOMPARE(h.WindowTitles().last(), QString("untitledmenu2*"));
+    QCOMPARE(made->CurrentMenu.FontColor, COLORREF(0x123456));
+    QCOMPARE(made->CurrentMenu.FirstItem->Next->FirstChild->Url, std::string("laptops.html"));
+
+    h.ui.Clear();
+    h.ui.AnswerPath(QV_TEST_DATA "/import/broken-level.csv");
+    h.frame->RunCommand(ID_FILE_IMPORT_STRUCTURE);
+    QCOMPARE(h.ui.Messages().size(), size_t(1));
+    QCOMPARE(h.frame->ChildFrames().size(), 2);
+    QCOMPARE(h.frame->ActiveDocument(), made);
 }
 
 void MainFrameWebTest::failuresAreReportedAndTheProgramGoesOn() {
