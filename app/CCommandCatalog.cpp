@@ -7,8 +7,11 @@
 #include "res/resource.h"
 
 namespace {
+// The texts' context in the catalogue: lupdate reads T as QT_TR_NOOP and takes the
+// namespace around it for the context, which Translate names.
+namespace CCommandTexts {
 
-#define T(text) QT_TRANSLATE_NOOP("CCommandCatalog", text)
+#define T(text) QT_TRANSLATE_NOOP("CCommandTexts", text)
 
 using Entry = CCommandCatalog::Entry;
 
@@ -16,14 +19,20 @@ Entry Cmd(unsigned id, const char* text) { return Entry{id, text, {}}; }
 Entry Sep() { return Entry{}; }
 Entry Popup(const char* text, std::vector<Entry> entries) { return Entry{0, text, std::move(entries)}; }
 
-QString Translate(const char* text) { return QCoreApplication::translate("CCommandCatalog", text); }
+// Each language by its own name, so that a reader finds theirs whichever is shown.
+Entry LanguageMenu() {
+    return Popup(T("&Язык"), {Cmd(ID_VIEW_LANGUAGE_RUSSIAN, T("Русский")), Cmd(ID_VIEW_LANGUAGE_ENGLISH, "English")});
+}
+
+QString Translate(const char* text) { return QCoreApplication::translate("CCommandTexts", text); }
 
 const std::vector<Entry> kFrameMenu = {
     Popup(T("&Файл"), {Cmd(ID_FILE_NEW, T("&Новый\tCtrl+N")), Cmd(ID_FILE_OPEN, T("&Открыть...\tCtrl+O")),
                        Cmd(ID_FILE_IMPORT_STRUCTURE, T("Импорт структуры...")), Sep(),
                        Cmd(ID_FILE_MRU_FIRST, T("Последние файлы")), Sep(), Cmd(ID_APP_EXIT, T("&Выход"))}),
     Popup(T("&Вид"), {Cmd(ID_VIEW_TOOLBAR, T("&Панель инструментов")), Cmd(ID_VIEW_STATUS_BAR, T("&Строка состояния")),
-                      Cmd(ID_WINDOW_SPLIT, T("&Разделитель")), Cmd(ID_VIEW_MENU_PROPERTIES, T("Свойства Меню"))}),
+                      Cmd(ID_WINDOW_SPLIT, T("&Разделитель")), Cmd(ID_VIEW_MENU_PROPERTIES, T("Свойства Меню")), Sep(),
+                      LanguageMenu()}),
     Popup(T("&Помощь"), {Cmd(ID_HELP_CONTENTS, T("Содержание Справки...\tF1")), Sep(),
                          Cmd(ID_HELP_WEB, T("Orvanta в Сети...")),
                          Cmd(ID_APP_ABOUT, T("&О программе Orvanta Quorvane..."))}),
@@ -55,7 +64,7 @@ const std::vector<Entry> kDocumentMenu = {
     Popup(T("&Вид"), {Cmd(ID_VIEW_TOOLBAR, T("&Панель инструментов")), Cmd(ID_VIEW_STATUS_BAR, T("&Строка состояния")),
                       Cmd(ID_WINDOW_SPLIT, T("&Разделитель")), Cmd(ID_VIEW_MENU_PROPERTIES, T("Свойства Меню")), Sep(),
                       Cmd(ID_VIEW_REFRESH, T("Обновить")), Cmd(ID_VIEW_RULERS, T("&Линейки")),
-                      Cmd(ID_VIEW_MODERN_PREVIEW, T("Современный просмотр"))}),
+                      Cmd(ID_VIEW_MODERN_PREVIEW, T("Современный просмотр")), Sep(), LanguageMenu()}),
     Popup(T("&Меню"),
           {Cmd(ID_MENU_VIEW_HTML, T("Просмотр HTML кода...")), Cmd(ID_MENU_BASE_URL, T("Выбрать Базовый URL...")),
            Cmd(ID_MENU_EXTRA_HTML, T("Дополнительный HTML код...")), Cmd(ID_MENU_JAVASCRIPT, T("&JavaScript...")),
@@ -125,6 +134,8 @@ const std::map<unsigned, const char*> kStrings = {
     {ID_FILE_IMPORT_STRUCTURE, T("Новый проект из навигации страницы, карты сайта, структуры текстом, CSV или JSON\nИмпорт структуры")},
     {ID_VIEW_MODERN_PREVIEW, T("Показать в просмотре современный экспорт меню\nСовременный просмотр")},
     {ID_HELP_WEB, T("Посетить сайт Orvanta")},
+    {ID_VIEW_LANGUAGE_RUSSIAN, T("Показывать программу на русском языке со следующего запуска")},
+    {ID_VIEW_LANGUAGE_ENGLISH, T("Показывать программу на английском языке со следующего запуска")},
     {ID_VIEW_REFRESH, T("Обновить просмотр HTML\nОбновить")},
     {ID_MENU_STYLE_HORIZONTAL, T("Горизонтальный стиль меню\nГоризонтальный стиль меню")},
     {ID_MENU_STYLE_VERTICAL, T("Вертикальный стиль меню\nВертикальный стиль меню")},
@@ -182,6 +193,8 @@ void Collect(const std::vector<Entry>& entries, std::vector<unsigned>& ids) {
 
 #undef T
 
+}  // namespace CCommandTexts
+using namespace CCommandTexts;
 }  // namespace
 
 QString CCommandCatalog::Entry::Text() const { return text ? Translate(text) : QString(); }

@@ -30,6 +30,8 @@
 #include "document/CRecoveryFile.h"
 #include "document/import/CProjectImport.h"
 #include "platform/CFileDialogModel.h"
+#include "platform/CLanguage.h"
+#include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
 
@@ -159,6 +161,7 @@ bool CMainFrame::IsFrameCommand(unsigned id) const {
         case ID_VIEW_TOOLBAR: case ID_VIEW_STATUS_BAR: case ID_VIEW_MENU_PROPERTIES:
         case ID_WINDOW_SPLIT: case ID_NEXT_PANE: case ID_PREV_PANE: case ID_EDIT_FILTER:
         case ID_WINDOW_NEW: case ID_WINDOW_ARRANGE: case ID_WINDOW_CASCADE: case ID_WINDOW_TILE_HORZ:
+        case ID_VIEW_LANGUAGE_RUSSIAN: case ID_VIEW_LANGUAGE_ENGLISH:
             return true;
         default: return CFrameActions::IsRecentFile(id);
     }
@@ -216,6 +219,8 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         case ID_WINDOW_ARRANGE: ArrangeIcons(); return true;
         case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
         case ID_WINDOW_TILE_HORZ: m_mdi->tileSubWindows(); return true;
+        case ID_VIEW_LANGUAGE_RUSSIAN: ChooseLanguage(CLanguage::kRussian); return true;
+        case ID_VIEW_LANGUAGE_ENGLISH: ChooseLanguage(CLanguage::kEnglish); return true;
         default: break;
     }
     if (CFrameActions::IsRecentFile(id)) {
@@ -223,6 +228,20 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         return true;
     }
     return false;
+}
+
+std::string CMainFrame::NextLanguage() const {
+    const std::string set = CLanguage::OfSetting(m_profile.GetProfileString(CLanguage::kSection, CLanguage::kEntry));
+    return set.empty() ? CLanguage::Current() : set;
+}
+
+void CMainFrame::ChooseLanguage(const char* language) {
+    if (NextLanguage() == language) return;
+    // The texts are read as the windows are made, so the choice waits for the next start.
+    m_profile.WriteProfileString(CLanguage::kSection, CLanguage::kEntry, language);
+    if (m_env.ui)
+        m_env.ui->MessageBox(tr("Язык программы сменится при следующем запуске Quorvane.").toStdString(),
+                             kFrameworkCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 bool CMainFrame::IsProgramSetting(unsigned id) {
@@ -255,6 +274,8 @@ CCommandState CMainFrame::FrameState(unsigned id) const {
         case ID_VIEW_TOOLBAR: s.checked = !m_toolbar->isHidden(); break;
         case ID_VIEW_STATUS_BAR: s.checked = !statusBar()->isHidden(); break;
         case ID_VIEW_MENU_PROPERTIES: s.checked = m_barShown; break;
+        case ID_VIEW_LANGUAGE_RUSSIAN: s.checked = NextLanguage() == CLanguage::kRussian; break;
+        case ID_VIEW_LANGUAGE_ENGLISH: s.checked = NextLanguage() == CLanguage::kEnglish; break;
         default:
             if (CFrameActions::IsRecentFile(id)) s.enabled = int(id - ID_FILE_MRU_FIRST) < m_recent.Entries().size();
             break;

@@ -98,6 +98,10 @@ private:
     // A command of a project that changes a setting of the program ("Современный
     // просмотр"): every open project is redrawn, not only the one that ran it.
     static bool IsProgramSetting(unsigned id);
+    // The language of the next start: the profile's choice, else the one in use.
+    std::string NextLanguage() const;
+    // Keeps the choice of the View menu's "Язык" in the profile and says when it counts.
+    void ChooseLanguage(const char* language);
     void ProgramSettingChanged(const CQVDoc& changed);
     void OnIndicatorTimer();
     void OnDocumentChanged();

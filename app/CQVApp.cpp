@@ -23,6 +23,7 @@
 #include "model/CVendor.h"
 #include "platform/CCodePage.h"
 #include "platform/CDialogRetry.h"
+#include "platform/CLanguage.h"
 #include "platform/CProgramFolder.h"
 #include "res/resource.h"
 
@@ -77,17 +78,32 @@ CQVApp::CommandLine CQVApp::ParseCommandLine(const QStringList& arguments) {
 }
 
 bool CQVApp::LoadQtTranslations(QApplication& app) {
+    static QList<QTranslator*> installed;
+    for (QTranslator* translator : installed) {
+        QApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installed.clear();
+    const auto install = [&](const auto& load) {
+        auto* translator = new QTranslator(&app);
+        if (load(*translator) && QApplication::installTranslator(translator)) {
+            installed << translator;
+            return true;
+        }
+        delete translator;
+        return false;
+    };
+    // The program's texts are written in Russian; English comes from its catalogue, built in.
+    if (CLanguage::IsEnglish())
+        return install([](QTranslator& t) { return t.load(QStringLiteral(":/i18n/quorvane_en.qm")); });
     bool base = false;
     // The widgets' own texts, then the preview's context menu.
     for (const char* catalogue : {"qtbase", "qtwebengine"}) {
-        auto* translator = new QTranslator(&app);
-        if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QString::fromLatin1(catalogue),
-                             QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-            QApplication::installTranslator(translator)) {
-            base |= std::string_view(catalogue) == "qtbase";
-            continue;
-        }
-        delete translator;
+        const bool loaded = install([catalogue](QTranslator& t) {
+            return t.load(QLocale(QLocale::Russian, QLocale::Russia), QString::fromLatin1(catalogue),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        });
+        base |= loaded && std::string_view(catalogue) == "qtbase";
     }
     return base;
 }
@@ -188,6 +204,7 @@ int CQVApp::ExitInstance() {
 }
 
 int CQVApp::Run(QApplication& app) {
+    CLanguage::Choose(m_profile);
     LoadQtTranslations(app);
     const CommandLine line = ParseCommandLine(app.arguments().mid(1));
     if (line.help) {

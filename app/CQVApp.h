@@ -65,8 +65,10 @@ public:
     bool RunWelcome();
 
     static CommandLine ParseCommandLine(const QStringList& arguments);
-    // Qt's own texts (buttons of the standard boxes and dialogs, the preview's context menu)
-    // in Russian; whether the widgets' texts were found.
+    // The texts of the language in use (CLanguage): in Russian, Qt's own texts (buttons of
+    // the standard boxes and dialogs, the preview's context menu) from Qt's catalogues; in
+    // English, the program's catalogue. Whether the widgets' texts were found. Called
+    // again, it first takes away what it installed before.
     static bool LoadQtTranslations(QApplication& app);
     static std::string HomePage(const CProfile& profile);
 

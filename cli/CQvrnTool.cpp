@@ -1,6 +1,7 @@
 #include "cli/CQvrnTool.h"
 
 #include "platform/CCodePage.h"
+#include "platform/CLanguage.h"
 #include "platform/CProfile.h"
 
 #include <iostream>
@@ -117,6 +118,8 @@ int CQvrnTool::Main(int argc, char** argv) {
     CProfile profile(CProfile::DefaultPath());
     profile.SetReadOnly(true);
     CCodePage::SetProgramDefault(CCodePage::FromProfile(profile));
+    // The core's messages in the designer's language.
+    CLanguage::Choose(profile);
     const int status = Run(args, std::cout, std::cerr);
     // Help and other texts that reach a full disk or a closed pipe must not pass for done.
     if (status == 0) return CToolIo::FinishOutput(std::cout, std::cerr);

@@ -2,36 +2,38 @@
 
 #include <cerrno>
 
+#include "platform/CTranslation.h"
+
 namespace {
 // The desktop framework's standard texts, one per cause; %1 is the file name.
 const char* MessageTemplate(CFileException::Cause cause) {
     switch (cause) {
-    case CFileException::fileNotFound: return "%1 не найден.";
-    case CFileException::badPath: return "%1 содержит неверный путь.";
+    case CFileException::fileNotFound: return QV_TR("Core", "%1 не найден.");
+    case CFileException::badPath: return QV_TR("Core", "%1 содержит неверный путь.");
     case CFileException::tooManyOpenFiles:
-        return "%1 не может быть открыт, поскольку открыто слишком много файлов.";
-    case CFileException::accessDenied: return "Доступ к %1 был отклонен.";
-    case CFileException::invalidFile: return "С %1 связан неверный дескриптор файла.";
+        return QV_TR("Core", "%1 не может быть открыт, поскольку открыто слишком много файлов.");
+    case CFileException::accessDenied: return QV_TR("Core", "Доступ к %1 был отклонен.");
+    case CFileException::invalidFile: return QV_TR("Core", "С %1 связан неверный дескриптор файла.");
     case CFileException::removeCurrentDir:
-        return "%1 не может быть удален, поскольку является текущим каталогом.";
-    case CFileException::directoryFull: return "%1 не может быть создан, поскольку каталог полон.";
-    case CFileException::badSeek: return "Ошибка позиционирования в %1";
-    case CFileException::hardIO: return "При обращении к %1 произошла аппаратная ошибка ввода-вывода.";
-    case CFileException::sharingViolation: return "При обращении к %1 произошло нарушение совместного доступа.";
-    case CFileException::lockViolation: return "При обращении к %1 произошло нарушение блокировки.";
-    case CFileException::diskFull: return "Диск переполнен при обращении к %1.";
-    case CFileException::endOfFile: return "Попытка обращения к %1 за его концом.";
+        return QV_TR("Core", "%1 не может быть удален, поскольку является текущим каталогом.");
+    case CFileException::directoryFull: return QV_TR("Core", "%1 не может быть создан, поскольку каталог полон.");
+    case CFileException::badSeek: return QV_TR("Core", "Ошибка позиционирования в %1");
+    case CFileException::hardIO: return QV_TR("Core", "При обращении к %1 произошла аппаратная ошибка ввода-вывода.");
+    case CFileException::sharingViolation: return QV_TR("Core", "При обращении к %1 произошло нарушение совместного доступа.");
+    case CFileException::lockViolation: return QV_TR("Core", "При обращении к %1 произошло нарушение блокировки.");
+    case CFileException::diskFull: return QV_TR("Core", "Диск переполнен при обращении к %1.");
+    case CFileException::endOfFile: return QV_TR("Core", "Попытка обращения к %1 за его концом.");
     case CFileException::none:
     case CFileException::generic:
-    default: return "При обращении к %1 произошла непредвиденная ошибка.";
+    default: return QV_TR("Core", "При обращении к %1 произошла непредвиденная ошибка.");
     }
 }
 
 std::string Format(CFileException::Cause cause, long osError, const std::string& fileName) {
     // The framework knows no limit on the size of a file; a full disk would be untrue.
-    std::string text = osError == EFBIG ? "Размер %1 превысил предел размера файлов, установленный для программы."
+    std::string text = osError == EFBIG ? QV_TR("Core", "Размер %1 превысил предел размера файлов, установленный для программы.")
                                         : MessageTemplate(cause);
-    const std::string name = fileName.empty() ? std::string("безымянный файл") : fileName;
+    const std::string name = fileName.empty() ? std::string(QV_TR("Core", "безымянный файл")) : fileName;
     auto at = text.find("%1");
     if (at != std::string::npos) text.replace(at, 2, name);
     return text;

@@ -167,6 +167,8 @@ enum : int {
     ID_VIEW_MENU_PROPERTIES = 32807,   // also the control ID of the "Menu Properties" bar
     ID_VIEW_RULERS = 32855,
     ID_VIEW_MODERN_PREVIEW = 32861,    // the preview shows the modern export
+    ID_VIEW_LANGUAGE_RUSSIAN = 32890,  // [Settings] Language, taken at the next start
+    ID_VIEW_LANGUAGE_ENGLISH = 32891,
 };
 
 // ---- Controls of the "Menu Properties" bar (template 128) ---------------------

@@ -1,0 +1,38 @@
+#include "platform/CTranslation.h"
+
+#include <algorithm>
+
+#include "platform/CLanguage.h"
+#include "platform/CTranslationTable.h"
+
+const char* CTranslation::Text(const char* source) {
+    if (!source || !CLanguage::IsEnglish()) return source;
+    const char* english = English(source);
+    return english ? english : source;
+}
+
+const char* CTranslation::English(std::string_view source) {
+    const std::span<const CTranslationTable::Pair> pairs = CTranslationTable::English();
+    const auto it = std::lower_bound(pairs.begin(), pairs.end(), source,
+                                     [](const CTranslationTable::Pair& pair, std::string_view text) {
+                                         return std::string_view(pair.source) < text;
+                                     });
+    return it != pairs.end() && std::string_view(it->source) == source ? it->english : nullptr;
+}
+
+std::string CTranslation::Fill(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t n = size_t(text[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
