@@ -143,6 +143,12 @@ void CColorDialogFace::AddColorControls(COLORREF original) {
     m_hex->installEventFilter(this);
     PlacePx(m_hex, sliderX, y, fm.horizontalAdvance(QStringLiteral("WWWWWW")) + 16, rowH);
     labelAt(labels[4], y, m_hex);
+
+    // The contrast of the pair the colour is part of, where the model measures one.
+    if (!Model().GetControls().count(std::to_string(IDC_COLOR_CONTRAST))) return;
+    y += rowH + kGap;
+    QLabel* contrast = AddValueLabel(IDC_COLOR_CONTRAST, 0, 0, 10, 20);
+    PlacePx(contrast, kColumnX, y, right - kColumnX, 2 * fm.height() + 4);
 }
 
 void CColorDialogFace::AddButtons(int bottom) {

@@ -18,10 +18,7 @@ CImportSummaryFace::CImportSummaryFace(CImportSummaryDialog& model, const CFaceC
     : CTemplateDialog(model, ui, 300, 246, parent) {
     using D = CImportSummaryDialog;
     AddLabel(tr("Файл:"), 7, 7, 30, 8);
-    auto* source = new QLabel(this);
-    source->setGeometry(Dlu(38, 7, 255, 8));
-    Bind(D::IDC_SOURCE, source, [source] { return CControlValue(source->text().toStdString()); },
-         [source](const CControlValue& v) { source->setText(TextOf(v)); });
+    AddValueLabel(D::IDC_SOURCE, 38, 7, 255, 8);
 
     AddLabel(tr("Найденные пункты:"), 7, 20, 200, 8);
     m_tree = new QTreeWidget(this);
@@ -35,11 +32,7 @@ CImportSummaryFace::CImportSummaryFace(CImportSummaryDialog& model, const CFaceC
     Bind(D::IDC_TREE, m_tree, [this] { return CControlValue(m_outline.toStdString()); },
          [this](const CControlValue& v) { ShowOutline(TextOf(v)); });
 
-    auto* counts = new QLabel(this);
-    counts->setWordWrap(true);
-    counts->setGeometry(Dlu(7, 144, 286, 16));
-    Bind(D::IDC_COUNTS, counts, [counts] { return CControlValue(counts->text().toStdString()); },
-         [counts](const CControlValue& v) { counts->setText(TextOf(v)); });
+    AddValueLabel(D::IDC_COUNTS, 7, 144, 286, 16);
     // Program texts in UTF-8, not texts of the project: bound here, not as a project's edit.
     auto* notes = new QPlainTextEdit(this);
     notes->setReadOnly(true);

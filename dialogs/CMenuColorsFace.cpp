@@ -4,7 +4,7 @@
 #include "res/resource.h"
 
 CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, const CFaceContext& ui, QWidget* parent)
-    : COptionSwatchDialog(model, ui, 213, 245, parent) {
+    : COptionSwatchDialog(model, ui, 213, 292, parent) {
     // The two flags decide only what the generated submenus use: every swatch stays usable.
     AddGroup(tr("Основное меню"), 7, 7, 199, 52);
     AddSwatch(IDC_SWATCH_MENU_COLOR, tr("Цвет меню"), 15, 20, 88, 14);
@@ -25,7 +25,10 @@ CMenuColorsFace::CMenuColorsFace(CMenuColorsDialog& model, const CFaceContext& u
     AddSwatch(IDC_SWATCH_SUBMENU_HIGHLIGHT, tr("Цвет выделения"), 15, 194, 88, 14);
     AddSwatch(IDC_SWATCH_ITEM_BORDER_COLOR, tr("Рамка элемента"), 110, 194, 88, 14);
 
-    AddOkCancel(49, 224, 114, 224);
+    // The contrast of the pairs, measured as the modern export's report measures it.
+    AddValueLabel(IDC_COLORS_CONTRAST, 7, 220, 199, 48);
+
+    AddOkCancel(49, 272, 114, 272);
     Open();
     setWindowTitle(tr("Цвета меню"));
 }

@@ -102,6 +102,19 @@ QLabel* CTemplateDialog::AddLabel(const QString& text, int x, int y, int w, int 
     return label;
 }
 
+QLabel* CTemplateDialog::AddValueLabel(int controlId, int x, int y, int w, int h) {
+    auto* label = new QLabel(this);
+    label->setWordWrap(h > 10);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place(label, x, y, w, h);
+    Add(controlId, label, [label] { return CControlValue(label->text().toStdString()); },
+        [label](const CControlValue& v) {
+            const std::string* text = std::get_if<std::string>(&v);
+            label->setText(text ? QString::fromStdString(*text) : QString());
+        });
+    return label;
+}
+
 QGroupBox* CTemplateDialog::AddGroup(const QString& text, int x, int y, int w, int h) {
     auto* group = new QGroupBox(text, this);
     group->setFocusPolicy(Qt::NoFocus);

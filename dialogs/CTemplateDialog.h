@@ -62,6 +62,9 @@ protected:
     // ---- building, in template order ----
     QLabel* AddLabel(const QString& text, int x, int y, int w, int h, QWidget* buddy = nullptr);
     QGroupBox* AddGroup(const QString& text, int x, int y, int w, int h);
+    // A label bound to controlId, showing a program's text (UTF-8) the model gives; it
+    // takes nothing (what a dialog found or measured).
+    QLabel* AddValueLabel(int controlId, int x, int y, int w, int h);
     // A one-line edit holding a text (or a number shown as text).
     QLineEdit* AddEdit(int controlId, int x, int y, int w, int h, int flags = Plain);
     // A multi-line edit: Enter presses OK and Ctrl+Enter breaks the line, unless

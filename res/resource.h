@@ -268,6 +268,7 @@ enum : int {
     // menu colours (template 151)
     IDC_COLORS_EDIT_COLORS = 1033,
     IDC_COLORS_EDIT_FONT = 1034,
+    IDC_COLORS_CONTRAST = 1094,        // the contrast of the pairs, shown as they change
     // icons (template 152)
     IDC_ICONS_COLUMN_WIDTH = 1001,
     IDC_ICONS_MODE = 1032,
@@ -297,6 +298,7 @@ enum : int {
     IDC_COLOR_PREVIEW = 1059,
     IDC_COLOR_NAMES = 1065,
     IDC_COLOR_HEX = 1093,
+    IDC_COLOR_CONTRAST = 1094,         // the contrast of the pair the colour is part of
     IDC_COLOR_WHEEL = 3000,
     IDC_COLOR_VALUE_BAR = 3001,
 };

@@ -6,6 +6,7 @@
 #include "document/dialogs/CBorderDialog.h"
 #include "document/dialogs/CColorPickerDialog.h"
 #include "document/dialogs/CFontDialog.h"
+#include "document/dialogs/CColorContrast.h"
 #include "document/dialogs/COpaqueColorDialog.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -154,11 +155,15 @@ void CStyleCommands::OnColor(const ColorCommand& c) {
 
     COLORREF color = m.*c.field;
     if (c.dialog == ColorDialog::Picker) {
-        if (!CColorPickerDialog::PickColor(m_doc.UI(), color, c.title, true)) return;
+        CColorPickerDialog dialog(color, c.title, true);
+        dialog.Contrast = CColorContrast::ForField(m, c.field);
+        if (!m_doc.UI().DoModal(dialog)) return;
+        color = dialog.m_clrColor;
     } else {
         COpaqueColorDialog dialog;
         dialog.SetColor(color);
         dialog.SetTitle(c.title);
+        dialog.Contrast = CColorContrast::ForField(m, c.field);
         if (!m_doc.UI().DoModal(dialog)) return;
         color = dialog.m_clrColor;
     }

@@ -1,5 +1,6 @@
 #include "document/dialogs/CColorPickerDialog.h"
 
+#include "document/dialogs/CColorContrast.h"
 #include "document/dialogs/CColorMath.h"
 #include "document/dialogs/CDataExchange.h"
 #include "platform/IUserInterface.h"
@@ -44,6 +45,7 @@ CControlValues CColorPickerDialog::GetControls() const {
     CControlValues controls = CColorDialogRules::Controls(m_clrColor, m_bTransparent,
                                                           CColorDialogRules::NamedColorIndex(m_clrColor), Options());
     controls["color"] = static_cast<long long>(m_clrColor);
+    CColorContrast::Show(Contrast, controls);
     return controls;
 }
 
@@ -88,15 +90,18 @@ bool CColorPickerDialog::IsControlEnabled(int controlId, const CControlValues& s
 }
 
 bool CColorPickerDialog::OnControlChanged(int controlId, CControlValues& shown) const {
-    return CColorDialogRules::OnControlChanged(controlId, shown, Options());
+    const bool changed = CColorDialogRules::OnControlChanged(controlId, shown, Options());
+    return CColorContrast::Show(Contrast, shown) || changed;
 }
 
 bool CColorPickerDialog::OnSpin(int spinId, int step, CControlValues& shown) const {
-    return CColorDialogRules::OnSpin(spinId, step, shown, Options());
+    const bool changed = CColorDialogRules::OnSpin(spinId, step, shown, Options());
+    return CColorContrast::Show(Contrast, shown) || changed;
 }
 
 bool CColorPickerDialog::OnFocusLost(int controlId, CControlValues& shown) const {
-    return CColorDialogRules::OnFocusLost(controlId, shown);
+    const bool changed = CColorDialogRules::OnFocusLost(controlId, shown);
+    return CColorContrast::Show(Contrast, shown) || changed;
 }
 
 bool CColorPickerDialog::PickColor(IUserInterface& ui, COLORREF& color, const std::string& title, bool allowNone,

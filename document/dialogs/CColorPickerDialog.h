@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "document/dialogs/CColorContrast.h"
 #include "document/dialogs/CColorDialogRules.h"
 #include "platform/CDialogModel.h"
 #include "platform/Colors.h"
@@ -48,6 +49,9 @@ public:
     bool m_bTransparent;      // the no-colour box is ticked
     bool m_bAllowNone;
     std::string m_strNoneCaption;
+    // The contrast of the pair the colour is part of, shown under IDC_COLOR_CONTRAST as it
+    // changes; none when empty.
+    CColorContrast::Function Contrast;
 
 private:
     CColorDialogRules::Options Options() const { return {true, m_bAllowNone}; }

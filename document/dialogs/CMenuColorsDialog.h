@@ -5,11 +5,14 @@
 #include "platform/Colors.h"
 
 // "Цвета меню": every colour of the top menu and the submenus in one place, and the
-// two flags that give submenus colours and a font of their own.
+// two flags that give submenus colours and a font of their own. IDC_COLORS_CONTRAST shows
+// the contrast of the menu's text and background pairs for the colours shown.
 class CMenuColorsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
     std::string Caption() const override { return "Цвета меню"; }
+    CControlValues GetControls() const override;
+    bool OnControlChanged(int controlId, CControlValues& shown) const override;
 
     COLORREF m_clrMenuColor = 0;
     COLORREF m_clrBorderColor = 0;

@@ -1,5 +1,6 @@
 #include "document/dialogs/COpaqueColorDialog.h"
 
+#include "document/dialogs/CColorContrast.h"
 #include "document/dialogs/CColorMath.h"
 #include "document/dialogs/CDataExchange.h"
 #include "res/resource.h"
@@ -32,6 +33,7 @@ CControlValues COpaqueColorDialog::GetControls() const {
     // No named colour is selected as the dialog opens.
     CControlValues controls = CColorDialogRules::Controls(m_clrColor, false, -1, kOptions);
     controls["color"] = static_cast<long long>(m_clrColor);
+    CColorContrast::Show(Contrast, controls);
     return controls;
 }
 
@@ -57,13 +59,16 @@ bool COpaqueColorDialog::IsControlEnabled(int controlId, const CControlValues& s
 }
 
 bool COpaqueColorDialog::OnControlChanged(int controlId, CControlValues& shown) const {
-    return CColorDialogRules::OnControlChanged(controlId, shown, kOptions);
+    const bool changed = CColorDialogRules::OnControlChanged(controlId, shown, kOptions);
+    return CColorContrast::Show(Contrast, shown) || changed;
 }
 
 bool COpaqueColorDialog::OnSpin(int spinId, int step, CControlValues& shown) const {
-    return CColorDialogRules::OnSpin(spinId, step, shown, kOptions);
+    const bool changed = CColorDialogRules::OnSpin(spinId, step, shown, kOptions);
+    return CColorContrast::Show(Contrast, shown) || changed;
 }
 
 bool COpaqueColorDialog::OnFocusLost(int controlId, CControlValues& shown) const {
-    return CColorDialogRules::OnFocusLost(controlId, shown);
+    const bool changed = CColorDialogRules::OnFocusLost(controlId, shown);
+    return CColorContrast::Show(Contrast, shown) || changed;
 }

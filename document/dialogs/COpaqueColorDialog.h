@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "document/dialogs/CColorContrast.h"
 #include "document/dialogs/CColorDialogRules.h"
 #include "platform/CDialogModel.h"
 #include "platform/Colors.h"
@@ -36,6 +37,9 @@ public:
     int m_nValue = 0;
     COLORREF m_clrOriginal = 0;
     COLORREF m_clrColor = 0;  // the result on OK, never with transparency bits
+    // The contrast of the pair the colour is part of, shown under IDC_COLOR_CONTRAST as it
+    // changes; none when empty.
+    CColorContrast::Function Contrast;
 
 private:
     static constexpr CColorDialogRules::Options kOptions{false, false};

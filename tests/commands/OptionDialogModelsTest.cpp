@@ -12,6 +12,7 @@
 #include "document/dialogs/CMenuIdDialog.h"
 #include "document/dialogs/COpaqueColorDialog.h"
 #include "document/dialogs/CStandardOptionsDialog.h"
+#include "res/resource.h"
 #include "support/CRecordingUI.h"
 
 namespace {
@@ -168,3 +169,28 @@ TEST(ColorDialogs, OpaqueDialogNeverAnswersTransparency) {
 }
 
 }  // namespace
+
+// "Цвета меню" measures the pairs the modern export's report names, and again as a swatch
+// or a flag changes.
+TEST(DialogModels, MenuColorsShowTheContrastOfTheirPairs) {
+    CMenuColorsDialog d;
+    d.m_clrMenuColor = 0xC0C0C0;
+    d.m_clrFontColor = 0x000000;
+    d.m_clrFontHighlight = 0xFFFFFF;
+    d.m_clrSubmenuColor = 0x000000;
+    d.m_clrSubmenuFontColor = 0xFFFFFF;
+    d.m_clrSubmenuFontHighlight = NO_COLOR;
+    d.m_clrSubmenuHighlight = 0x000080;
+    CControlValues shown = d.GetControls();
+    EXPECT_EQ(std::get<std::string>(shown.at("1094")),
+              "Контраст текста и фона (читается от 4.5:1):\nОсновное меню: 11.5:1\n"
+              "Подсветка меню: 1.8:1 — плохо читается\nПодменю: 11.5:1\nВыделение подменю: 10.9:1");
+    // Submenus of their own colours and font: white on black.
+    shown["1033"] = true;
+    shown["1034"] = true;
+    EXPECT_TRUE(d.OnControlChanged(IDC_COLORS_EDIT_FONT, shown));
+    EXPECT_EQ(std::get<std::string>(shown.at("1094")),
+              "Контраст текста и фона (читается от 4.5:1):\nОсновное меню: 11.5:1\n"
+              "Подсветка меню: 1.8:1 — плохо читается\nПодменю: 21.0:1\nВыделение подменю: 10.9:1");
+    EXPECT_FALSE(d.OnControlChanged(IDC_COLORS_EDIT_FONT, shown));
+}

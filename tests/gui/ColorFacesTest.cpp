@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -23,6 +24,8 @@
 #include "document/dialogs/CColorMath.h"
 #include "document/dialogs/CColorPickerDialog.h"
 #include "document/dialogs/COpaqueColorDialog.h"
+#include "document/dialogs/CColorContrast.h"
+#include "model/CMenuDef.h"
 #include "res/resource.h"
 #include "support/CRecordingUI.h"
 
@@ -69,6 +72,7 @@ private slots:
     void NoColorBoxDisablesTheColourControls();
     void RefusedOpacityKeepsTheDialogOpen();
     void CancelChangesNothing();
+    void ContrastOfThePairFollowsTheColour();
     void SurfaceDrawsAtAScale();
 };
 
@@ -380,6 +384,39 @@ void ColorFacesTest::CancelChangesNothing() {
     QTest::keyClick(face.get(), Qt::Key_Escape);
     QCOMPARE(face->result(), int(QDialog::Rejected));
     QCOMPARE(model.m_clrColor, COLORREF(0x123456));
+}
+
+// The font colour's dialog shows its contrast on the menu's colour as the colour changes,
+// and marks it below 4.5:1; a colour of no pair shows none.
+void ColorFacesTest::ContrastOfThePairFollowsTheColour() {
+    CRecordingUI ui;
+    CMenuDef menu;
+    menu.MenuColor = 0xFFFFFF;
+    menu.FontColor = 0x000000;
+    COpaqueColorDialog model;
+    model.SetColor(menu.FontColor);
+    model.Contrast = CColorContrast::ForField(menu, &CMenuDef::FontColor);
+    auto face = Open<COpaqueColorFace>(model, ui);
+    QVERIFY(face);
+    auto* contrast = qobject_cast<QLabel*>(face->Control(IDC_COLOR_CONTRAST));
+    QVERIFY(contrast);
+    QCOMPARE(contrast->text(), QString("Контраст 21.0:1"));
+    // #777777 on white is 4.47:1: just too faint.
+    QLineEdit* hex = face->HexField();
+    hex->setFocus();
+    hex->selectAll();
+    QTest::keyClicks(hex, QStringLiteral("777777"));
+    QCOMPARE(contrast->text(), QString("Контраст 4.4:1 — плохо читается, нужно от 4.5:1"));
+    face->Slider(0)->setFocus();
+    QTest::keyClick(face->Slider(0), Qt::Key_Home);
+    QCOMPARE(contrast->text(), QString("Контраст 5.3:1"));
+    QVERIFY(face->grab().save(ScreenshotPath("color-contrast")));
+    QVERIFY(face->rect().contains(contrast->geometry()));
+
+    COpaqueColorDialog border;
+    border.Contrast = CColorContrast::ForField(menu, &CMenuDef::BorderColor);
+    auto plain = Open<COpaqueColorFace>(border, ui);
+    QVERIFY(!plain->Control(IDC_COLOR_CONTRAST));
 }
 
 void ColorFacesTest::SurfaceDrawsAtAScale() {
