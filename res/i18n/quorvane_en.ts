@@ -649,6 +649,49 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
 </context>
 <context>
+    <name>CPreviewPane</name>
+    <message>
+        <source>По ширине окна</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>%1 px</source>
+        <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Ширина, на которой раскладывается страница предпросмотра</source>
+        <translation>The width the preview page is laid out at</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>Масштаб предпросмотра: Ctrl+колесо мыши, Ctrl++ и Ctrl+-; Ctrl+0 возвращает 100 %</source>
+        <translation>The preview&apos;s zoom: Ctrl+mouse wheel, Ctrl++ and Ctrl+-; Ctrl+0 goes back to 100 %</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Масштаб:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Увеличить масштаб</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить масштаб</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Масштаб 100 %</source>
+        <translation>Zoom 100 %</translation>
+    </message>
+</context>
+<context>
     <name>CPropertiesBar</name>
     <message>
         <source>нет</source>
