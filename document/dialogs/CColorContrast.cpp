@@ -7,6 +7,7 @@
 #include "generators/CModernColors.h"
 #include "model/CMenuDef.h"
 #include "platform/CContrast.h"
+#include "platform/CTranslation.h"
 #include "res/resource.h"
 
 namespace {
@@ -26,7 +27,9 @@ void CopyColors(const CMenuDef& from, CMenuDef& to) {
 std::string Ratio(const Pair& p, bool withBound) {
     const std::string text = CContrast::Text(p.Ratio());
     if (p.IsReadable()) return text;
-    return text + " — плохо читается" + (withBound ? ", нужно от " + CContrast::Text(CContrast::kReadable) : "");
+    if (!withBound) return CTranslation::Fill(QV_TR("Core", "%1 — плохо читается"), {text});
+    return CTranslation::Fill(QV_TR("Core", "%1 — плохо читается, нужно от %2"),
+                              {text, CContrast::Text(CContrast::kReadable)});
 }
 
 struct Named {
@@ -34,10 +37,10 @@ struct Named {
     Pair CModernColors::*pair;
 };
 constexpr Named kPairs[] = {
-    {"Основное меню", &CModernColors::Top},
-    {"Подсветка меню", &CModernColors::TopHighlight},
-    {"Подменю", &CModernColors::Submenu},
-    {"Выделение подменю", &CModernColors::SubmenuHighlight},
+    {QV_TR_NOOP("Core", "Основное меню"), &CModernColors::Top},
+    {QV_TR_NOOP("Core", "Подсветка меню"), &CModernColors::TopHighlight},
+    {QV_TR_NOOP("Core", "Подменю"), &CModernColors::Submenu},
+    {QV_TR_NOOP("Core", "Выделение подменю"), &CModernColors::SubmenuHighlight},
 };
 
 // The pairs a field colours, by their place in kPairs.
@@ -70,8 +73,10 @@ CColorContrast::Function CColorContrast::ForField(const CMenuDef& menu, Field fi
         std::string out;
         for (int i : pairs) {
             if (!out.empty()) out += "\n";
-            out += (pairs.size() > 1 ? std::string(kPairs[i].name) + ": к" : std::string("К")) + "онтраст " +
-                   Ratio(shown.*kPairs[i].pair, true);
+            const std::string ratio = Ratio(shown.*kPairs[i].pair, true);
+            out += pairs.size() > 1
+                       ? CTranslation::Fill(QV_TR("Core", "%1: контраст %2"), {CTranslation::Text(kPairs[i].name), ratio})
+                       : CTranslation::Fill(QV_TR("Core", "Контраст %1"), {ratio});
         }
         return out;
     };
@@ -80,8 +85,10 @@ CColorContrast::Function CColorContrast::ForField(const CMenuDef& menu, Field fi
 std::string CColorContrast::ForMenu(const CMenuDef& colors) {
     const CGenerationContext context(colors, 0);
     const CModernColors shown(context);
-    std::string out = "Контраст текста и фона (читается от " + CContrast::Text(CContrast::kReadable) + "):";
-    for (const Named& n : kPairs) out += std::string("\n") + n.name + ": " + Ratio(shown.*n.pair, false);
+    std::string out = CTranslation::Fill(QV_TR("Core", "Контраст текста и фона (читается от %1):"),
+                                         {CContrast::Text(CContrast::kReadable)});
+    for (const Named& n : kPairs)
+        out += "\n" + CTranslation::Fill("%1: %2", {CTranslation::Text(n.name), Ratio(shown.*n.pair, false)});
     return out;
 }
 

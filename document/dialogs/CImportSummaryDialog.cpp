@@ -2,6 +2,7 @@
 
 #include "document/dialogs/CDialogExchange.h"
 #include "document/import/CStructureImport.h"
+#include "platform/CTranslation.h"
 
 namespace {
 void Lines(const std::vector<CImportItem>& items, int depth, std::string& out) {
@@ -14,6 +15,8 @@ void Lines(const std::vector<CImportItem>& items, int depth, std::string& out) {
 }
 }  // namespace
 
+std::string CImportSummaryDialog::Caption() const { return QV_TR("Core", "Импорт структуры"); }
+
 std::string CImportSummaryDialog::OutlineOf(const CImportTree& tree) {
     std::string out;
     Lines(tree.items, 0, out);
@@ -21,19 +24,20 @@ std::string CImportSummaryDialog::OutlineOf(const CImportTree& tree) {
 }
 
 std::string CImportSummaryDialog::CountsOf(const CImportTree& tree) {
-    std::string out = "Пунктов: " + std::to_string(tree.Count()) + ", уровней: " + std::to_string(tree.Height());
-    if (tree.flattened > 0)
-        out += "; глубже третьего уровня было " + std::to_string(tree.flattened) + ", они перенесены на третий";
-    return out;
+    const std::string count = std::to_string(tree.Count()), levels = std::to_string(tree.Height());
+    if (tree.flattened == 0) return CTranslation::Fill(QV_TR("Core", "Пунктов: %1, уровней: %2"), {count, levels});
+    return CTranslation::Fill(QV_TR("Core", "Пунктов: %1, уровней: %2; глубже третьего уровня было %3, они перенесены на третий"),
+                              {count, levels, std::to_string(tree.flattened)});
 }
 
 std::string CImportSummaryDialog::NotesOf(const CImportTree& tree) {
     std::string out;
     const auto line = [&out](const std::string& text) { out += (out.empty() ? "" : "\n") + text; };
-    for (const std::string& d : tree.dropped) line("Не взято: " + d);
+    for (const std::string& d : tree.dropped) line(CTranslation::Fill(QV_TR("Core", "Не взято: %1"), {d}));
     for (const std::string& w : tree.warnings)
-        if (w != CStructureImport::FlattenedNote(tree.flattened)) line("Внимание: " + w);
-    return out.empty() ? "Ничего не отброшено." : out;
+        if (w != CStructureImport::FlattenedNote(tree.flattened))
+            line(CTranslation::Fill(QV_TR("Core", "Внимание: %1"), {w}));
+    return out.empty() ? QV_TR("Core", "Ничего не отброшено.") : out;
 }
 
 CControlValues CImportSummaryDialog::GetControls() const {

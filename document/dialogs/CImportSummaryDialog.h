@@ -23,7 +23,7 @@ public:
     int Style = kCurrentStyle;
 
     int TemplateId() const override { return IDD_IMPORT_SUMMARY; }
-    std::string Caption() const override { return "Импорт структуры"; }
+    std::string Caption() const override;
     CControlValues GetControls() const override;
     std::optional<std::string> SetControls(const CControlValues& values) override;
     bool IsControlEnabled(int controlId, const CControlValues& shown) const override;

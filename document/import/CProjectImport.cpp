@@ -8,24 +8,27 @@
 #include "platform/CFileDialogModel.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
+#include "platform/CTranslation.h"
 #include "platform/IUserInterface.h"
 #include "platform/MessageBoxTypes.h"
 
 namespace {
-constexpr const char* kFilter =
-    "Структура сайта (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|"
-    "Страница HTML (*.html;*.htm)|*.html;*.htm|Карта сайта XML (*.xml)|*.xml|"
-    "Структура текстом (*.txt;*.md)|*.txt;*.md|Таблица CSV (*.csv)|*.csv|JSON (*.json)|*.json|"
-    "Все файлы (*.*)|*.*||";
+std::string Filter() {
+    return QV_TR("Core",
+                 "Структура сайта (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|"
+                 "Страница HTML (*.html;*.htm)|*.html;*.htm|Карта сайта XML (*.xml)|*.xml|"
+                 "Структура текстом (*.txt;*.md)|*.txt;*.md|Таблица CSV (*.csv)|*.csv|JSON (*.json)|*.json|"
+                 "Все файлы (*.*)|*.*||");
+}
 
 void Refuse(IUserInterface& ui, const std::string& path, const std::string& why) {
-    ui.MessageBox("Структуру из файла " + path + " импортировать нельзя:\n" + why, CVendor::Caption,
-                  MB_OK | MB_ICONEXCLAMATION);
+    ui.MessageBox(CTranslation::Fill(QV_TR("Core", "Структуру из файла %1 импортировать нельзя:\n%2"), {path, why}),
+                  CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
 }
 }  // namespace
 
 bool CProjectImport::Run(IUserInterface& ui, const CQVDoc* current, CQVDoc& fresh) {
-    CFileDialogModel ask(true, "", "", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, kFilter, "Импорт структуры");
+    CFileDialogModel ask(true, "", "", OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, Filter(), QV_TR("Core", "Импорт структуры"));
     if (!ui.DoModal(ask)) return false;
     const std::string path = ask.GetPathName();
 

@@ -481,6 +481,41 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
 </context>
 <context>
+    <name>CImportSummaryFace</name>
+    <message>
+        <source>Файл:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>Найденные пункты:</source>
+        <translation>Items found:</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Стиль нового проекта</source>
+        <translation>Style of the new project</translation>
+    </message>
+    <message>
+        <source>Как у текущего проекта</source>
+        <translation>As the current project</translation>
+    </message>
+    <message>
+        <source>Как у нового проекта</source>
+        <translation>As a new project</translation>
+    </message>
+    <message>
+        <source>(пустой пункт)</source>
+        <translation>(empty item)</translation>
+    </message>
+</context>
+<context>
     <name>CItemPropertiesFace</name>
     <message>
         <source>Имя меню:</source>
@@ -1094,6 +1129,76 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     <message>
         <source>безымянный файл</source>
         <translation>an unnamed file</translation>
+    </message>
+    <message>
+        <source>%1 — плохо читается</source>
+        <translation>%1 — hard to read</translation>
+    </message>
+    <message>
+        <source>%1 — плохо читается, нужно от %2</source>
+        <translation>%1 — hard to read, needs %2 or more</translation>
+    </message>
+    <message>
+        <source>Основное меню</source>
+        <translation>Top menu</translation>
+    </message>
+    <message>
+        <source>Подсветка меню</source>
+        <translation>Menu highlight</translation>
+    </message>
+    <message>
+        <source>Подменю</source>
+        <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>Выделение подменю</source>
+        <translation>Submenu highlight</translation>
+    </message>
+    <message>
+        <source>%1: контраст %2</source>
+        <translation>%1: contrast %2</translation>
+    </message>
+    <message>
+        <source>Контраст %1</source>
+        <translation>Contrast %1</translation>
+    </message>
+    <message>
+        <source>Контраст текста и фона (читается от %1):</source>
+        <translation>Contrast of text and background (readable from %1):</translation>
+    </message>
+    <message>
+        <source>Импорт структуры</source>
+        <translation>Import Structure</translation>
+    </message>
+    <message>
+        <source>Пунктов: %1, уровней: %2</source>
+        <translation>Items: %1, levels: %2</translation>
+    </message>
+    <message>
+        <source>Пунктов: %1, уровней: %2; глубже третьего уровня было %3, они перенесены на третий</source>
+        <translation>Items: %1, levels: %2; %3 were below the third level and were moved into it</translation>
+    </message>
+    <message>
+        <source>Не взято: %1</source>
+        <translation>Left out: %1</translation>
+    </message>
+    <message>
+        <source>Внимание: %1</source>
+        <translation>Warning: %1</translation>
+    </message>
+    <message>
+        <source>Ничего не отброшено.</source>
+        <translation>Nothing was left out.</translation>
+    </message>
+    <message>
+        <source>Структура сайта (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|Страница HTML (*.html;*.htm)|*.html;*.htm|Карта сайта XML (*.xml)|*.xml|Структура текстом (*.txt;*.md)|*.txt;*.md|Таблица CSV (*.csv)|*.csv|JSON (*.json)|*.json|Все файлы (*.*)|*.*||</source>
+        <translation>Site structure (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|HTML page (*.html;*.htm)|*.html;*.htm|Sitemap XML (*.xml)|*.xml|Outline text (*.txt;*.md)|*.txt;*.md|CSV table (*.csv)|*.csv|JSON (*.json)|*.json|All files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Структуру из файла %1 импортировать нельзя:
+%2</source>
+        <translation>The structure cannot be imported from the file %1:
+%2</translation>
     </message>
 </context>
 </TS>
