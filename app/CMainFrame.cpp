@@ -355,7 +355,7 @@ bool CMainFrame::Guard(const std::function<void()>& work) {
 
 void CMainFrame::ReportFailure(const char* what, bool outOfMemory) {
     const std::string text = outOfMemory ? tr("Недостаточно памяти для выполнения операции.").toStdString()
-                                         : tr("Операция не выполнена: ").toStdString() + (what ? what : "");
+                                         : tr("Операция не выполнена: %1").arg(QString::fromUtf8(what ? what : "")).toStdString();
     try {
         if (m_env.ui) m_env.ui->MessageBox(text, kFrameworkCaption, MB_OK | MB_ICONERROR);
     } catch (...) {

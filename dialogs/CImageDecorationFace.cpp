@@ -7,6 +7,7 @@
 
 #include "document/dialogs/CImageDecorationDialog.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, const CFaceContext& ui, QWidget* parent)
     : CTemplateDialog(model, ui, 226, 106, parent),
@@ -14,7 +15,7 @@ CImageDecorationFace::CImageDecorationFace(CImageDecorationDialog& model, const 
     using D = CImageDecorationDialog;
     auto entries = [](const char* const* names, int count) {
         QStringList list;
-        for (int i = 0; i < count; ++i) list << tr(names[i]);
+        for (int i = 0; i < count; ++i) list << QString::fromUtf8(CTranslation::Text(names[i]));
         return list;
     };
     QComboBox* top =

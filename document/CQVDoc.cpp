@@ -26,12 +26,13 @@
 #include "platform/CTempFolder.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 // The application title, the caption of the framework's own message boxes.
 constexpr const char* kFrameworkCaption = "Quorvane";
-constexpr const char* kOutOfMemoryMessage = "Недостаточно памяти для выполнения операции.";
-constexpr const char* kFailureMessage = "Операция не выполнена: ";
+const char* const kOutOfMemoryMessage = QV_TR_NOOP("Core", "Недостаточно памяти для выполнения операции.");
+const char* const kFailureMessage = QV_TR_NOOP("Core", "Операция не выполнена: %1");
 // Far beyond any use; keeps a mistyped profile value from holding every picture forever.
 constexpr int kMaxUndoDepth = 100000;
 
@@ -190,19 +191,19 @@ bool CQVDoc::OnSaveDocument(const std::string& path) {
 }
 
 bool CQVDoc::ConfirmOverwrite() const {
-    std::string text =
-        "Файл %1 изменён другой программой после того, как проект был открыт или сохранён.\n"
-        "Заменить его?\n\n"
-        "«Нет» оставит тот файл как есть; проект можно сохранить в другой файл командой «Сохранить как».";
-    text.replace(text.find("%1"), 2, m_strPathName);
+    const std::string text = CTranslation::Fill(
+        QV_TR("Core", "Файл %1 изменён другой программой после того, как проект был открыт или сохранён.\n"
+                      "Заменить его?\n\n"
+                      "«Нет» оставит тот файл как есть; проект можно сохранить в другой файл командой «Сохранить как»."),
+        {m_strPathName});
     return UI().MessageBox(text, kFrameworkCaption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CQVDoc::OfferReload() {
     const std::string path = m_strPathName;
     if (IsModified() || !m_disk.IsChanged(path) || m_disk.IsOfferAnswered(path)) return false;
-    std::string text = "Файл %1 изменён другой программой.\nЗагрузить его заново?";
-    text.replace(text.find("%1"), 2, path);
+    const std::string text =
+        CTranslation::Fill(QV_TR("Core", "Файл %1 изменён другой программой.\nЗагрузить его заново?"), {path});
     if (UI().MessageBox(text, kFrameworkCaption, MB_YESNO | MB_ICONQUESTION) != IDYES || !OnOpenDocument(path)) {
         // Kept as it is (a version that cannot be read has had its messages); the
         // same version is not offered again, and saving over it still asks.
@@ -226,7 +227,7 @@ bool CQVDoc::DoFileSave() {
 bool CQVDoc::DoSaveAs() {
     const std::string initial = m_strPathName.empty() ? m_strTitle : m_strPathName;
     CFileDialogModel dlg(false, "qvrp", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         "Quorvane Projects (*.qvrp)|*.qvrp||", "Сохранить как");
+                         "Quorvane Projects (*.qvrp)|*.qvrp||", QV_TR("Core", "Сохранить как"));
     if (!UI().DoModal(dlg)) return false;
     std::string path = dlg.GetPathName();
     if (CPathParts::Split(path).Extension.empty()) path += ".qvrp";
@@ -236,8 +237,7 @@ bool CQVDoc::DoSaveAs() {
 bool CQVDoc::SaveModified() {
     if (!IsModified()) return true;
     const std::string name = m_strTitle.empty() ? GetFileTitle() : m_strTitle;
-    std::string text = "Сохранить изменения в %1?";
-    text.replace(text.find("%1"), 2, name);
+    const std::string text = CTranslation::Fill(QV_TR("Core", "Сохранить изменения в %1?"), {name});
     switch (UI().MessageBox(text, kFrameworkCaption, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
         case IDCANCEL: return false;
         case IDYES: return DoFileSave();
@@ -253,8 +253,8 @@ void CQVDoc::ReportArchiveError(const CArchiveException& e, const std::string& p
 
 void CQVDoc::ReportFailure(const std::exception& e) const {
     std::string text;
-    if (dynamic_cast<const std::bad_alloc*>(&e)) text = kOutOfMemoryMessage;
-    else text = std::string(kFailureMessage) + e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e)) text = CTranslation::Text(kOutOfMemoryMessage);
+    else text = CTranslation::Fill(CTranslation::Text(kFailureMessage), {e.what()});
     UI().MessageBox(text, kFrameworkCaption, MB_OK | MB_ICONERROR);
 }
 

@@ -14,11 +14,12 @@
 #include "document/dialogs/CValueDialog.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr const char* kAppTitle = "Quorvane";
 // String 134 of the string table, with its trailing blank.
-constexpr const char* kSwitchToFixedQuestion = "Фиксированное меню изменено для добавления под-подпунктов. ";
+const char* const kSwitchToFixedQuestion = QV_TR_NOOP("Core", "Фиксированное меню изменено для добавления под-подпунктов. ");
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
@@ -108,7 +109,7 @@ void CItemCommands::OnEditInsertSubItem() {
     CMenuDef& menu = m_doc.CurrentMenu;
     if (!CanInsertSubItem(menu)) return;
     if (menu.LevelOf(menu.CurrentItem) == 1 && menu.MenuType != MENU_FIXED) {
-        if (m_doc.UI().MessageBox(kSwitchToFixedQuestion, kAppTitle, MB_YESNO) != IDYES) return;
+        if (m_doc.UI().MessageBox(CTranslation::Text(kSwitchToFixedQuestion), kAppTitle, MB_YESNO) != IDYES) return;
         if (!m_doc.OnCommand(ID_MENU_TYPE_FIXED))
             m_doc.Change("Fixed Menu", {HINT_LOOK}, [&] { menu.MenuType = MENU_FIXED; });
         // Only a Fixed menu has room for a third level.

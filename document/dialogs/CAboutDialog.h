@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "platform/CDialogModel.h"
@@ -11,7 +12,7 @@ public:
     static constexpr const char* kProductLine = "Orvanta Quorvane V4.1.5";
 
     int TemplateId() const override { return IDD_ABOUTBOX; }
-    std::string Caption() const override { return "О программе Quorvane"; }
+    std::string Caption() const override { return QV_TR("Core", "О программе Quorvane"); }
     CControlValues GetControls() const override { return {}; }
     std::optional<std::string> SetControls(const CControlValues& values) override {
         (void)values;

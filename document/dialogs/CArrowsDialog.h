@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -13,7 +14,7 @@ public:
     std::string ForwardArrow;
 
     int TemplateId() const override { return IDD_ARROWS; }
-    std::string Caption() const override { return "Выбор стрелки"; }
+    std::string Caption() const override { return QV_TR("Core", "Выбор стрелки"); }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -14,7 +15,7 @@ public:
     std::string BaseUrl;
 
     int TemplateId() const override { return IDD_BASE_URL; }
-    std::string Caption() const override { return "Выбор базового адреса (URL)"; }
+    std::string Caption() const override { return QV_TR("Core", "Выбор базового адреса (URL)"); }
 
     // "Найти файл...": the chosen page's full path becomes the base URL.
     static CFileDialogModel BrowseDialog();

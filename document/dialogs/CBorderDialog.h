@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -10,7 +11,7 @@
 class CBorderDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Рамка/Окантовка Меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Рамка/Окантовка Меню"); }
 
     static constexpr int kWidthCount = 17;
 

@@ -5,6 +5,7 @@
 #include "document/dialogs/CDataExchange.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr COLORREF kTransparencyMask = 0xFF000000u;
@@ -53,7 +54,7 @@ std::optional<std::string> CColorPickerDialog::SetControls(const CControlValues&
     auto it = values.find("color");
     if (it != values.end()) {
         const long long* n = std::get_if<long long>(&it->second);
-        if (!n) return std::string(CDataExchange::kIntMessage);
+        if (!n) return std::string(CTranslation::Text(CDataExchange::kIntMessage));
         if (*n < 0 || *n > 0xFFFFFFFFll) return CDataExchange::IntRangeMessage(0, 0xFFFFFFFFll);
         COLORREF color = static_cast<COLORREF>(*n);
         if (!m_bAllowNone) color &= ~kTransparencyMask;

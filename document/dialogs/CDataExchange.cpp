@@ -1,6 +1,7 @@
 #include "document/dialogs/CDataExchange.h"
 
 #include "document/dialogs/CDialogExchange.h"
+#include "platform/CTranslation.h"
 
 #include <cctype>
 #include <cerrno>
@@ -10,21 +11,11 @@
 #include <cstdlib>
 #include <limits>
 
-const char* const CDataExchange::kIntMessage = "Пожалуйста, введите целое число.";
-const char* const CDataExchange::kUIntMessage = "Пожалуйста, введите положительное целое число.";
-const char* const CDataExchange::kRealMessage = "Пожалуйста, введите номер.";
+const char* const CDataExchange::kIntMessage = QV_TR_NOOP("Core", "Пожалуйста, введите целое число.");
+const char* const CDataExchange::kUIntMessage = QV_TR_NOOP("Core", "Пожалуйста, введите положительное целое число.");
+const char* const CDataExchange::kRealMessage = QV_TR_NOOP("Core", "Пожалуйста, введите номер.");
 
 namespace {
-
-std::string FillBounds(std::string text, const std::string& low, const std::string& high) {
-    auto replace = [&text](const std::string& mark, const std::string& with) {
-        const size_t pos = text.find(mark);
-        if (pos != std::string::npos) text.replace(pos, mark.size(), with);
-    };
-    replace("%1", low);
-    replace("%2", high);
-    return text;
-}
 
 bool IsBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
@@ -76,11 +67,11 @@ std::optional<double> ParseReal(const std::string& text) {
 }  // namespace
 
 std::string CDataExchange::IntRangeMessage(long long min, long long max) {
-    return FillBounds("Пожалуйста, введите целое число между %1 и %2.", std::to_string(min), std::to_string(max));
+    return CTranslation::Fill(QV_TR("Core", "Пожалуйста, введите целое число между %1 и %2."), {std::to_string(min), std::to_string(max)});
 }
 
 std::string CDataExchange::RealRangeMessage(double min, double max) {
-    return FillBounds("Пожалуйста, введите номер между %1 и %2.", FormatReal(min), FormatReal(max));
+    return CTranslation::Fill(QV_TR("Core", "Пожалуйста, введите номер между %1 и %2."), {FormatReal(min), FormatReal(max)});
 }
 
 std::string CDataExchange::FormatReal(double value) {
@@ -150,13 +141,13 @@ void CDataExchange::Int(int id, int32_t& value, int32_t min, int32_t max) {
         m_controls[CDialogExchange::Key(id)] = std::to_string(value);
         return;
     }
-    std::optional<long long> n = ReadInteger(id, kIntMessage);
+    std::optional<long long> n = ReadInteger(id, CTranslation::Text(kIntMessage));
     if (!n) return;
     const bool wholeRange =
         min == std::numeric_limits<int32_t>::min() && max == std::numeric_limits<int32_t>::max();
     if (*n < min || *n > max) {
         // A number beyond 32 bits is not a number the field can hold.
-        Fail(id, wholeRange ? std::string(kIntMessage) : IntRangeMessage(min, max));
+        Fail(id, wholeRange ? std::string(CTranslation::Text(kIntMessage)) : IntRangeMessage(min, max));
         return;
     }
     if (m_mode == Save) value = static_cast<int32_t>(*n);
@@ -168,11 +159,11 @@ void CDataExchange::UInt(int id, int32_t& value) {
         m_controls[CDialogExchange::Key(id)] = std::to_string(value);
         return;
     }
-    std::optional<long long> n = ReadInteger(id, kUIntMessage);
+    std::optional<long long> n = ReadInteger(id, CTranslation::Text(kUIntMessage));
     if (!n) return;
     // The field holds a signed 32-bit number: larger values would turn negative.
     if (*n < 0 || *n > std::numeric_limits<int32_t>::max()) {
-        Fail(id, kUIntMessage);
+        Fail(id, CTranslation::Text(kUIntMessage));
         return;
     }
     if (m_mode == Save) value = static_cast<int32_t>(*n);
@@ -194,7 +185,7 @@ void CDataExchange::Real(int id, double& value, double min, double max) {
         d = ParseReal(*text);
     }
     if (!d) {
-        Fail(id, kRealMessage);
+        Fail(id, CTranslation::Text(kRealMessage));
         return;
     }
     if (*d < min || *d > max) {
@@ -236,7 +227,7 @@ void CDataExchange::Index(int id, int32_t& value, int count) {
         // Left as it was shown: an unlisted value stays what it was.
         return;
     }
-    std::optional<long long> n = ReadInteger(id, kIntMessage);
+    std::optional<long long> n = ReadInteger(id, CTranslation::Text(kIntMessage));
     if (!n) return;
     if (*n == -1 && !(value >= 0 && value < count)) return;  // still no selection
     if (*n < 0 || *n >= count) {
@@ -254,7 +245,7 @@ void CDataExchange::Color(int id, COLORREF& value) {
     }
     const CControlValue* v = Find(id);
     if (!v) return;
-    std::optional<long long> n = ReadInteger(id, kIntMessage);
+    std::optional<long long> n = ReadInteger(id, CTranslation::Text(kIntMessage));
     if (!n) return;
     if (*n < 0 || *n > 0xFFFFFFFFll) {
         Fail(id, IntRangeMessage(0, 0xFFFFFFFFll));

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     int32_t ExportForWeb = 0;  // radio index: 0 preview, 1 web site
 
     int TemplateId() const override { return IDD_EXPORT_OPTIONS; }
-    std::string Caption() const override { return "Параметры экспортирования"; }
+    std::string Caption() const override { return QV_TR("Core", "Параметры экспортирования"); }
     CControlValues GetControls() const override;
     // Radio buttons are applied first, as clicks (with their effect on the style
     // location); then the texts of the edits that the chosen radio leaves enabled.

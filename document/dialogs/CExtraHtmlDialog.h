@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -12,7 +13,7 @@ public:
     std::string Html;
 
     int TemplateId() const override { return IDD_EXTRA_HTML; }
-    std::string Caption() const override { return "Дополнительный HTML код"; }
+    std::string Caption() const override { return QV_TR("Core", "Дополнительный HTML код"); }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

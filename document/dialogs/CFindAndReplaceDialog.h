@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include <cstdint>
@@ -27,7 +28,7 @@ public:
     std::string ReplaceText;
 
     int TemplateId() const override { return IDD_FIND_REPLACE; }
-    std::string Caption() const override { return "Поиск & Замена"; }
+    std::string Caption() const override { return QV_TR("Core", "Поиск & Замена"); }
     // OK cannot be pressed while the find text is empty: that is refused with an empty
     // message, which the user interface shows as nothing (the dialog just stays open).
     std::optional<std::string> SetControls(const CControlValues& values) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -8,7 +9,7 @@
 class CFixedOptionsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Свойства фиксированного меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Свойства фиксированного меню"); }
 
     int32_t m_nPositionX = 0;
     int32_t m_nPositionY = 0;

@@ -5,6 +5,7 @@
 #include "document/dialogs/CDataExchange.h"
 #include "document/dialogs/CDialogExchange.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 // The platform's MulDiv: a * b / c rounded half away from zero, in 64 bits.
@@ -15,7 +16,7 @@ int64_t MulDiv(int64_t a, int64_t b, int64_t c) {
 }  // namespace
 
 const char* const CFontDialog::kNoFontMessage =
-    "Шрифта с таким именем не существует. Выберите шрифт из списка шрифтов.";
+    QV_TR_NOOP("Core", "Шрифта с таким именем не существует. Выберите шрифт из списка шрифтов.");
 
 int CFontDialog::TemplateId() const { return IDD_FONT; }
 
@@ -26,7 +27,7 @@ std::optional<std::string> CFontDialog::SetControls(const CControlValues& values
     // A font without a face cannot be shown or written into a page.
     if (!font || font->lfFaceName[0] == '\0') {
         SetRefusedControl(IDC_FACE);
-        return std::string(kNoFontMessage);
+        return std::string(CTranslation::Text(kNoFontMessage));
     }
     int points = 0;
     if (auto size = values.find(CDialogExchange::Key(IDC_SIZE)); size != values.end()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ public:
     explicit CFontDialog(LOGFONT& target) : m_target(target) {}
 
     int TemplateId() const override;
-    std::string Caption() const override { return "Выбор Шрифта"; }
+    std::string Caption() const override { return QV_TR("Core", "Выбор Шрифта"); }
     CControlValues GetControls() const override { return {{"font", m_target}}; }
     std::optional<std::string> SetControls(const CControlValues& values) override;
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "platform/CDialogModel.h"
@@ -25,7 +26,7 @@ public:
     std::string Fallback;    // the NOSCRIPT list of the top items
 
     int TemplateId() const override { return IDD_HTML_CODE; }
-    std::string Caption() const override { return "HTML код меню "; }
+    std::string Caption() const override { return QV_TR("Core", "HTML код меню "); }
     // Code is rebuilt from the members, as the dialog does when it opens.
     CControlValues GetControls() const override;
     // Check boxes first (each rebuilds Code), then "Копировать" when pressed.

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -14,7 +15,7 @@ public:
     std::string Location;
 
     int TemplateId() const override { return IDD_ICON_IMAGE; }
-    std::string Caption() const override { return "Значок изображения"; }
+    std::string Caption() const override { return QV_TR("Core", "Значок изображения"); }
 
     // "Обзор...": the chosen picture's full path goes into the location.
     static CFileDialogModel BrowseDialog();

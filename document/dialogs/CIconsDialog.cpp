@@ -1,9 +1,11 @@
 #include "document/dialogs/CIconsDialog.h"
 
+#include "platform/CTranslation.h"
+
 #include "res/resource.h"
 
 const char* const CIconsDialog::kModes[kModeCount] = {
-    "Нет значков", "Только верхнее меню", "Только подменю", "Все меню",
+    QV_TR_NOOP("Core", "Нет значков"), QV_TR_NOOP("Core", "Только верхнее меню"), QV_TR_NOOP("Core", "Только подменю"), QV_TR_NOOP("Core", "Все меню"),
 };
 
 int CIconsDialog::TemplateId() const { return IDD_ICONS; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -8,7 +9,7 @@
 class CIconsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Значки"; }
+    std::string Caption() const override { return QV_TR("Core", "Значки"); }
 
     // Index = IconMode: bit 0 the top menu, bit 1 the submenus.
     static constexpr int kModeCount = 4;

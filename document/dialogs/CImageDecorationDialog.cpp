@@ -1,15 +1,28 @@
 #include "document/dialogs/CImageDecorationDialog.h"
 
+#include "platform/CTranslation.h"
+
 #include "res/resource.h"
 
 const char* const CImageDecorationDialog::kImageNames[kTopImageCount] = {
-    "Нет изображений", "3D тип",     "Плоский тип ", "Кнопки",   "Горизонтальный градиент",
-    "3D Полоса",       "Текстура 1", "Кабинет файла 2", "Текстура 2", "Текстура 3",
-    "Кнопки 2",       "Кнопки 3",   "Стеклянная полоса", "Glass 2",
+    QV_TR_NOOP("Core", "Нет изображений"),
+    QV_TR_NOOP("Core", "3D тип"),
+    QV_TR_NOOP("Core", "Плоский тип "),
+    QV_TR_NOOP("Core", "Кнопки"),
+    QV_TR_NOOP("Core", "Горизонтальный градиент"),
+    QV_TR_NOOP("Core", "3D Полоса"),
+    QV_TR_NOOP("Core", "Текстура 1"),
+    QV_TR_NOOP("Core", "Кабинет файла 2"),
+    QV_TR_NOOP("Core", "Текстура 2"),
+    QV_TR_NOOP("Core", "Текстура 3"),
+    QV_TR_NOOP("Core", "Кнопки 2"),
+    QV_TR_NOOP("Core", "Кнопки 3"),
+    QV_TR_NOOP("Core", "Стеклянная полоса"),
+    "Glass 2",
 };
 
 const char* const CImageDecorationDialog::kArrowModes[kArrowModeCount] = {
-    "Нет стрелок", "Только подменю", "Все меню",
+    QV_TR_NOOP("Core", "Нет стрелок"), QV_TR_NOOP("Core", "Только подменю"), QV_TR_NOOP("Core", "Все меню"),
 };
 
 int CImageDecorationDialog::TemplateId() const { return IDD_IMAGE_DECORATION; }

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 #include <string>
 
@@ -9,7 +10,7 @@
 class CImageDecorationDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Оформление изображением"; }
+    std::string Caption() const override { return QV_TR("Core", "Оформление изображением"); }
 
     // The entries of the lists, index 0 first; the submenu list lacks the last one.
     static constexpr int kTopImageCount = 14;

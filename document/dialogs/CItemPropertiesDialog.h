@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include <cstdint>
@@ -32,7 +33,7 @@ public:
     std::string Html;
 
     int TemplateId() const override { return IDD_ITEM; }
-    std::string Caption() const override { return "Пункт меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Пункт меню"); }
 
     // The items of the target combo, in the order the sorted combo shows them.
     static const char* const* TargetItems();

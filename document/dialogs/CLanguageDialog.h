@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -7,7 +8,7 @@
 class CLanguageDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Язык Меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Язык Меню"); }
 
     static constexpr int kCharsetCount = 8;
     static const char* const kCharsets[kCharsetCount];

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -10,7 +11,7 @@
 class CMenuColorsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Цвета меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Цвета меню"); }
     CControlValues GetControls() const override;
     bool OnControlChanged(int controlId, CControlValues& shown) const override;
 

@@ -2,12 +2,13 @@
 
 #include "document/dialogs/CDialogExchange.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
-const char* const CMenuIdDialog::kNote =
-    "Используйте уникальные ID меню, чтобы разместить на сайте несколько разных меню.";
+const char* const CMenuIdDialog::kNote = QV_TR_NOOP(
+    "Core", "Используйте уникальные ID меню, чтобы разместить на сайте несколько разных меню.");
 
-const char* const CMenuIdDialog::kBadIdMessage =
-    "ID меню может содержать только латинские буквы, цифры и знак подчёркивания \"_\".";
+const char* const CMenuIdDialog::kBadIdMessage = QV_TR_NOOP(
+    "Core", "ID меню может содержать только латинские буквы, цифры и знак подчёркивания \"_\".");
 
 int CMenuIdDialog::TemplateId() const { return IDD_MENU_ID; }
 
@@ -28,7 +29,7 @@ std::optional<std::string> CMenuIdDialog::SetControls(const CControlValues& valu
         const std::string* typed = std::get_if<std::string>(&found->second);
         if (typed && !IsValidId(*typed)) {
             SetRefusedControl(IDC_EDIT1);
-            return std::string(kBadIdMessage);
+            return std::string(CTranslation::Text(kBadIdMessage));
         }
     }
     return CDataExchangeModel::SetControls(values);

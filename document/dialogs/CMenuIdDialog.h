@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <optional>
 #include <string>
 
@@ -11,7 +12,7 @@
 class CMenuIdDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "ID (номер) Меню"; }
+    std::string Caption() const override { return QV_TR("Core", "ID (номер) Меню"); }
     std::optional<std::string> SetControls(const CControlValues& values) override;
 
     // Whether id may end a script identifier.

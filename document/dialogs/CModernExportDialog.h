@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,7 @@ public:
     std::string Label;
 
     int TemplateId() const override { return IDD_MODERN_EXPORT; }
-    std::string Caption() const override { return "Экспорт современного меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Экспорт современного меню"); }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;

@@ -4,6 +4,7 @@
 #include "document/dialogs/CColorMath.h"
 #include "document/dialogs/CDataExchange.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr COLORREF kOpaqueMask = 0x00FFFFFFu;
@@ -41,7 +42,7 @@ std::optional<std::string> COpaqueColorDialog::SetControls(const CControlValues&
     auto it = values.find("color");
     if (it != values.end()) {
         const long long* n = std::get_if<long long>(&it->second);
-        if (!n) return std::string(CDataExchange::kIntMessage);
+        if (!n) return std::string(CTranslation::Text(CDataExchange::kIntMessage));
         if (*n < 0 || *n > 0xFFFFFFFFll) return CDataExchange::IntRangeMessage(0, 0xFFFFFFFFll);
         TakeColor(static_cast<COLORREF>(*n));
         return std::nullopt;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <cstdint>
 
 #include "document/dialogs/CDataExchangeModel.h"
@@ -7,7 +8,7 @@
 class CStandardOptionsDialog : public CDataExchangeModel {
 public:
     int TemplateId() const override;
-    std::string Caption() const override { return "Параметры Стандартного меню"; }
+    std::string Caption() const override { return QV_TR("Core", "Параметры Стандартного меню"); }
 
     int32_t m_nSubmenuOffsetY = 0;
     int32_t m_nTopItemWidth = 0;

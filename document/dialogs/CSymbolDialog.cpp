@@ -2,6 +2,7 @@
 
 #include "document/dialogs/CDataExchange.h"
 #include "document/dialogs/CDialogExchange.h"
+#include "platform/CTranslation.h"
 
 CControlValues CSymbolDialog::GetControls() const {
     using X = CDialogExchange;
@@ -22,7 +23,7 @@ std::optional<std::string> CSymbolDialog::SetControls(const CControlValues& valu
         code = 0;
     } else if (auto it = values.find(kCodeKey); it != values.end()) {
         const long long* n = std::get_if<long long>(&it->second);
-        if (!n) return std::string(CDataExchange::kIntMessage);
+        if (!n) return std::string(CTranslation::Text(CDataExchange::kIntMessage));
         // Only the grid's cells exist; 0 is the same choice as "Без значков". The symbol
         // the dialog opened with is kept as it is, even one no cell shows.
         if (*n != 0 && *n != Code() && (*n < FIRST_CODE || *n > LAST_CODE))

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "platform/CDialogModel.h"
@@ -21,7 +22,7 @@ public:
     int InitialCode = 0;
 
     int TemplateId() const override { return IDD_SYMBOL; }
-    std::string Caption() const override { return "Выбор символа"; }
+    std::string Caption() const override { return QV_TR("Core", "Выбор символа"); }
     // "1032" the font, "code" the chosen code, "1033" false.
     CControlValues GetControls() const override;
     // "1033": true chooses no icon (code 0); else "1032" picks the font and "code" a

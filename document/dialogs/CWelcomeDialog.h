@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CTranslation.h"
 #include <string>
 
 #include "platform/CDialogModel.h"
@@ -24,7 +25,7 @@ public:
     std::string LastFile;
 
     int TemplateId() const override { return IDD_WELCOME; }
-    std::string Caption() const override { return "Добро пожаловать"; }
+    std::string Caption() const override { return QV_TR("Core", "Добро пожаловать"); }
     CControlValues GetControls() const override;
     // Refuses, without a message, no choice and the last file while there is none (OK
     // cannot be pressed then); a value that is no index is refused with the message.

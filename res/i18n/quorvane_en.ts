@@ -138,6 +138,721 @@
     </message>
 </context>
 <context>
+    <name>CCommandTexts</name>
+    <message>
+        <source>&amp;Язык</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Русский</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Новый	Ctrl+N</source>
+        <translation>&amp;New	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть...	Ctrl+O</source>
+        <translation>&amp;Open...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Импорт структуры...</source>
+        <translation>&amp;Import Structure...</translation>
+    </message>
+    <message>
+        <source>Последние файлы</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Панель инструментов</source>
+        <translation>&amp;Toolbar</translation>
+    </message>
+    <message>
+        <source>&amp;Строка состояния</source>
+        <translation>&amp;Status Bar</translation>
+    </message>
+    <message>
+        <source>&amp;Разделитель</source>
+        <translation>S&amp;plit</translation>
+    </message>
+    <message>
+        <source>Свойства Меню</source>
+        <translation>Menu Properties</translation>
+    </message>
+    <message>
+        <source>&amp;Помощь</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Содержание Справки...	F1</source>
+        <translation>Help &amp;Contents...	F1</translation>
+    </message>
+    <message>
+        <source>Orvanta в Сети...</source>
+        <translation>Orvanta on the &amp;Web...</translation>
+    </message>
+    <message>
+        <source>&amp;О программе Orvanta Quorvane...</source>
+        <translation>&amp;About Orvanta Quorvane...</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить проект	Ctrl+S</source>
+        <translation>&amp;Save Project	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Сохранить проект &amp;как...</source>
+        <translation>Save Project &amp;As...</translation>
+    </message>
+    <message>
+        <source>Экспорт в файл JavaScript...</source>
+        <translation>Export to &amp;JavaScript File...</translation>
+    </message>
+    <message>
+        <source>Экспорт Меню...</source>
+        <translation>&amp;Export Menu...</translation>
+    </message>
+    <message>
+        <source>Экспорт современного меню...</source>
+        <translation>Export &amp;Modern Menu...</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить	Ctrl+Z</source>
+        <translation>&amp;Undo	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>&amp;Вернуть	Ctrl+Y</source>
+        <translation>&amp;Redo	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Вы&amp;резать	Ctrl+X</source>
+        <translation>Cu&amp;t	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать	Ctrl+C</source>
+        <translation>&amp;Copy	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Вст&amp;авить	Ctrl+V</source>
+        <translation>&amp;Paste	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Ду&amp;блировать	Ctrl+D</source>
+        <translation>&amp;Duplicate	Ctrl+D</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить пункт	Ins</source>
+        <translation>&amp;Insert Item	Ins</translation>
+    </message>
+    <message>
+        <source>Создать &amp;подменю...</source>
+        <translation>Create &amp;Submenu...</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить пункт	Del</source>
+        <translation>De&amp;lete Item	Del</translation>
+    </message>
+    <message>
+        <source>Найти &amp;&amp; &amp;Заменить...</source>
+        <translation>&amp;Find &amp;&amp; Replace...</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина элемента...</source>
+        <translation>Item &amp;Width...</translation>
+    </message>
+    <message>
+        <source>Переместить &amp;вверх	Alt+Up</source>
+        <translation>Mo&amp;ve Up	Alt+Up</translation>
+    </message>
+    <message>
+        <source>Переместить вн&amp;из	Alt+Down</source>
+        <translation>Move D&amp;own	Alt+Down</translation>
+    </message>
+    <message>
+        <source>Уровнем &amp;ниже	Alt+Right</source>
+        <translation>Move &amp;In	Alt+Right</translation>
+    </message>
+    <message>
+        <source>Уровнем в&amp;ыше	Alt+Left</source>
+        <translation>Move O&amp;ut	Alt+Left</translation>
+    </message>
+    <message>
+        <source>&amp;Фильтр пунктов	Ctrl+F</source>
+        <translation>Filter Ite&amp;ms	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры элемента...	Ctrl+Enter</source>
+        <translation>Item P&amp;roperties...	Ctrl+Enter</translation>
+    </message>
+    <message>
+        <source>&amp;Символ значка...</source>
+        <translation>Icon S&amp;ymbol...</translation>
+    </message>
+    <message>
+        <source>&amp;Изображение значка...</source>
+        <translation>Icon Ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>&amp;Цвет элемента...</source>
+        <translation>Item &amp;Color...</translation>
+    </message>
+    <message>
+        <source>&amp;Параметры подменю...</source>
+        <translation>Su&amp;bmenu Options...</translation>
+    </message>
+    <message>
+        <source>&amp;JavaScript OnClick...</source>
+        <translation>&amp;JavaScript OnClick...</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>&amp;Линейки</source>
+        <translation>&amp;Rulers</translation>
+    </message>
+    <message>
+        <source>Современный просмотр</source>
+        <translation>Modern Preview</translation>
+    </message>
+    <message>
+        <source>&amp;Меню</source>
+        <translation>&amp;Menu</translation>
+    </message>
+    <message>
+        <source>Просмотр HTML кода...</source>
+        <translation>View HTML Code...</translation>
+    </message>
+    <message>
+        <source>Выбрать Базовый URL...</source>
+        <translation>Choose Base URL...</translation>
+    </message>
+    <message>
+        <source>Дополнительный HTML код...</source>
+        <translation>Extra HTML Code...</translation>
+    </message>
+    <message>
+        <source>&amp;JavaScript...</source>
+        <translation>&amp;JavaScript...</translation>
+    </message>
+    <message>
+        <source>Цвета меню...</source>
+        <translation>Menu Colors...</translation>
+    </message>
+    <message>
+        <source>Относительное меню (IE5+ only)</source>
+        <translation>Relative Menu (IE5+ only)</translation>
+    </message>
+    <message>
+        <source>Фиксированное меню (NS4+, IE4+, O6+)</source>
+        <translation>Fixed Menu (NS4+, IE4+, O6+)</translation>
+    </message>
+    <message>
+        <source>Стандартное меню (IE4+, NS6+, O6+)</source>
+        <translation>Standard Menu (IE4+, NS6+, O6+)</translation>
+    </message>
+    <message>
+        <source>Параметры меню...</source>
+        <translation>Menu Options...</translation>
+    </message>
+    <message>
+        <source>Оформление изображением...</source>
+        <translation>Image Decoration...</translation>
+    </message>
+    <message>
+        <source>Кодировка/Язык...</source>
+        <translation>Charset/Language...</translation>
+    </message>
+    <message>
+        <source>Префиксы...</source>
+        <translation>Prefixes...</translation>
+    </message>
+    <message>
+        <source>Значки...</source>
+        <translation>Icons...</translation>
+    </message>
+    <message>
+        <source>ID Меню...</source>
+        <translation>Menu ID...</translation>
+    </message>
+    <message>
+        <source>&amp;Стрелки...</source>
+        <translation>&amp;Arrows...</translation>
+    </message>
+    <message>
+        <source>&amp;Главное меню</source>
+        <translation>&amp;Main Menu</translation>
+    </message>
+    <message>
+        <source>Стиль Меню</source>
+        <translation>Menu Style</translation>
+    </message>
+    <message>
+        <source>Горизонтальное</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Вертикальное</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>&amp;Цвет фона...</source>
+        <translation>&amp;Background Color...</translation>
+    </message>
+    <message>
+        <source>&amp;Рамка...</source>
+        <translation>B&amp;order...</translation>
+    </message>
+    <message>
+        <source>Цвет Разделителя/Стрелки...</source>
+        <translation>Separator/Arrow Color...</translation>
+    </message>
+    <message>
+        <source>&amp;Отступ/Интервал...</source>
+        <translation>&amp;Padding/Spacing...</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина главного Меню...</source>
+        <translation>Main Menu &amp;Width...</translation>
+    </message>
+    <message>
+        <source>&amp;Высота главного Меню...</source>
+        <translation>Main Menu &amp;Height...</translation>
+    </message>
+    <message>
+        <source>&amp;Выбор шрифта...</source>
+        <translation>&amp;Font...</translation>
+    </message>
+    <message>
+        <source>&amp;Цвет шрифта...</source>
+        <translation>Font &amp;Color...</translation>
+    </message>
+    <message>
+        <source>&amp;Цвет подсветки...</source>
+        <translation>Highlight Co&amp;lor...</translation>
+    </message>
+    <message>
+        <source>&amp;Подменю</source>
+        <translation>&amp;Submenu</translation>
+    </message>
+    <message>
+        <source>&amp;Выбор цвета</source>
+        <translation>&amp;Edit Colors</translation>
+    </message>
+    <message>
+        <source>Цвет фона</source>
+        <translation>Background Color</translation>
+    </message>
+    <message>
+        <source>Цвет рамки</source>
+        <translation>Border Color</translation>
+    </message>
+    <message>
+        <source>&amp;Цвет окна</source>
+        <translation>&amp;Space Color</translation>
+    </message>
+    <message>
+        <source>&amp;Подсветка элемента</source>
+        <translation>Item &amp;Highlight</translation>
+    </message>
+    <message>
+        <source>Отступ/Интервал...</source>
+        <translation>Padding/Spacing...</translation>
+    </message>
+    <message>
+        <source>&amp;Настройка шрифта</source>
+        <translation>Edit Fo&amp;nt</translation>
+    </message>
+    <message>
+        <source>&amp;Ширина подменю...</source>
+        <translation>Submenu &amp;Width...</translation>
+    </message>
+    <message>
+        <source>&amp;Окна</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source>&amp;Новое Окно</source>
+        <translation>&amp;New Window</translation>
+    </message>
+    <message>
+        <source>&amp;Каскадом</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>&amp;Рядами</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>&amp;Упорядочить значки</source>
+        <translation>&amp;Arrange Icons</translation>
+    </message>
+    <message>
+        <source>Справка...	F1</source>
+        <translation>Help...	F1</translation>
+    </message>
+    <message>
+        <source>Установить цвет границы меню
+Цвет границы меню</source>
+        <translation>Set the menu&apos;s border color
+Menu border color</translation>
+    </message>
+    <message>
+        <source>Шрифт меню
+Шрифт меню</source>
+        <translation>Menu font
+Menu font</translation>
+    </message>
+    <message>
+        <source>Добавить элемент
+Добавить элемент</source>
+        <translation>Insert an item
+Insert item</translation>
+    </message>
+    <message>
+        <source>Удалить элемент
+Удалить элемент</source>
+        <translation>Delete the item
+Delete item</translation>
+    </message>
+    <message>
+        <source>Изменить цвет разделителя и стрелки
+Цвет Разделителя/Стрелки</source>
+        <translation>Change the color of the separator and the arrow
+Separator/Arrow color</translation>
+    </message>
+    <message>
+        <source>Свойства элемента
+Свойства элемента</source>
+        <translation>Item properties
+Item properties</translation>
+    </message>
+    <message>
+        <source>Экспорт файла JavaScript
+Экспорт JavaScript</source>
+        <translation>Export a JavaScript file
+Export JavaScript</translation>
+    </message>
+    <message>
+        <source>Создать подменю
+Создать подменю</source>
+        <translation>Create a submenu
+Create submenu</translation>
+    </message>
+    <message>
+        <source>Экспорт HTML страницы с Меню
+Экспорт меню</source>
+        <translation>Export an HTML page with the menu
+Export menu</translation>
+    </message>
+    <message>
+        <source>Экспорт меню как HTML, CSS и небольшого скрипта
+Экспорт современного меню</source>
+        <translation>Export the menu as HTML, CSS and a small script
+Export modern menu</translation>
+    </message>
+    <message>
+        <source>Новый проект из навигации страницы, карты сайта, структуры текстом, CSV или JSON
+Импорт структуры</source>
+        <translation>A new project from a page&apos;s navigation, a sitemap, a text outline, CSV or JSON
+Import structure</translation>
+    </message>
+    <message>
+        <source>Показать в просмотре современный экспорт меню
+Современный просмотр</source>
+        <translation>Show the modern export of the menu in the preview
+Modern preview</translation>
+    </message>
+    <message>
+        <source>Посетить сайт Orvanta</source>
+        <translation>Visit the Orvanta web site</translation>
+    </message>
+    <message>
+        <source>Показывать программу на русском языке со следующего запуска</source>
+        <translation>Show the program in Russian from the next start</translation>
+    </message>
+    <message>
+        <source>Показывать программу на английском языке со следующего запуска</source>
+        <translation>Show the program in English from the next start</translation>
+    </message>
+    <message>
+        <source>Обновить просмотр HTML
+Обновить</source>
+        <translation>Refresh the HTML preview
+Refresh</translation>
+    </message>
+    <message>
+        <source>Горизонтальный стиль меню
+Горизонтальный стиль меню</source>
+        <translation>Horizontal menu style
+Horizontal menu style</translation>
+    </message>
+    <message>
+        <source>Вертикальный стиль меню
+Вертикальный стиль меню</source>
+        <translation>Vertical menu style
+Vertical menu style</translation>
+    </message>
+    <message>
+        <source>Выровнять Меню слева
+Выровнять слева</source>
+        <translation>Align the menu left
+Align left</translation>
+    </message>
+    <message>
+        <source>Выровнять Меню справа
+Выровнять справа</source>
+        <translation>Align the menu right
+Align right</translation>
+    </message>
+    <message>
+        <source>Выровнять Меню по центру
+Выровнять по центру</source>
+        <translation>Center the menu
+Center</translation>
+    </message>
+    <message>
+        <source>Стиль фиксированного меню (Netscape совместимое)
+Фиксированное меню (NS4+, IE4+, O6+)</source>
+        <translation>Fixed menu style (Netscape compatible)
+Fixed menu (NS4+, IE4+, O6+)</translation>
+    </message>
+    <message>
+        <source>Правка параметров Меню
+Параметры Меню</source>
+        <translation>Edit the menu options
+Menu options</translation>
+    </message>
+    <message>
+        <source>Относительное меню макс 1 подменю
+Относительное меню (только IE5+)</source>
+        <translation>Relative menu, at most 1 submenu level
+Relative menu (IE5+ only)</translation>
+    </message>
+    <message>
+        <source>Установить фоновое изображение
+Фоновое изображение</source>
+        <translation>Set a background image
+Background image</translation>
+    </message>
+    <message>
+        <source>Изменить префиксы изображения и URL
+Префиксы</source>
+        <translation>Change the image and URL prefixes
+Prefixes</translation>
+    </message>
+    <message>
+        <source>Выбор цветов Фона и Шрифта
+Цвета Меню</source>
+        <translation>Choose the background and font colors
+Menu colors</translation>
+    </message>
+    <message>
+        <source>Стандартное меню
+Стандартное меню (IE4+, NS6+, O6+)</source>
+        <translation>Standard menu
+Standard menu (IE4+, NS6+, O6+)</translation>
+    </message>
+    <message>
+        <source>Выбор ширины Меню
+Ширина Меню</source>
+        <translation>Choose the menu width
+Menu width</translation>
+    </message>
+    <message>
+        <source>Создать новый проект меню
+Новый</source>
+        <translation>Create a new menu project
+New</translation>
+    </message>
+    <message>
+        <source>Открыть существующий проект
+Открыть</source>
+        <translation>Open an existing project
+Open</translation>
+    </message>
+    <message>
+        <source>Закрыть активный проект
+Закрыть</source>
+        <translation>Close the active project
+Close</translation>
+    </message>
+    <message>
+        <source>Сохранить активный проект
+Сохранить</source>
+        <translation>Save the active project
+Save</translation>
+    </message>
+    <message>
+        <source>Сохранить активный проект под новым именем
+Сохранить как</source>
+        <translation>Save the active project with a new name
+Save As</translation>
+    </message>
+    <message>
+        <source>Открыть этот проект</source>
+        <translation>Open this project</translation>
+    </message>
+    <message>
+        <source>Отменить последнее действие
+Отменить</source>
+        <translation>Undo the last action
+Undo</translation>
+    </message>
+    <message>
+        <source>Вернуть отменённое действие
+Вернуть</source>
+        <translation>Redo the undone action
+Redo</translation>
+    </message>
+    <message>
+        <source>Перенести выбранный пункт с подпунктами в буфер обмена
+Вырезать</source>
+        <translation>Move the selected item with its sub items to the clipboard
+Cut</translation>
+    </message>
+    <message>
+        <source>Копировать выбранный пункт с подпунктами в буфер обмена
+Копировать</source>
+        <translation>Copy the selected item with its sub items to the clipboard
+Copy</translation>
+    </message>
+    <message>
+        <source>Вставить пункты или текст из буфера обмена за выбранным пунктом
+Вставить</source>
+        <translation>Paste items or text from the clipboard after the selected item
+Paste</translation>
+    </message>
+    <message>
+        <source>Вставить копию выбранного пункта с подпунктами за ним
+Дублировать</source>
+        <translation>Insert a copy of the selected item with its sub items after it
+Duplicate</translation>
+    </message>
+    <message>
+        <source>Переместить пункт выше на его уровне
+Переместить вверх</source>
+        <translation>Move the item up within its level
+Move up</translation>
+    </message>
+    <message>
+        <source>Переместить пункт ниже на его уровне
+Переместить вниз</source>
+        <translation>Move the item down within its level
+Move down</translation>
+    </message>
+    <message>
+        <source>Сделать пункт последним подпунктом пункта над ним
+Уровнем ниже</source>
+        <translation>Make the item the last sub item of the item above it
+Move in</translation>
+    </message>
+    <message>
+        <source>Поставить пункт за его родительским пунктом
+Уровнем выше</source>
+        <translation>Put the item after its parent item
+Move out</translation>
+    </message>
+    <message>
+        <source>Показать только пункты, в тексте или адресе которых есть искомое
+Фильтр пунктов</source>
+        <translation>Show only the items whose text or address holds what is sought
+Filter items</translation>
+    </message>
+    <message>
+        <source>Открыть ещё одно окно активного проекта
+Новое окно</source>
+        <translation>Open another window of the active project
+New window</translation>
+    </message>
+    <message>
+        <source>Упорядочить значки свёрнутых окон
+Упорядочить значки</source>
+        <translation>Arrange the icons of minimized windows
+Arrange icons</translation>
+    </message>
+    <message>
+        <source>Расположить окна каскадом
+Каскадом</source>
+        <translation>Arrange the windows so they overlap
+Cascade</translation>
+    </message>
+    <message>
+        <source>Расположить окна рядами, не перекрывая
+Рядами</source>
+        <translation>Arrange the windows side by side, not overlapping
+Tile</translation>
+    </message>
+    <message>
+        <source>Передвинуть разделитель активного окна стрелками
+Разделитель</source>
+        <translation>Move the split of the active window with the arrow keys
+Split</translation>
+    </message>
+    <message>
+        <source>Сведения о программе, её версии и авторе
+О программе</source>
+        <translation>Information about the program, its version and its maker
+About</translation>
+    </message>
+    <message>
+        <source>Выйти из программы, предложив сохранить проекты
+Выход</source>
+        <translation>Quit the program, offering to save the projects
+Exit</translation>
+    </message>
+    <message>
+        <source>Перейти в следующую область окна
+Следующая область</source>
+        <translation>Go to the next pane of the window
+Next pane</translation>
+    </message>
+    <message>
+        <source>Вернуться в предыдущую область окна
+Предыдущая область</source>
+        <translation>Go back to the previous pane of the window
+Previous pane</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть панель инструментов
+Панель инструментов</source>
+        <translation>Show or hide the toolbar
+Toolbar</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть строку состояния
+Строка состояния</source>
+        <translation>Show or hide the status bar
+Status bar</translation>
+    </message>
+    <message>
+        <source>Показать или скрыть панель свойств меню
+Свойства Меню</source>
+        <translation>Show or hide the Menu Properties bar
+Menu Properties</translation>
+    </message>
+</context>
+<context>
     <name>CExportOptionsFace</name>
     <message>
         <source>Префикс URL:</source>
@@ -461,7 +1176,7 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     <name>CImageDecorationFace</name>
     <message>
         <source>Главное Меню:</source>
-        <translation>Top menu:</translation>
+        <translation>Main menu:</translation>
     </message>
     <message>
         <source>Подменю:</source>
@@ -590,10 +1305,6 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <translation>Not enough memory to carry out the operation.</translation>
     </message>
     <message>
-        <source>Операция не выполнена: </source>
-        <translation>The operation failed: </translation>
-    </message>
-    <message>
         <source>Quorvane Projects (*.qvrp)|*.qvrp|Все файлы (*.*)|*.*||</source>
         <translation>Quorvane Projects (*.qvrp)|*.qvrp|All Files (*.*)|*.*||</translation>
     </message>
@@ -601,12 +1312,16 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <source>Открыть</source>
         <translation>Open</translation>
     </message>
+    <message>
+        <source>Операция не выполнена: %1</source>
+        <translation>The operation failed: %1</translation>
+    </message>
 </context>
 <context>
     <name>CMenuColorsFace</name>
     <message>
         <source>Основное меню</source>
-        <translation>Top menu</translation>
+        <translation>Main menu</translation>
     </message>
     <message>
         <source>Цвет меню</source>
@@ -806,7 +1521,7 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>Выбрать</source>
-        <translation>Edit</translation>
+        <translation>Choose</translation>
     </message>
     <message>
         <source>Подменю</source>
@@ -972,11 +1687,11 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>Уровнем &amp;ниже	Alt+Right</source>
-        <translation>I&amp;ndent	Alt+Right</translation>
+        <translation>Move &amp;In	Alt+Right</translation>
     </message>
     <message>
         <source>Уровнем в&amp;ыше	Alt+Left</source>
-        <translation>Outd&amp;ent	Alt+Left</translation>
+        <translation>Move O&amp;ut	Alt+Left</translation>
     </message>
     <message>
         <source>Меню</source>
@@ -1021,23 +1736,23 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>Новое пустое меню</source>
-        <translation>New Empty Menu</translation>
+        <translation>New Blank Menu</translation>
     </message>
     <message>
         <source>Открыть готовое меню</source>
-        <translation>Open a Menu</translation>
+        <translation>Open an Existing Menu</translation>
     </message>
     <message>
         <source>Открыть последний файл</source>
-        <translation>Open the Last File</translation>
+        <translation>Open Last File</translation>
     </message>
     <message>
         <source>Открыть примеры</source>
-        <translation>Open the Examples</translation>
+        <translation>Open Examples</translation>
     </message>
     <message>
         <source>Открыть Справку </source>
-        <translation>Open the Help </translation>
+        <translation>Open Help </translation>
     </message>
     <message>
         <source>Добро пожаловать</source>
@@ -1136,11 +1851,11 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>%1 — плохо читается, нужно от %2</source>
-        <translation>%1 — hard to read, needs %2 or more</translation>
+        <translation>%1 — hard to read, %2 is needed</translation>
     </message>
     <message>
         <source>Основное меню</source>
-        <translation>Top menu</translation>
+        <translation>Main menu</translation>
     </message>
     <message>
         <source>Подсветка меню</source>
@@ -1176,7 +1891,7 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>Пунктов: %1, уровней: %2; глубже третьего уровня было %3, они перенесены на третий</source>
-        <translation>Items: %1, levels: %2; %3 were below the third level and were moved into it</translation>
+        <translation>Items: %1, levels: %2; %3 were deeper than the third level and were moved into the third</translation>
     </message>
     <message>
         <source>Не взято: %1</source>
@@ -1192,13 +1907,285 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
     <message>
         <source>Структура сайта (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|Страница HTML (*.html;*.htm)|*.html;*.htm|Карта сайта XML (*.xml)|*.xml|Структура текстом (*.txt;*.md)|*.txt;*.md|Таблица CSV (*.csv)|*.csv|JSON (*.json)|*.json|Все файлы (*.*)|*.*||</source>
-        <translation>Site structure (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|HTML page (*.html;*.htm)|*.html;*.htm|Sitemap XML (*.xml)|*.xml|Outline text (*.txt;*.md)|*.txt;*.md|CSV table (*.csv)|*.csv|JSON (*.json)|*.json|All files (*.*)|*.*||</translation>
+        <translation>Site Structure (*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json)|*.html;*.htm;*.xml;*.txt;*.md;*.csv;*.json|HTML Page (*.html;*.htm)|*.html;*.htm|XML Sitemap (*.xml)|*.xml|Text Outline (*.txt;*.md)|*.txt;*.md|CSV Table (*.csv)|*.csv|JSON (*.json)|*.json|All Files (*.*)|*.*||</translation>
     </message>
     <message>
         <source>Структуру из файла %1 импортировать нельзя:
 %2</source>
-        <translation>The structure cannot be imported from the file %1:
+        <translation>The structure of the file %1 cannot be imported:
 %2</translation>
+    </message>
+    <message>
+        <source>Выберите файл.</source>
+        <translation>Choose a file.</translation>
+    </message>
+    <message>
+        <source>%1
+Файл не найден.
+Проверьте правильность имени файла.</source>
+        <translation>%1
+File not found.
+Check that the file name is right.</translation>
+    </message>
+    <message>
+        <source>Фиксированное меню изменено для добавления под-подпунктов. </source>
+        <translation>The menu is changed to a Fixed menu to add sub-sub items. </translation>
+    </message>
+    <message>
+        <source>Недостаточно памяти для выполнения операции.</source>
+        <translation>Not enough memory to carry out the operation.</translation>
+    </message>
+    <message>
+        <source>Операция не выполнена: %1</source>
+        <translation>The operation failed: %1</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён другой программой после того, как проект был открыт или сохранён.
+Заменить его?
+
+«Нет» оставит тот файл как есть; проект можно сохранить в другой файл командой «Сохранить как».</source>
+        <translation>The file %1 was changed by another program after the project was opened or saved.
+Replace it?
+
+“No” leaves that file as it is; the project can be saved to another file with “Save As”.</translation>
+    </message>
+    <message>
+        <source>Файл %1 изменён другой программой.
+Загрузить его заново?</source>
+        <translation>The file %1 was changed by another program.
+Load it again?</translation>
+    </message>
+    <message>
+        <source>Сохранить как</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Сохранить изменения в %1?</source>
+        <translation>Save the changes to %1?</translation>
+    </message>
+    <message>
+        <source>О программе Quorvane</source>
+        <translation>About Quorvane</translation>
+    </message>
+    <message>
+        <source>Выбор стрелки</source>
+        <translation>Choose Arrows</translation>
+    </message>
+    <message>
+        <source>Выбор базового адреса (URL)</source>
+        <translation>Choose the Base Address (URL)</translation>
+    </message>
+    <message>
+        <source>Рамка/Окантовка Меню</source>
+        <translation>Menu Border/Edging</translation>
+    </message>
+    <message>
+        <source>Пожалуйста, введите целое число.</source>
+        <translation>Please enter a whole number.</translation>
+    </message>
+    <message>
+        <source>Пожалуйста, введите положительное целое число.</source>
+        <translation>Please enter a positive whole number.</translation>
+    </message>
+    <message>
+        <source>Пожалуйста, введите номер.</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>Пожалуйста, введите целое число между %1 и %2.</source>
+        <translation>Please enter a whole number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Пожалуйста, введите номер между %1 и %2.</source>
+        <translation>Please enter a number between %1 and %2.</translation>
+    </message>
+    <message>
+        <source>Параметры экспортирования</source>
+        <translation>Export Options</translation>
+    </message>
+    <message>
+        <source>Дополнительный HTML код</source>
+        <translation>Extra HTML Code</translation>
+    </message>
+    <message>
+        <source>Поиск &amp; Замена</source>
+        <translation>Find &amp; Replace</translation>
+    </message>
+    <message>
+        <source>Свойства фиксированного меню</source>
+        <translation>Fixed Menu Properties</translation>
+    </message>
+    <message>
+        <source>Шрифта с таким именем не существует. Выберите шрифт из списка шрифтов.</source>
+        <translation>There is no font of that name. Choose a font from the list of fonts.</translation>
+    </message>
+    <message>
+        <source>Выбор Шрифта</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>HTML код меню </source>
+        <translation>HTML Code of the Menu </translation>
+    </message>
+    <message>
+        <source>Значок изображения</source>
+        <translation>Icon Image</translation>
+    </message>
+    <message>
+        <source>Нет значков</source>
+        <translation>No icons</translation>
+    </message>
+    <message>
+        <source>Только верхнее меню</source>
+        <translation>Top menu only</translation>
+    </message>
+    <message>
+        <source>Только подменю</source>
+        <translation>Submenus only</translation>
+    </message>
+    <message>
+        <source>Все меню</source>
+        <translation>All menus</translation>
+    </message>
+    <message>
+        <source>Значки</source>
+        <translation>Icons</translation>
+    </message>
+    <message>
+        <source>Нет изображений</source>
+        <translation>No images</translation>
+    </message>
+    <message>
+        <source>3D тип</source>
+        <translation>3D type</translation>
+    </message>
+    <message>
+        <source>Плоский тип </source>
+        <translation>Flat type </translation>
+    </message>
+    <message>
+        <source>Кнопки</source>
+        <translation>Buttons</translation>
+    </message>
+    <message>
+        <source>Горизонтальный градиент</source>
+        <translation>Horizontal gradient</translation>
+    </message>
+    <message>
+        <source>3D Полоса</source>
+        <translation>3D bar</translation>
+    </message>
+    <message>
+        <source>Текстура 1</source>
+        <translation>Texture 1</translation>
+    </message>
+    <message>
+        <source>Кабинет файла 2</source>
+        <translation>File cabinet 2</translation>
+    </message>
+    <message>
+        <source>Текстура 2</source>
+        <translation>Texture 2</translation>
+    </message>
+    <message>
+        <source>Текстура 3</source>
+        <translation>Texture 3</translation>
+    </message>
+    <message>
+        <source>Кнопки 2</source>
+        <translation>Buttons 2</translation>
+    </message>
+    <message>
+        <source>Кнопки 3</source>
+        <translation>Buttons 3</translation>
+    </message>
+    <message>
+        <source>Стеклянная полоса</source>
+        <translation>Glass bar</translation>
+    </message>
+    <message>
+        <source>Нет стрелок</source>
+        <translation>No arrows</translation>
+    </message>
+    <message>
+        <source>Оформление изображением</source>
+        <translation>Image Decoration</translation>
+    </message>
+    <message>
+        <source>Пункт меню</source>
+        <translation>Menu Item</translation>
+    </message>
+    <message>
+        <source>Кодировка по умолчанию</source>
+        <translation>Default charset</translation>
+    </message>
+    <message>
+        <source>Арабская (windows-1256)</source>
+        <translation>Arabic (windows-1256)</translation>
+    </message>
+    <message>
+        <source>Балтийская (windows-1257)</source>
+        <translation>Baltic (windows-1257)</translation>
+    </message>
+    <message>
+        <source>Центрально-Европейская (windows-1250)</source>
+        <translation>Central European (windows-1250)</translation>
+    </message>
+    <message>
+        <source>Кириллица (windows-1251)</source>
+        <translation>Cyrillic (windows-1251)</translation>
+    </message>
+    <message>
+        <source>Греческая (windows-1253)</source>
+        <translation>Greek (windows-1253)</translation>
+    </message>
+    <message>
+        <source>Еврейская (windows-1255)</source>
+        <translation>Hebrew (windows-1255)</translation>
+    </message>
+    <message>
+        <source>Турецкая (windows-1254)</source>
+        <translation>Turkish (windows-1254)</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Язык Меню</source>
+        <translation>Menu Language</translation>
+    </message>
+    <message>
+        <source>Цвета меню</source>
+        <translation>Menu Colors</translation>
+    </message>
+    <message>
+        <source>Используйте уникальные ID меню, чтобы разместить на сайте несколько разных меню.</source>
+        <translation>Use a unique menu ID to put several different menus on one site.</translation>
+    </message>
+    <message>
+        <source>ID меню может содержать только латинские буквы, цифры и знак подчёркивания &quot;_&quot;.</source>
+        <translation>A menu ID can hold only Latin letters, digits and the underscore &quot;_&quot;.</translation>
+    </message>
+    <message>
+        <source>ID (номер) Меню</source>
+        <translation>Menu ID (Number)</translation>
+    </message>
+    <message>
+        <source>Экспорт современного меню</source>
+        <translation>Export Modern Menu</translation>
+    </message>
+    <message>
+        <source>Параметры Стандартного меню</source>
+        <translation>Standard Menu Options</translation>
+    </message>
+    <message>
+        <source>Выбор символа</source>
+        <translation>Choose a Symbol</translation>
+    </message>
+    <message>
+        <source>Добро пожаловать</source>
+        <translation>Welcome</translation>
     </message>
 </context>
 </TS>

@@ -29,6 +29,7 @@
 #include "document/dialogs/CValueDialog.h"
 #include "document/dialogs/CValueListDialog.h"
 #include "platform/CCodePage.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 
 namespace {
@@ -207,22 +208,31 @@ private:
 
 void ItemFacesTest::everyFaceOpensShowsAndGivesBackItsModel_data() {
     QTest::addColumn<int>("row");
-    for (size_t i = 0; i < Cases().size(); ++i) QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+    QTest::addColumn<bool>("english");
+    // In English too: its texts are longer, and must fit as well.
+    for (bool english : {false, true})
+        for (size_t i = 0; i < Cases().size(); ++i)
+            QTest::newRow(qPrintable(QString::fromLatin1(Cases()[i].name) + (english ? "/en" : "")))
+                << static_cast<int>(i) << english;
 }
 
 void ItemFacesTest::everyFaceOpensShowsAndGivesBackItsModel() {
     QFETCH(int, row);
+    QFETCH(bool, english);
+    const CEnglishEdition edition(english);
     const FaceCase& c = Cases()[row];
     std::unique_ptr<CDialogModel> model = c.make();
     const CControlValues before = model->GetControls();
     CRecordingUI ui;
     std::unique_ptr<CTemplateDialog> face = Open(*model, ui);
     QVERIFY(face);
-    QCOMPARE(face->windowTitle(), c.caption);
+    // A caption the command makes (with the item's text) is shown as the model gives it.
+    const bool madeByCommand = !CTranslation::English(c.caption.toStdString()) && EnglishOf(c.caption) != c.caption;
+    QCOMPARE(face->windowTitle(), english && !madeByCommand ? EnglishOf(c.caption) : c.caption);
     QCOMPARE(face->OkButton()->text(), QStringLiteral("OK"));
-    QCOMPARE(ControlAs<QPushButton>(*face, 2)->text(), QStringLiteral("Отмена"));
+    QCOMPARE(ControlAs<QPushButton>(*face, 2)->text(), english ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
     ExpectLaidOut(*face);
-    SaveScreenshot(*face, c.name);
+    SaveScreenshot(*face, english ? (std::string(c.name) + "-en").c_str() : c.name);
 
     face->accept();
     QCOMPARE(face->result(), int(QDialog::Accepted));

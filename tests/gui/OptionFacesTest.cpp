@@ -30,6 +30,7 @@
 #include "document/dialogs/CModernExportDialog.h"
 #include "document/dialogs/CStandardOptionsDialog.h"
 #include "res/resource.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 #include "support/CStyleTestDoc.h"
 
@@ -231,23 +232,30 @@ private slots:
 
 void OptionFacesTest::opensShowsAndRoundTrips_data() {
     QTest::addColumn<int>("index");
-    for (size_t i = 0; i < Cases().size(); ++i) QTest::newRow(Cases()[i].name) << static_cast<int>(i);
+    QTest::addColumn<bool>("english");
+    // In English too: its texts are longer, and must fit as well.
+    for (bool english : {false, true})
+        for (size_t i = 0; i < Cases().size(); ++i)
+            QTest::newRow(qPrintable(QString::fromLatin1(Cases()[i].name) + (english ? "/en" : "")))
+                << static_cast<int>(i) << english;
 }
 
 // Every face opens from its model with its caption, shows the model's values, closes
 // with OK on them without a word, and gives the model back what it had.
 void OptionFacesTest::opensShowsAndRoundTrips() {
     QFETCH(int, index);
+    QFETCH(bool, english);
+    const CEnglishEdition edition(english);
     const FaceCase& c = Cases()[static_cast<size_t>(index)];
     CRecordingUI ui;
     std::unique_ptr<CDialogModel> model = c.make(ui);
     const CControlValues before = model->GetControls();
     auto face = OpenFace(*model, ui);
     QVERIFY(face);
-    QCOMPARE(face->windowTitle(), c.caption);
+    QCOMPARE(face->windowTitle(), english ? EnglishOf(c.caption) : c.caption);
     QVERIFY(face->font() == CTemplateDialog::TemplateFont());
     QCOMPARE(face->OkButton()->text(), QStringLiteral("OK"));
-    QVERIFY(face->grab().save(ShotPath(QString::fromLatin1(c.name))));
+    QVERIFY(face->grab().save(ShotPath(QString::fromLatin1(c.name) + (english ? "-en" : ""))));
     const QStringList faults = LayoutFaults(*face);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
