@@ -15,6 +15,29 @@
 #include "platform/CDialogRetry.h"
 #include "platform/CFileDialogModel.h"
 
+namespace {
+
+// Hands the activation back to the window below a modal dialog once it has closed.
+// Without a window manager nobody else does, and the program's keys (Ctrl+S) would go
+// nowhere until that window is clicked.
+class ActivationReturn {
+public:
+    explicit ActivationReturn(QWidget* below) : m_window(below ? below->window() : nullptr) {}
+    ~ActivationReturn() {
+        if (!m_window || !m_window->isVisible()) return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_window) return;
+        const QWidget* active = QApplication::activeWindow();
+        if (!active || !active->isVisible()) m_window->activateWindow();
+    }
+    ActivationReturn(const ActivationReturn&) = delete;
+    ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+}  // namespace
+
 CDesignerUserInterface::CDesignerUserInterface(QWidget* owner, CQtText text)
     : m_owner(owner), m_text(std::move(text)) {}
 
@@ -70,6 +93,7 @@ int CDesignerUserInterface::AnswerOf(QMessageBox::StandardButton pressed, unsign
 }
 
 int CDesignerUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
+    const ActivationReturn back(Parent());
     QMessageBox box(IconOf(type), m_text.ProgramToQt(caption), m_text.ProgramToQt(text), ButtonsOf(type), Parent());
     box.setDefaultButton(DefaultButtonOf(type));
     box.setEscapeButton(EscapeButtonOf(type));
@@ -80,6 +104,7 @@ int CDesignerUserInterface::MessageBox(const std::string& text, const std::strin
 }
 
 bool CDesignerUserInterface::DoModal(CDialogModel& model) {
+    const ActivationReturn back(Parent());
     if (model.TemplateId() == 0) {
         if (auto* file = dynamic_cast<CFileDialogModel*>(&model)) return CQtFileDialog::Run(*file, *this, Parent());
     }

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
@@ -133,6 +135,7 @@ private slots:
     void splitterMovesByKeyboard();
     void screenshots();
     void clipboardKeysMovesAndTheFilterField();
+    void keysWorkRightAfterADialogCloses();
 };
 
 void MainFrameWebTest::menusFollowTheActiveWindow() {
@@ -996,6 +999,39 @@ void MainFrameWebTest::clipboardKeysMovesAndTheFilterField() {
     QVERIFY(child->FilterField()->text().isEmpty());
     QTRY_VERIFY(tree->hasFocus());
     QVERIFY(tree->Filter().isEmpty());
+}
+
+void MainFrameWebTest::keysWorkRightAfterADialogCloses() {
+    // Under Xvfb no window manager gives the activation back once a dialog has closed:
+    // the program does, so Ctrl+S saves without a click first.
+    Harness h(true);
+    CDesignerUserInterface ui(h.frame.get());
+    CQVDoc* doc = h.frame->OpenDocumentFile(h.Copy("v4_14.qvrp", "menu.qvrp"));
+    QVERIFY(doc);
+    CLeftView* tree = h.frame->ActiveChild()->LeftView();
+    h.frame->activateWindow();
+    tree->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), h.frame.get());
+    doc->SetModifiedFlag();
+
+    // A box of the program, then the item dialog of the tree's item, each closed as a
+    // person closes it, from inside its own event loop.
+    int closed = 0;
+    for (unsigned command : {0u, unsigned(ID_EDIT_ITEM_PROPERTIES)}) {
+        QTimer::singleShot(300, [&closed] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++closed;
+                dialog->reject();
+            }
+        });
+        if (command) h.frame->RunCommand(command);
+        else ui.MessageBox("A note", "Quorvane", MB_OK);
+        QTRY_COMPARE(QApplication::activeWindow(), h.frame.get());
+        QTRY_VERIFY(tree->hasFocus());
+    }
+    QCOMPARE(closed, 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+    QTRY_VERIFY(!doc->IsModified());
 }
 
 int main(int argc, char** argv) { return CWebTestRun::Exec<MainFrameWebTest>(argc, argv); }
