@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWindow>
 #include <exception>
 #include <new>
 
@@ -23,8 +26,10 @@
 #include "app/CDiskWatch.h"
 #include "app/CFrameActions.h"
 #include "app/CFrameStatusBar.h"
+#include "app/CMdiPlacement.h"
 #include "app/CPropertiesBar.h"
 #include "app/CProgramText.h"
+#include "app/CWindowPlacement.h"
 #include "dialogs/CQtText.h"
 #include "document/CQVDoc.h"
 #include "document/CRecoveryFile.h"
@@ -93,6 +98,12 @@ CMainFrame::CMainFrame(CDocEnvironment env, CProfile& profile, QWidget* parent)
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     resize(1024, 740);
+    if (CWindowPlacement::Restore(m_profile, *this)) {
+        const bool shown = !m_dock->isHidden();
+        // A floating bar shown before the main window would go under it: it comes with it.
+        if (m_dock->isFloating()) m_dock->hide();
+        m_barShown = shown;
+    }
     m_actions->ShowMenu(CCommandCatalog::FrameMenu);
     UpdateTitles();
     RefreshCommandStates();
@@ -112,6 +123,7 @@ CMainFrame::~CMainFrame() {
     m_indicatorTimer.stop();
     m_stateTimer.stop();
     disconnect(m_mdi, nullptr, this, nullptr);
+    disconnect(m_dock->toggleViewAction(), nullptr, this, nullptr);
     // The project windows go first, while the frame they report to still exists.
     m_closingAll = true;
     for (QMdiSubWindow* sub : m_mdi->subWindowList()) delete sub;
@@ -120,7 +132,37 @@ CMainFrame::~CMainFrame() {
 // ---------------------------------------------------------------- building
 
 void CMainFrame::CreatePropertiesBar() {
-    m_bar = new CPropertiesBar(this);
+    // Docked below the project windows, where it covers none of them; it floats where
+    // it is dragged or double-clicked, and comes back on screen when it would leave it.
+    m_dock = new QDockWidget(this);
+    m_dock->setObjectName(QStringLiteral("MenuPropertiesDock"));
+    m_dock->setAllowedAreas(Qt::BottomDockWidgetArea | Qt::TopDockWidgetArea);
+    m_dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                        QDockWidget::DockWidgetFloatable);
+    // The bar keeps its size at the left; the dock's title and buttons span the window.
+    auto* holder = new QWidget(m_dock);
+    holder->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_bar = new CPropertiesBar(holder);
+    row->addWidget(m_bar);
+    row->addStretch(1);
+    m_dock->setWindowTitle(m_bar->windowTitle());
+    m_dock->setWidget(holder);
+    addDockWidget(Qt::BottomDockWidgetArea, m_dock);
+    connect(m_dock, &QDockWidget::topLevelChanged, this, [this](bool floating) {
+        if (!floating) return;
+        QTimer::singleShot(0, m_dock, [this] {
+            m_dock->resize(m_dock->sizeHint());  // the bar's own size, not the docked strip's
+            CWindowPlacement::KeepOnScreen(*m_dock);
+        });
+    });
+    // Its own close box hides it the way the View menu does.
+    connect(m_dock->toggleViewAction(), &QAction::toggled, this, [this](bool shown) {
+        if (m_barShown == shown) return;
+        m_barShown = shown;
+        RefreshCommandStates();
+    });
     for (auto& [id, action] : m_actions->All())
         if (m_bar->Control(id)) m_bar->BindAction(id, action);
     // The program's keys also work while the bar has the focus; Insert and the pane keys
@@ -203,7 +245,7 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
         case ID_VIEW_STATUS_BAR: statusBar()->setVisible(statusBar()->isHidden()); return true;
         case ID_VIEW_MENU_PROPERTIES:
             m_barShown = !m_barShown;
-            m_bar->setVisible(m_barShown && isVisible());
+            m_dock->setVisible(m_barShown);
             return true;
         case ID_WINDOW_SPLIT:
             if (child) child->BeginSplitterMove();
@@ -217,7 +259,7 @@ bool CMainFrame::RunFrameCommand(unsigned id) {
             return true;
         case ID_WINDOW_NEW: NewWindow(); return true;
         case ID_WINDOW_ARRANGE: ArrangeIcons(); return true;
-        case ID_WINDOW_CASCADE: m_mdi->cascadeSubWindows(); return true;
+        case ID_WINDOW_CASCADE: CMdiPlacement::Cascade(*m_mdi); return true;
         case ID_WINDOW_TILE_HORZ: m_mdi->tileSubWindows(); return true;
         case ID_VIEW_LANGUAGE_RUSSIAN: ChooseLanguage(CLanguage::kRussian); return true;
         case ID_VIEW_LANGUAGE_ENGLISH: ChooseLanguage(CLanguage::kEnglish); return true;
@@ -403,7 +445,8 @@ CQVDoc* CMainFrame::OpenDocumentFile(const QString& path) {
     return doc.get();
 }
 
-void CMainFrame::FileOpen() { FileOpenIn(QString()); }
+// In the folder of the last project opened or saved; the exports keep the working folder.
+void CMainFrame::FileOpen() { FileOpenIn(m_recent.LastFolder()); }
 
 void CMainFrame::FileOpenIn(const QString& folderPattern) {
     if (!m_env.ui) return;
@@ -467,7 +510,7 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
     m_mdi->addSubWindow(sub);
     // Before the window is first shown its area has no size yet; the window's own stands in.
     const QSize area = m_mdi->isVisible() ? m_mdi->viewport()->size() : size() - QSize(8, 120);
-    if (area.width() > 200 && area.height() > 150) sub->resize(area.width() * 3 / 4, area.height() * 3 / 4);
+    if (area.width() > 200 && area.height() > 150) CMdiPlacement::PlaceNew(*m_mdi, *sub, area);
     sub->show();
     m_active = sub;
     m_mdi->setActiveSubWindow(sub);
@@ -503,7 +546,7 @@ CQVDoc* CMainFrame::ActiveDocument() const {
     return frame ? &frame->Document() : nullptr;
 }
 
-QWidget* CMainFrame::PropertiesBar() const { return m_bar; }
+QDockWidget* CMainFrame::PropertiesBar() const { return m_dock; }
 
 bool CMainFrame::CanCloseFrame(CChildFrame& frame) {
     CQVDoc& doc = frame.Document();
@@ -619,12 +662,18 @@ QString CMainFrame::StatusPrompt() const { return m_status->Prompt(); }
 
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_barPlaced) {
-        m_barPlaced = true;
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        if (s) m_bar->move(CPropertiesBar::FloatPosition(s->geometry()));
+    if (!m_barShown) return;
+    if (!m_dock->isFloating()) {
+        m_dock->show();
+        return;
     }
-    if (m_barShown) m_bar->show();
+    // A floating bar comes once the main window is on screen, above it and kept there.
+    QTimer::singleShot(0, m_dock, [this] {
+        if (!m_barShown || !m_dock->isFloating() || !isVisible()) return;
+        if (QWindow* floating = m_dock->windowHandle()) floating->setTransientParent(windowHandle());
+        m_dock->show();
+        m_dock->raise();
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -646,7 +695,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     m_closingAll = true;
     m_mdi->closeAllSubWindows();
     m_closingAll = false;
-    m_bar->hide();
+    CWindowPlacement::Save(m_profile, *this);
     event->accept();
 }
 

@@ -19,6 +19,7 @@ class CFrameActions;
 class CFrameStatusBar;
 class CPropertiesBar;
 class CProfile;
+class QDockWidget;
 class CQVDoc;
 class QAction;
 class QMdiArea;
@@ -28,9 +29,10 @@ class QToolBar;
 
 // The designer's main window: the project windows in an MDI area, the menu bar (menu
 // 128 while no project window is open, 129 while one is active), toolbar 128, the
-// status bar and the floating "Menu Properties" bar. Each command ID is one action;
-// running it goes to the frame's own commands first, then to the active project, then
-// to the application.
+// status bar and the "Menu Properties" bar, docked at the bottom or floating. Each
+// command ID is one action; running it goes to the frame's own commands first, then to
+// the active project, then to the application. Its place and its bars' places are
+// kept in the profile (CWindowPlacement).
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
@@ -44,8 +46,9 @@ public:
     // Opens a project file in a new window; a file already open gets its window
     // activated. Null, after the project's own messages, when it cannot be read.
     CQVDoc* OpenDocumentFile(const QString& path);
-    // The open dialog of the project files, starting at the working folder or at a
-    // pattern such as "<examples>/*.qvrp".
+    // The open dialog of the project files, starting in the folder of the last project
+    // opened or saved (the working folder when there is none), or at a folder or pattern
+    // such as "<examples>/*.qvrp".
     void FileOpen();
     void FileOpenIn(const QString& folderPattern);
     // At the start: offers back each project a killed designer left in its recovery
@@ -68,7 +71,8 @@ public:
     CChildFrame* ActiveChild() const;
     QList<CChildFrame*> ChildFrames() const;
     QMdiArea* MdiArea() const { return m_mdi; }
-    QWidget* PropertiesBar() const;
+    // The dock of the "Menu Properties" bar.
+    QDockWidget* PropertiesBar() const;
     CPropertiesBar* Bar() const { return m_bar; }
     QToolBar* ToolBar() const { return m_toolbar; }
     // 128 or 129, the menu shown now.
@@ -132,11 +136,11 @@ private:
 
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
+    QDockWidget* m_dock = nullptr;
     CPropertiesBar* m_bar = nullptr;
     CFrameStatusBar* m_status = nullptr;
     CFrameActions* m_actions = nullptr;
     bool m_barShown = true;
-    bool m_barPlaced = false;
     bool m_closingAll = false;
     CQVDoc* m_closingDoc = nullptr;
     int m_untitledCount = 0;

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -54,7 +53,7 @@ QFont BarFont() {
 
 }  // namespace
 
-CPropertiesBar::CPropertiesBar(QWidget* owner) : QWidget(owner, Qt::Tool) {
+CPropertiesBar::CPropertiesBar(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("MenuPropertiesBar"));
     setWindowTitle(tr("Menu Properties"));
     setFont(BarFont());
@@ -112,10 +111,6 @@ CPropertiesBar::CPropertiesBar(QWidget* owner) : QWidget(owner, Qt::Tool) {
     StyleList(IDC_BAR_SUBMENU_BORDER_STYLE, 376, 81, 44);
 
     for (auto& [id, control] : m_controls) control->setEnabled(false);
-}
-
-QPoint CPropertiesBar::FloatPosition(const QRect& screen) {
-    return QPoint(screen.left() + 230, screen.top() + screen.height() - 320);
 }
 
 QRect CPropertiesBar::Dlu(int x, int y, int w, int h) const {
@@ -238,14 +233,9 @@ bool CPropertiesBar::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void CPropertiesBar::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    emit commandRequested(ID_VIEW_MENU_PROPERTIES, {});
-}
-
 bool CPropertiesBar::event(QEvent* event) {
-    // A tool window is a window of its own: its prompts do not reach the main window's
-    // status bar by themselves.
+    // Floating, the bar is in a window of its own: its prompts would not reach the main
+    // window's status bar by themselves.
     if (event->type() == QEvent::StatusTip) {
         emit statusPrompt(static_cast<QStatusTipEvent*>(event)->tip());
         return true;

@@ -1,5 +1,4 @@
 #pragma once
-#include <QPoint>
 #include <QRect>
 #include <QWidget>
 #include <map>
@@ -14,18 +13,14 @@ class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-// The floating "Menu Properties" bar: the style controls of the active project in six
-// group boxes, laid out after dialog template 128 (474 by 112 dialog units). A tool
-// window of the main window, so it floats above it and never docks. Its buttons trigger
-// the main window's actions; its combo boxes and check boxes send their command with
-// the value they hold.
+// The "Menu Properties" bar: the style controls of the active project in six group
+// boxes, laid out after dialog template 128 (474 by 112 dialog units), inside the main
+// window's dock that carries its title. Its buttons trigger the main window's actions;
+// its combo boxes and check boxes send their command with the value they hold.
 class CPropertiesBar : public QWidget {
     Q_OBJECT
 public:
     explicit CPropertiesBar(QWidget* owner);
-
-    // Where the bar floats on a screen of this size: x 230, 320 pixels above the bottom.
-    static QPoint FloatPosition(const QRect& screen);
 
     // The button for id triggers action and is enabled with it.
     void BindAction(unsigned id, QAction* action);
@@ -52,8 +47,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    // Its own close box hides it the way the View menu does.
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

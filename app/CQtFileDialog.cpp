@@ -33,6 +33,8 @@ QString FilterText(QString name, const QStringList& patterns) {
     return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }
 
+const char* const kProjectSuffix = "qvrp";
+
 bool HasWildcard(const QString& name) { return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')); }
 
 }  // namespace
@@ -60,6 +62,7 @@ CQtFileDialog::Plan CQtFileDialog::PlanFor(const CFileDialogModel& model, const 
     plan.defaultSuffix = CProgramText::ToQt(model.DefaultExt());
     while (plan.defaultSuffix.startsWith(QLatin1Char('.'))) plan.defaultSuffix.remove(0, 1);
     if (!plan.filters.isEmpty()) plan.selectedFilter = plan.filters.front();
+    plan.movesWorkingFolder = plan.defaultSuffix.compare(QLatin1String(kProjectSuffix), Qt::CaseInsensitive) != 0;
 
     QString initial = CProgramText::ToQt(model.InitialName());
     initial.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -109,7 +112,7 @@ bool CQtFileDialog::Run(CFileDialogModel& model, IUserInterface& ui, QWidget* pa
         if (chosen.isEmpty()) continue;
         const CControlValues values{{"path", CProgramText::FileName(chosen.front())}};
         if (CDialogRetry::Confirm(model, values, ui)) continue;
-        QDir::setCurrent(QFileInfo(CProgramText::ToQt(model.GetPathName())).absolutePath());
+        if (plan.movesWorkingFolder) QDir::setCurrent(QFileInfo(CProgramText::ToQt(model.GetPathName())).absolutePath());
         return true;
     }
     return false;

@@ -21,6 +21,7 @@ public:
         QStringList filters;     // Qt's "Name (*.a *.b)" form
         QString selectedFilter;
         QString defaultSuffix;   // without its dot
+        bool movesWorkingFolder = true;  // false for project files, whose folder is the recent list's
     };
 
     // The platform's filter list "Name (*.a;*.b)|*.a;*.b|...||" in Qt's form. The
@@ -32,6 +33,7 @@ public:
 
     // Shows the dialog until a path the model takes is chosen (true) or the person
     // cancels (false). The chosen file's folder becomes the working folder, as the
-    // platform's dialogs leave it, so the next start opens there.
+    // platform's dialogs leave it, so the next start opens there; a project's does not,
+    // so the exports and pictures keep their folder.
     static bool Run(CFileDialogModel& model, IUserInterface& ui, QWidget* parent);
 };

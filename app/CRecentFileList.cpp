@@ -55,6 +55,14 @@ void CRecentFileList::Remove(int index) {
     Write();
 }
 
+QString CRecentFileList::LastFolder() const {
+    for (const QString& entry : m_entries) {
+        const QFileInfo folder(QFileInfo(entry).absolutePath());
+        if (folder.isDir()) return folder.absoluteFilePath() + QLatin1Char('/');
+    }
+    return {};
+}
+
 QString CRecentFileList::MenuText(int index) const {
     if (index < 0 || index >= m_entries.size()) return {};
     QString path = QDir::toNativeSeparators(m_entries[index]);

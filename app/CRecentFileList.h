@@ -21,6 +21,9 @@ public:
     // The text of entry index in the File menu: "&1 /path/file.qvrp", ampersands doubled,
     // the middle of a long path left out.
     QString MenuText(int index) const;
+    // The folder of the newest entry whose folder is still there, ending in "/" (where
+    // the open dialog of the projects starts); empty when there is none.
+    QString LastFolder() const;
 
 private:
     void Read();

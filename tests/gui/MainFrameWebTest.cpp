@@ -120,7 +120,7 @@ private slots:
     void toolbarButtonsInOrder();
     void actionStatesComeFromTheProject();
     void barControlsSendTheirValues();
-    void barFloatsAndToggles();
+    void toolbarAndStatusBarToggle();
     void twoWindowsShareOneProject();
     void eachProjectShowsItsTextsInItsCodePage();
     void modernPreviewRedrawsEveryProject();
@@ -412,30 +412,9 @@ void MainFrameWebTest::barControlsSendTheirValues() {
     QVERIFY(!doc->IsModified());
 }
 
-void MainFrameWebTest::barFloatsAndToggles() {
+void MainFrameWebTest::toolbarAndStatusBarToggle() {
+    // (The "Menu Properties" bar: WindowPlacementWebTest.)
     Harness h;
-    QWidget* bar = h.frame->PropertiesBar();
-    QVERIFY(bar->isWindow());
-    QVERIFY(bar->windowFlags() & Qt::Tool);
-    QCOMPARE(bar->parentWidget(), h.frame.get());
-    QCOMPARE(bar->windowTitle(), QString("Menu Properties"));
-    QTRY_VERIFY(bar->isVisible());
-    const QRect screen = h.frame->screen()->geometry();
-    QCOMPARE(bar->pos(), QPoint(screen.left() + 230, screen.top() + screen.height() - 320));
-
-    QAction* toggle = h.frame->Action(ID_VIEW_MENU_PROPERTIES);
-    QVERIFY(toggle->isCheckable() && toggle->isChecked());
-    toggle->trigger();
-    QVERIFY(!bar->isVisible());
-    QVERIFY(!toggle->isChecked());
-    toggle->trigger();
-    QVERIFY(bar->isVisible());
-    QVERIFY(toggle->isChecked());
-    // Its own close box hides it as the menu does.
-    bar->close();
-    QVERIFY(!bar->isVisible());
-    QVERIFY(!toggle->isChecked());
-
     QAction* toolbar = h.frame->Action(ID_VIEW_TOOLBAR);
     toolbar->trigger();
     QVERIFY(h.frame->ToolBar()->isHidden());

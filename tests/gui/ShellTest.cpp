@@ -94,7 +94,7 @@ private slots:
     void PlatformFiltersBecomeQtFilters_data();
     void PlatformFiltersBecomeQtFilters();
     void FileDialogPlanFollowsTheModel();
-    void SaveDialogReturnsAnAbsolutePathAndMovesTheWorkingFolder();
+    void SaveDialogReturnsAnAbsolutePathAndAnExportMovesTheWorkingFolder();
     void WorkingFolderIsRestoredOnlyWhenItExists();
     void FileTypesRegisterOnlyForAnInstalledProgram();
     void CommandLineNamesOneProject();
@@ -381,7 +381,7 @@ void ShellTest::FileDialogPlanFollowsTheModel() {
     QCOMPARE(CQtFileDialog::PlanFor(folder, dir.path()).folder, dir.path() + QStringLiteral("/examples"));
 }
 
-void ShellTest::SaveDialogReturnsAnAbsolutePathAndMovesTheWorkingFolder() {
+void ShellTest::SaveDialogReturnsAnAbsolutePathAndAnExportMovesTheWorkingFolder() {
     WorkingFolderGuard guard;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -405,6 +405,18 @@ void ShellTest::SaveDialogReturnsAnAbsolutePathAndMovesTheWorkingFolder() {
     QVERIFY(ui.DoModal(save));
     QCOMPARE(title, QStringLiteral("Сохранить как"));
     QCOMPARE(QString::fromStdString(save.GetPathName()), dir.path() + QStringLiteral("/site/news.qvrp"));
+    // A project's folder is the recent list's: the working folder stays the exports'.
+    QCOMPARE(QDir::currentPath(), dir.path());
+    CFileDialogModel script(false, ".js", "menu.js", OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY,
+                            "JavaScript Files (*.js)|*.js||", "Export");
+    WhenModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(dir.path() + QStringLiteral("/site/menu"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QVERIFY(ui.DoModal(script));
+    QCOMPARE(QString::fromStdString(script.GetPathName()), dir.path() + QStringLiteral("/site/menu.js"));
     QCOMPARE(QDir::currentPath(), dir.path() + QStringLiteral("/site"));
 
     WhenModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });

@@ -172,7 +172,7 @@ void ShellWebTest::ProjectOnTheCommandLineIsOpenedWithoutWelcome() {
     run.Frame().MdiArea()->subWindowList().front()->setGeometry(0, 0, 1000, 560);
     QVERIFY(QTest::qWaitForWindowExposed(&run.Frame()));
     QTest::qWait(4000);
-    // The screen, not the widget: the preview and the floating bar are windows of their own.
+    // The screen, as the guide's reader sees it.
     run.Frame().screen()->grabWindow(0, 0, 0, 1200, 1000).save(ScreenshotPath(QStringLiteral("mainwindow")));
 }
 
