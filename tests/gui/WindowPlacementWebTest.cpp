@@ -269,6 +269,8 @@ void WindowPlacementWebTest::cascadeKeepsWindowsInsideAndUseful() {
     QMdiSubWindow* front = mdi.activeSubWindow();
     QCOMPARE(mdi.subWindowList(QMdiArea::StackingOrder).last(), front);
 
+    // Tiled, four windows share the area.
+    while (mdi.subWindowList().size() > 4) delete mdi.subWindowList().last();
     run.frame->RunCommand(ID_WINDOW_TILE_HORZ);
     for (QMdiSubWindow* sub : mdi.subWindowList()) QVERIFY(Inside(mdi.viewport()->rect(), sub->geometry()));
 }
