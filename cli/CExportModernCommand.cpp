@@ -90,7 +90,8 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
         options.label = CModernExport::LabelFor(doc.Profile(), doc.CurrentMenu.Charset);
     }
     try {
-        out << CModernExport(doc).Write(pagePath, fragment, options);
+        const CModernExport modern(doc.CurrentMenu, doc.Environment().stylesDir, doc.UI());
+        out << modern.Write(pagePath, fragment, options);
     } catch (const CFileException& e) {
         out.flush();
         CToolIo::PrintFileError("export-modern", e, err);

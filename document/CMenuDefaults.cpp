@@ -16,7 +16,7 @@ const char* const kNames[CMenuDefaults::kCount] = {
 };
 
 const CMenuField& Field(const char* name) {
-    const CMenuField* f = CFieldTable::FindMenuField(name);
+    const CMenuField* f = CFieldTable::Find(CMenuDef::Fields(), name);
     if (!f) throw std::logic_error(std::string("no menu field ") + name);
     return *f;
 }

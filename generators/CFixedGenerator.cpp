@@ -3,6 +3,7 @@
 #include "generators/CFixedHideScript.h"
 #include "generators/CFixedLayer.h"
 #include "generators/CGenerationContext.h"
+#include "generators/CItemHtml.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
@@ -337,7 +338,7 @@ private:
         if (arrowMode == 2)
             w.Append("document.write('<table cellspacing=0 cellpadding=0 border=0 ><tr><td>');\r\n");
 
-        const std::string icon = CMarkup::GetTopIconHtml(c, item);
+        const std::string icon = CItemHtml::TopIconHtml(c, item);
         if (item.IsHtml)
             w.Write(
                 "document.write('${icon}<p class=\"MN${id}\" ${handlers}>${html}</p></td>');\r\n",
@@ -356,7 +357,7 @@ private:
                  {"label", CMarkup::GetLabelText(item)}});
         if (arrowMode == 2)
             w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
-                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, item)}});
+                    {{"id", id}, {"arrow", CItemHtml::ArrowHtml(c, item)}});
         if (!horizontal) w.Append(right).Append("document.write('</tr>');\r\n");
     }
 

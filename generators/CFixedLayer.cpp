@@ -1,6 +1,7 @@
 #include "generators/CFixedLayer.h"
 
 #include "generators/CGenerationContext.h"
+#include "generators/CItemHtml.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
@@ -46,7 +47,7 @@ void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, con
             // Symbols above 127 are not shown in submenu layers; a picture still is.
             const std::string icon = item->IconChar >= 128 && item->IconImage.empty()
                                          ? std::string("&nbsp")
-                                         : CMarkup::GetSubIconHtml(c, *item);
+                                         : CItemHtml::SubIconHtml(c, *item);
             iconCell = CScriptWriter::Fill(
                 "<td bgcolor=${background} width=${width}>${icon}</td>",
                 {{"background", c.IconBackText}, {"width", menu.IconColumnWidth}, {"icon", icon}});
@@ -89,7 +90,7 @@ void CFixedLayer::Write(const CGenerationContext& c, const CMenuItem& first, con
         }
         if (arrows)
             w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
-                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, *item)}});
+                    {{"id", id}, {"arrow", CItemHtml::ArrowHtml(c, *item)}});
         w.Append("document.write('</td>');\r\n");
         w.Append("document.write('</tr>');\r\n");
     }

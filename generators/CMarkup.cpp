@@ -4,7 +4,6 @@
 #include <cstring>
 #include <limits>
 
-#include "generators/CGenerationContext.h"
 #include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
 #include "platform/CPathParts.h"
@@ -68,22 +67,6 @@ std::string Link(const CMenuItem& item, const std::string& prefix, bool inScript
     return out;
 }
 
-// The picture of an icon: IconImage itself for the preview, its address on the site
-// for the exported script.
-std::string PictureHtml(const CGenerationContext& c, const CMenuItem& item) {
-    const std::string src = c.ExportMode == 1 ? CMarkup::GetIconImageUrl(item, c.ImagePath) : item.IconImage;
-    return "<img src=\"" + CMarkup::UrlText(src) + "\" border=0>";
-}
-
-// The symbol of an icon; an apostrophe or backslash as the symbol would end the
-// script string, so it is escaped like any other text.
-std::string SymbolHtml(const CGenerationContext& c, const CMenuItem& item) {
-    return CScriptWriter::Fill(
-        "<font face=\"${face}\" color=${color}>${symbol}</font>",
-        {{"face", CMarkup::AttributeText(item.IconFont)},
-         {"color", c.IconColorText},
-         {"symbol", CMarkup::EscapeScriptText(std::string(1, static_cast<char>(item.IconChar)))}});
-}
 }  // namespace
 
 std::string CMarkup::ColorToText(COLORREF color) {
@@ -194,40 +177,6 @@ std::string CMarkup::GetIconImageUrl(const CMenuItem& item, const std::string& p
     // A picture on the author's computer is published beside the page under its bare name.
     if (CPathParts::IsLocalPicture(image)) return prefix + CPathParts::FileNameWithExtension(image);
     return prefix + image;
-}
-
-std::string CMarkup::GetTopIconHtml(const CGenerationContext& c, const CMenuItem& item) {
-    if (c.Menu.IconMode != 1 && c.Menu.IconMode != 3) return {};
-    if (!item.IconImage.empty()) return PictureHtml(c, item);
-    if (item.IconChar != 0) return SymbolHtml(c, item) + "&nbsp;";
-    return {};
-}
-
-std::string CMarkup::GetSubIconHtml(const CGenerationContext& c, const CMenuItem& item) {
-    if (!item.IconImage.empty()) return PictureHtml(c, item);
-    if (item.IconChar != 0) return SymbolHtml(c, item);
-    return "&nbsp";  // no semicolon: the cell has always been written so
-}
-
-std::string CMarkup::GetArrowHtml(const CGenerationContext& c, const CMenuItem& item) {
-    const CMenuDef& menu = c.Menu;
-    // Top items are the ones without a parent; asking the menu would walk its top chain.
-    const bool down = item.Parent == nullptr && menu.MenuStyle == STYLE_HORIZONTAL;
-    if (!item.FirstChild) return "&nbsp;";
-    const std::string& custom = down ? menu.BackArrow : menu.ForwardArrow;
-    // Typed HTML such as <img src='back.gif'> lands inside a single-quoted string.
-    if (!custom.empty()) return EscapeScriptText(custom);
-    switch (menu.ArrowStyle >> 16) {
-        case 0:
-            return CScriptWriter::Fill("<font face=\"webdings\" color=${color}>${arrow}</font>",
-                                       {{"color", c.SeparatorColorText}, {"arrow", down ? "6" : "4"}});
-        case 1:
-            return CScriptWriter::Fill(
-                "<font color=${color}>${arrow}</font>",
-                {{"color", c.SeparatorColorText}, {"arrow", down ? "&darr;" : "&rarr;"}});
-        default:
-            return "&nbsp;";
-    }
 }
 
 std::string CMarkup::GetNoScriptHtml(const CMenuDef& menu) {

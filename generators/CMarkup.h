@@ -5,7 +5,6 @@
 #include "platform/Colors.h"
 #include "platform/LogFont.h"
 
-class CGenerationContext;
 class CMenuDef;
 class CMenuItem;
 class CScriptWriter;
@@ -63,10 +62,7 @@ public:
     // The address of the item's icon picture for the exported script.
     static std::string GetIconImageUrl(const CMenuItem& item, const std::string& prefix);
 
-    // ---- menu-wide markup (read the derived texts of the generation) ----
-    static std::string GetTopIconHtml(const CGenerationContext& context, const CMenuItem& item);
-    static std::string GetSubIconHtml(const CGenerationContext& context, const CMenuItem& item);
-    static std::string GetArrowHtml(const CGenerationContext& context, const CMenuItem& item);
+    // ---- menu-wide markup ----
     static std::string GetNoScriptHtml(const CMenuDef& menu);
 
     // ---- small shared values ----

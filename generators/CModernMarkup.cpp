@@ -1,13 +1,21 @@
 #include "generators/CModernMarkup.h"
 
 #include "generators/CMarkup.h"
-#include "generators/CModernMenu.h"
 #include "generators/CModernText.h"
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
 #include "platform/CCodePage.h"
 
 namespace {
+bool HasNonAscii(const CMenuItem* first) {
+    for (const CMenuItem* item = first; item; item = item->Next) {
+        for (unsigned char c : item->Text)
+            if (c >= 0x80) return true;
+        if (HasNonAscii(item->FirstChild)) return true;
+    }
+    return false;
+}
+
 // Charset 1 is Arabic (1256), 6 Hebrew (1255).
 constexpr int32_t kArabic = 1;
 constexpr int32_t kHebrew = 6;
@@ -28,10 +36,33 @@ std::string CustomArrow(const CMenuDef& menu, const CMenuItem& item, int level) 
 }
 // The program's word in the menu's language and code page: Russian for a Russian menu, else English.
 std::string Word(const CMenuDef& menu, const char* russian, const char* english) {
-    if (CModernMenu::Language(menu) != "ru") return english;
+    if (CModernMarkup::Language(menu) != "ru") return english;
     return CCodePage::TryFromUtf8(russian, CCodePage::ForCharset(menu.Charset)).value_or(english);
 }
 }  // namespace
+
+std::string CModernMarkup::Language(const CMenuDef& menu) {
+    switch (menu.Charset) {
+        case 1:
+            return "ar";
+        case 2:
+            return "lt";
+        case 3:
+            return "pl";
+        case 4:
+            return "ru";
+        case 5:
+            return "el";
+        case 6:
+            return "he";
+        case 7:
+            return "tr";
+        default:
+            break;
+    }
+    // The program's default code page is Cyrillic; a menu of plain ASCII reads as English.
+    return HasNonAscii(menu.FirstItem) ? "ru" : "en";
+}
 
 std::string CModernMarkup::NavId(const CMenuDef& menu) {
     return "qvm-" + CModernText::IdSuffix(menu.MenuId);

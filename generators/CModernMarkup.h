@@ -14,6 +14,8 @@ class CModernMarkup {
 public:
     // The element id of the menu's <nav>: "qvm-" and the menu ID made safe for ids.
     static std::string NavId(const CMenuDef& menu);
+    // The language of the page, from the menu's Charset (and its texts, for Charset 0).
+    static std::string Language(const CMenuDef& menu);
     // True for the code pages written right to left (Arabic and Hebrew).
     static bool IsRightToLeft(const CMenuDef& menu);
     // The menu's delay before it hides in milliseconds, or -1 when it stays open until

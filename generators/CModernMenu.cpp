@@ -10,17 +10,8 @@
 #include "platform/CCodePage.h"
 
 namespace {
-bool HasNonAscii(const CMenuItem* first) {
-    for (const CMenuItem* item = first; item; item = item->Next) {
-        for (unsigned char c : item->Text)
-            if (c >= 0x80) return true;
-        if (HasNonAscii(item->FirstChild)) return true;
-    }
-    return false;
-}
-
 std::string HeadStart(const CMenuDef& menu, const std::string& charset) {
-    std::string head = "<!DOCTYPE html>\n<html lang=\"" + CModernMenu::Language(menu) + "\"";
+    std::string head = "<!DOCTYPE html>\n<html lang=\"" + CModernMarkup::Language(menu) + "\"";
     if (CModernMarkup::IsRightToLeft(menu)) head += " dir=\"rtl\"";
     head += ">\n<head>\n<meta charset=\"" + charset + "\">\n";
     head += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
@@ -42,29 +33,6 @@ int TextTop(const CMenuDef& menu) {
     return menu.PositionY + rows * row + 2 * menu.BorderSize + 16;
 }
 }  // namespace
-
-std::string CModernMenu::Language(const CMenuDef& menu) {
-    switch (menu.Charset) {
-        case 1:
-            return "ar";
-        case 2:
-            return "lt";
-        case 3:
-            return "pl";
-        case 4:
-            return "ru";
-        case 5:
-            return "el";
-        case 6:
-            return "he";
-        case 7:
-            return "tr";
-        default:
-            break;
-    }
-    // The program's default code page is Cyrillic; a menu of plain ASCII reads as English.
-    return HasNonAscii(menu.FirstItem) ? "ru" : "en";
-}
 
 CModernMenu::Parts CModernMenu::Build(const CMenuDef& menu, const CModernOptions& options) {
     Parts parts;

@@ -33,7 +33,4 @@ public:
     static std::string HeadLines(const std::string& cssName, const std::string& scriptName);
     // One page holding all three parts inline, for the designer's preview.
     static std::string PreviewPage(const CMenuDef& menu, const CModernOptions& options, bool rulers);
-
-    // The language of the page, from the menu's Charset (and its texts, for Charset 0).
-    static std::string Language(const CMenuDef& menu);
 };

@@ -1,21 +1,17 @@
 #include "generators/CPreviewPage.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "generators/CMarkup.h"
 #include "generators/CPageHead.h"
 #include "generators/CScriptGenerator.h"
 #include "generators/CScriptSink.h"
 #include "model/CMenuDef.h"
+#include "platform/CAsciiText.h"
 
 namespace {
 bool IsScriptEnd(std::string_view text, size_t at) {
-    static constexpr std::string_view kTag = "</script";
-    if (text.size() - at < kTag.size()) return false;
-    for (size_t i = 0; i < kTag.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[at + i])) != kTag[i]) return false;
-    return true;
+    return CAsciiText::StartsWithNoCase(text.substr(at), "</script");
 }
 
 // EscapeScriptEnd over a script that arrives in pieces: a tail that may begin
@@ -30,10 +26,8 @@ public:
         text.append(piece);
         size_t keep = 0;
         for (size_t k = std::min(text.size(), kTag.size() - 1); k > 0 && keep == 0; --k) {
-            bool prefix = true;
-            for (size_t i = 0; i < k && prefix; ++i)
-                prefix = std::tolower(static_cast<unsigned char>(text[text.size() - k + i])) == kTag[i];
-            if (prefix) keep = k;
+            if (CAsciiText::StartsWithNoCase(std::string_view(text).substr(text.size() - k), kTag.substr(0, k)))
+                keep = k;
         }
         m_carry.assign(text, text.size() - keep);
         text.resize(text.size() - keep);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "generators/CGenerationContext.h"
+#include "generators/CItemHtml.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptWriter.h"
 #include "model/CMenuDef.h"
@@ -286,7 +287,7 @@ private:
                     "width=\"90%\" align=\"${align}\">');\r\n",
                     {{"align", c.EffectiveAlign}});
         }
-        const std::string icon = CMarkup::GetTopIconHtml(c, item);
+        const std::string icon = CItemHtml::TopIconHtml(c, item);
         if (item.IsHtml)
             w.Write("document.write('${icon}<p class=\"MN${id}\">${html}</p>');\r\n",
                     {{"icon", icon}, {"id", id}, {"html", CMarkup::GetHtmlText(item)}});
@@ -303,7 +304,7 @@ private:
         if (item.FirstChild) ++layer;
         if (arrowMode == 2)
             w.Write("document.write('</td><td><p class=\"SMN${id}\">${arrow}</p></td></tr></table>');\r\n",
-                    {{"id", id}, {"arrow", CMarkup::GetArrowHtml(c, item)}});
+                    {{"id", id}, {"arrow", CItemHtml::ArrowHtml(c, item)}});
         w.Append("document.write('</td>');\r\n");
         if (horizontal && item.Next) w.Append(c.DecorSeparatorCell);
         if (!horizontal) w.Append(right).Append("document.write('</tr>');\r\n");
@@ -341,7 +342,7 @@ private:
                 ? CScriptWriter::Fill("<td align=center bgcolor=${background} width=${width}>${icon}</td>",
                                       {{"background", c.IconBackText},
                                        {"width", m.IconColumnWidth},
-                                       {"icon", CMarkup::GetSubIconHtml(c, sub)}})
+                                       {"icon", CItemHtml::SubIconHtml(c, sub)}})
                 : std::string();
         std::string onClick;
         CMarkup::AppendOnClick(sub, onClick);

@@ -39,17 +39,17 @@ struct CField {
 using CMenuField = CField<CMenuDef>;
 using CItemField = CField<CMenuItem>;
 
-// The one description of every stored field, walked by the project file, the JSON
-// dump and build, the undo copy and the profile.
+// How the one description of every stored field (CMenuDef::Fields, CMenuItem::Fields)
+// is walked by the project file, the JSON dump and build, the undo copy and the profile.
 class CFieldTable {
 public:
-    // The menu record in file order, then AutoHide, IconColumnWidth, SubmenuPadding.
-    static const std::vector<CMenuField>& Menu();
-    // The item record in file order.
-    static const std::vector<CItemField>& Item();
-
-    static const CMenuField* FindMenuField(const std::string& name);
-    static const CItemField* FindItemField(const std::string& name);
+    // The field of table named name (its JSON key), or null.
+    template <class Owner>
+    static const CField<Owner>* Find(const std::vector<CField<Owner>>& table, const std::string& name) {
+        for (const CField<Owner>& f : table)
+            if (name == f.name) return &f;
+        return nullptr;
+    }
 
     // Copies every field of the table from src to dst.
     template <class Owner>

@@ -25,12 +25,99 @@ LOGFONT DefaultFont() {
     std::strcpy(lf.lfFaceName, "Verdana");
     return lf;
 }
+
+using V = CFileVersion;
+using K = CFieldKind;
+constexpr bool REG = true;
+constexpr bool FILE_ONLY = false;
+
+#define QV_MENU(name, kind, since, reg) CMenuField{#name, kind, since, reg, &CMenuDef::name}
+
+std::vector<CMenuField> MakeMenuFields() {
+    return {
+        QV_MENU(Font, K::Font, V::V1_0, REG),  // the profile keeps only the face name
+        QV_MENU(SubmenuFont, K::Font, V::V1_0, REG),
+        QV_MENU(BaseHref, K::Text, V::V1_0, REG),
+        QV_MENU(OptionEditColors, K::Flags, V::V1_0, REG),
+        QV_MENU(OptionEditFont, K::Flags, V::V1_0, REG),
+        QV_MENU(OptionEditSeparator, K::Flags, V::V1_0, REG),
+        QV_MENU(MenuColor, K::Color, V::V1_0, REG),
+        QV_MENU(BorderColor, K::Color, V::V1_0, REG),
+        QV_MENU(BorderSize, K::Int, V::V1_0, REG),
+        QV_MENU(BorderStyle, K::Text, V::V1_0, REG),
+        QV_MENU(FontColor, K::Color, V::V1_0, REG),
+        QV_MENU(FontHighlight, K::Color, V::V1_0, REG),
+        QV_MENU(SpaceColor, K::Color, V::V1_0, REG),
+        QV_MENU(SpaceSize, K::Int, V::V1_0, REG),
+        QV_MENU(Separator, K::Text, V::V1_0, REG),
+        QV_MENU(SeparatorColor, K::Color, V::V1_0, REG),
+        QV_MENU(ItemBorderColor, K::Color, V::V1_0, REG),
+        QV_MENU(ItemBorderSize, K::Int, V::V1_0, REG),
+        QV_MENU(ItemBorderStyle, K::Text, V::V1_0, REG),
+        QV_MENU(SubmenuFontColor, K::Color, V::V1_0, REG),
+        QV_MENU(SubmenuColor, K::Color, V::V1_0, REG),
+        QV_MENU(SubmenuBorderColor, K::Color, V::V1_0, REG),
+        QV_MENU(SubmenuBorderSize, K::Int, V::V1_0, REG),
+        QV_MENU(SubmenuBorderStyle, K::Text, V::V1_0, REG),
+        QV_MENU(SubmenuFontHighlight, K::Color, V::V1_0, REG),
+        QV_MENU(SubmenuHighlight, K::Color, V::V1_0, REG),
+        QV_MENU(MenuStyle, K::Int, V::V2_0, REG),
+        QV_MENU(ExtraHtml, K::Text, V::V2_0, FILE_ONLY),
+        QV_MENU(TopPadding, K::Int, V::V2_0, REG),
+        QV_MENU(Align, K::Text, V::V2_0, REG),
+        QV_MENU(MenuType, K::Int, V::V3_0, FILE_ONLY),
+        QV_MENU(PositionX, K::PairLow, V::V3_0, FILE_ONLY),
+        QV_MENU(SubmenuOffsetX, K::PairHigh, V::V3_0, FILE_ONLY),
+        QV_MENU(PositionY, K::PairLow, V::V3_0, FILE_ONLY),
+        QV_MENU(SubmenuOffsetY, K::PairHigh, V::V3_0, FILE_ONLY),
+        QV_MENU(SubmenuWidth, K::Int, V::V3_0, FILE_ONLY),
+        QV_MENU(MenuWidth, K::Int, V::V3_0, FILE_ONLY),
+        QV_MENU(SubmenuItemHeight, K::Int, V::V3_0, FILE_ONLY),
+        QV_MENU(TopItemHeight, K::Int, V::V3_0, FILE_ONLY),
+        QV_MENU(ArrowStyle, K::Flags, V::V4_0, FILE_ONLY),
+        QV_MENU(TopImage, K::Int, V::V4_0, FILE_ONLY),
+        QV_MENU(AutoHideDelay, K::Double, V::V4_0, FILE_ONLY),
+        QV_MENU(Charset, K::Int, V::V4_0, FILE_ONLY),
+        QV_MENU(IconMode, K::Flags, V::V4_0, FILE_ONLY),
+        QV_MENU(IconBackColor, K::Color, V::V4_0, FILE_ONLY),
+        QV_MENU(IconColor, K::Color, V::V4_0, FILE_ONLY),
+        QV_MENU(ImagePrefix, K::Text, V::V4_0, FILE_ONLY),
+        QV_MENU(UrlPrefix, K::Text, V::V4_0, FILE_ONLY),
+        QV_MENU(MenuId, K::Text, V::V4_0, FILE_ONLY),
+        QV_MENU(TopItemWidth, K::Int, V::V4_0, FILE_ONLY),
+        QV_MENU(BackArrow, K::Text, V::V4_0, FILE_ONLY),
+        QV_MENU(ForwardArrow, K::Text, V::V4_0, FILE_ONLY),
+        QV_MENU(CellBorderSize, K::Int, V::V4_03, FILE_ONLY),
+        QV_MENU(CellBorderColor, K::Color, V::V4_03, FILE_ONLY),
+        QV_MENU(SubmenuImage, K::Int, V::V4_03, FILE_ONLY),
+        QV_MENU(Reserved1, K::Text, V::V4_03, FILE_ONLY),
+        QV_MENU(Reserved2, K::Text, V::V4_03, FILE_ONLY),
+        QV_MENU(Reserved3, K::Text, V::V4_03, FILE_ONLY),
+        QV_MENU(Reserved4, K::Text, V::V4_03, FILE_ONLY),
+        QV_MENU(JavaScript, K::Text, V::V4_03, FILE_ONLY),
+        QV_MENU(SubmenuShift, K::Int, V::V4_14, FILE_ONLY),
+        QV_MENU(ExportForWeb, K::Flags, V::V4_14, FILE_ONLY),
+        QV_MENU(DocType, K::Int, V::V4_14, FILE_ONLY),
+        // Options that live with the menu but not in its file.
+        QV_MENU(AutoHide, K::Flags, V::Never, FILE_ONLY),
+        QV_MENU(IconColumnWidth, K::Int, V::Never, FILE_ONLY),
+        QV_MENU(SubmenuPadding, K::Int, V::Never, FILE_ONLY),
+    };
+}
+
+#undef QV_MENU
 }  // namespace
 
 CMenuDef::CMenuDef() : Font(DefaultFont()), SubmenuFont(Font) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const auto self = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(this));
     MenuId = std::to_string((self + static_cast<uint32_t>(std::rand())) % 1000u);
+}
+
+// Built on first use, so that other static objects may walk the table too.
+const std::vector<CMenuField>& CMenuDef::Fields() {
+    static const std::vector<CMenuField> table = MakeMenuFields();
+    return table;
 }
 
 CMenuDef::~CMenuDef() { DeleteItemChain(FirstItem); }
@@ -49,7 +136,7 @@ CMenuDef& CMenuDef::operator=(const CMenuDef& src) {
     // The current item belonged to the destroyed tree; leaving it would dangle.
     CurrentItem = nullptr;
 
-    CFieldTable::Copy(CFieldTable::Menu(), *this, src);
+    CFieldTable::Copy(Fields(), *this, src);
     return *this;
 }
 
@@ -295,7 +382,7 @@ CMenuItem* AppendTo(CMenuItem*& head, CMenuItem*& last, CMenuItem* parent, CFile
 
 void CMenuDef::Save(CArchive& ar) const {
     ar.WriteString(FileVersionString(kNewestFileVersion));
-    CFieldTable::Save(CFieldTable::Menu(), ar, *this);
+    CFieldTable::Save(Fields(), ar, *this);
     SaveChain(ar, FirstItem, 0);
     ar.WriteString(kEndTag);
 }
@@ -320,7 +407,7 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
         CArchive& ar;
         ~LogOff() { ar.SetWideTextLog(nullptr); }
     } logOff{ar};
-    CFieldTable::Load(CFieldTable::Menu(), ar, *this, version);
+    CFieldTable::Load(Fields(), ar, *this, version);
     Font.lfFaceName[sizeof Font.lfFaceName - 1] = 0;
     SubmenuFont.lfFaceName[sizeof SubmenuFont.lfFaceName - 1] = 0;
 

@@ -2,12 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/CMenuItem.h"
 #include "platform/Colors.h"
 #include "platform/LogFont.h"
 
 class CArchive;
+template <class Owner>
+struct CField;
 
 // Menu types and orientations as stored in MenuType and MenuStyle.
 enum : int32_t { MENU_RELATIVE = 0, MENU_FIXED = 1, MENU_STANDARD = 2 };
@@ -55,6 +58,9 @@ public:
     void SetMenuWidth(int32_t width);
 
     // ---- project file ----
+    // The stored fields: the menu record in file order, then AutoHide, IconColumnWidth,
+    // SubmenuPadding (CFieldTable walks them).
+    static const std::vector<CField<CMenuDef>>& Fields();
     // Writes the newest layout: version string, menu record, items in pre-order, "EMNU".
     void Save(CArchive& ar) const;
     // Reads a project into this freshly constructed menu (an existing tree is dropped;

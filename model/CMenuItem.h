@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/CFileVersion.h"
 #include "platform/Colors.h"
 
 class CArchive;
+template <class Owner>
+struct CField;
 
 // One node of the menu tree: a top item (level 0), a sub item (1) or a sub-sub item (2).
 // Siblings form a singly linked chain through Next; an item owns its FirstChild chain.
@@ -33,6 +36,8 @@ public:
     // layout of the given file version (fields the version lacks keep their values).
     void Save(CArchive& ar) const;
     void Load(CArchive& ar, CFileVersion version);
+    // The item's stored fields in the order of its record (CFieldTable walks them).
+    static const std::vector<CField<CMenuItem>>& Fields();
 
     std::string Key;
     std::string Text;

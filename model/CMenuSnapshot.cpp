@@ -24,11 +24,11 @@ void TakeChain(const CMenuItem* first, const CMenuSnapshot::NodeMap& before, CMe
         NodePtr node;
         const auto it = before.find(item);
         if (it != before.end() && it->second->children == children &&
-            FieldsEqual(CFieldTable::Item(), it->second->item, *item)) {
+            FieldsEqual(CMenuItem::Fields(), it->second->item, *item)) {
             node = it->second;
         } else {
             auto made = std::make_shared<CMenuSnapshot::Node>();
-            CFieldTable::Copy(CFieldTable::Item(), made->item, *item);
+            CFieldTable::Copy(CMenuItem::Fields(), made->item, *item);
             made->children = std::move(children);
             node = std::move(made);
         }
@@ -44,7 +44,7 @@ CMenuItem* RestoreChain(const std::vector<NodePtr>& nodes, CMenuItem* parent, CM
         auto* item = new CMenuItem(parent, std::string());
         if (last) last->Next = item; else first = item;
         last = item;
-        CFieldTable::Copy(CFieldTable::Item(), *item, node->item);
+        CFieldTable::Copy(CMenuItem::Fields(), *item, node->item);
         item->FirstChild = RestoreChain(node->children, item, shared);
         shared.emplace(item, node);
     }
@@ -54,11 +54,11 @@ CMenuItem* RestoreChain(const std::vector<NodePtr>& nodes, CMenuItem* parent, CM
 
 CMenuSnapshot CMenuSnapshot::Take(const CMenuDef& menu, const CMenuSnapshot* previous, NodeMap& shared) {
     CMenuSnapshot picture;
-    if (previous && previous->m_menu && FieldsEqual(CFieldTable::Menu(), *previous->m_menu, menu)) {
+    if (previous && previous->m_menu && FieldsEqual(CMenuDef::Fields(), *previous->m_menu, menu)) {
         picture.m_menu = previous->m_menu;
     } else {
         auto fields = std::make_shared<CMenuDef>();
-        CFieldTable::Copy(CFieldTable::Menu(), *fields, menu);
+        CFieldTable::Copy(CMenuDef::Fields(), *fields, menu);
         picture.m_menu = std::move(fields);
     }
     NodeMap taken;
@@ -78,7 +78,7 @@ void CMenuSnapshot::Restore(CMenuDef& menu, NodeMap& shared, const Path& current
     menu.FirstItem = nullptr;
     menu.CurrentItem = nullptr;
     shared.clear();
-    CFieldTable::Copy(CFieldTable::Menu(), menu, *m_menu);
+    CFieldTable::Copy(CMenuDef::Fields(), menu, *m_menu);
     menu.FirstItem = RestoreChain(*m_top, nullptr, shared);
     menu.CurrentItem = ItemAt(menu, current);
 }

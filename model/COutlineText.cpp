@@ -1,17 +1,11 @@
 #include "model/COutlineText.h"
 
 #include "model/CMenuItem.h"
+#include "platform/CAsciiText.h"
 
 namespace {
 
 constexpr int kTabWidth = 2;  // a tab indents as far as two spaces
-
-std::string Trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
 
 std::string OneLine(std::string s) {
     for (char& c : s)
@@ -48,11 +42,11 @@ std::vector<COutlineText::Entry> COutlineText::Parse(const std::string& text) {
         size_t i = 0;
         for (; i < line.size() && (line[i] == ' ' || line[i] == '\t'); ++i) indent += line[i] == '\t' ? kTabWidth : 1;
         const std::string rest = line.substr(i);
-        if (Trimmed(rest).empty()) continue;
+        if (CAsciiText::Trim(rest).empty()) continue;
         Entry entry;
         const auto tab = rest.find('\t');
-        entry.text = Trimmed(rest.substr(0, tab));
-        if (tab != std::string::npos) entry.url = Trimmed(rest.substr(tab + 1));
+        entry.text = CAsciiText::Trim(rest.substr(0, tab));
+        if (tab != std::string::npos) entry.url = CAsciiText::Trim(rest.substr(tab + 1));
 
         // Close the entries this line is no sub item of; it becomes a sibling of the
         // last one left that is indented no deeper, or a sub item of a shallower one.

@@ -21,7 +21,7 @@ namespace {
 size_t SavedChainSize(const CMenuItem* first, int level) {
     size_t n = 0;
     for (const CMenuItem* i = first; i; i = i->Next) {
-        n += 5 + CFieldTable::SavedSize(CFieldTable::Item(), *i);  // the tag and the record
+        n += 5 + CFieldTable::SavedSize(CMenuItem::Fields(), *i);  // the tag and the record
         if (level < 2) n += SavedChainSize(i->FirstChild, level + 1);
     }
     return n;
@@ -116,7 +116,7 @@ std::unique_ptr<CMenuDef> CProjectFile::Read(const std::string& path, CFileVersi
 std::vector<uint8_t> CProjectFile::ToBytes(const CMenuDef& menu) {
     std::vector<uint8_t> bytes;
     bytes.reserve(SavedTextSize(FileVersionString(kNewestFileVersion)) +
-                  CFieldTable::SavedSize(CFieldTable::Menu(), menu) + SavedChainSize(menu.FirstItem, 0) + 5);
+                  CFieldTable::SavedSize(CMenuDef::Fields(), menu) + SavedChainSize(menu.FirstItem, 0) + 5);
     CArchive ar(bytes);
     menu.Save(ar);
     return bytes;

@@ -145,7 +145,7 @@ void ItemsFromJson(const json& j, CMenuDef& menu, CMenuItem* parent, int level, 
                 ItemsFromJson(it.value(), menu, item, level + 1, at + ".items");
                 continue;
             }
-            const CItemField* f = CFieldTable::FindItemField(it.key());
+            const CItemField* f = CFieldTable::Find(CMenuItem::Fields(), it.key());
             if (!f) Fail(at, "unknown key \"" + it.key() + "\"");
             FieldFromJson(*f, *item, it.value(), at + "." + it.key());
         }
@@ -283,7 +283,7 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
 
 ordered_json CProjectJson::ItemToJson(const CMenuItem& item, int level) {
     ordered_json j = ordered_json::object();
-    for (const CItemField& f : CFieldTable::Item()) j[f.name] = FieldToJson(f, item);
+    for (const CItemField& f : CMenuItem::Fields()) j[f.name] = FieldToJson(f, item);
     if (item.FirstChild && level + 1 < kMaxLevels) j["items"] = ItemsToJson(item.FirstChild, level + 1);
     return j;
 }
@@ -292,7 +292,7 @@ ordered_json CProjectJson::ToJson(const CMenuDef& menu, const std::string& versi
     ordered_json doc = ordered_json::object();
     doc["version"] = TextToJson(version);
     ordered_json m = ordered_json::object();
-    for (const CMenuField& f : CFieldTable::Menu()) m[f.name] = FieldToJson(f, menu);
+    for (const CMenuField& f : CMenuDef::Fields()) m[f.name] = FieldToJson(f, menu);
     doc["menu"] = std::move(m);
     doc["items"] = ItemsToJson(menu.FirstItem, 0);
     return doc;
@@ -312,7 +312,7 @@ void CProjectJson::FromJson(const json& doc, CMenuDef& menu) {
         } else if (key == "menu") {
             if (!it->is_object()) Fail("menu", "expected an object");
             for (auto f = it->begin(); f != it->end(); ++f) {
-                const CMenuField* field = CFieldTable::FindMenuField(f.key());
+                const CMenuField* field = CFieldTable::Find(CMenuDef::Fields(), f.key());
                 if (!field) Fail("menu", "unknown key \"" + f.key() + "\"");
                 FieldFromJson(*field, menu, f.value(), "menu." + f.key());
             }

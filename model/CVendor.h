@@ -7,4 +7,6 @@ struct CVendor {
     static constexpr const char* ProductPage = "http://www.orvanta.com/quorvane/";
     // Caption of the program's own message boxes.
     static constexpr const char* Caption = "Orvanta Quorvane";
+    // The application title, the caption of the framework's own reports (file errors).
+    static constexpr const char* AppTitle = "Quorvane";
 };

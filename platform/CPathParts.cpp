@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/CAsciiText.h"
+
 namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -67,13 +69,7 @@ std::string CPathParts::FolderOf(std::string_view path) {
     return slash == std::string_view::npos ? std::string("./") : std::string(path.substr(0, slash + 1));
 }
 
-bool CPathParts::IsFileUrl(std::string_view address) {
-    static constexpr std::string_view kScheme = "file:";
-    if (address.size() < kScheme.size()) return false;
-    for (size_t i = 0; i < kScheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != kScheme[i]) return false;
-    return true;
-}
+bool CPathParts::IsFileUrl(std::string_view address) { return CAsciiText::StartsWithNoCase(address, "file:"); }
 
 bool CPathParts::IsLocalPicture(const std::string& address) {
     if (address.compare(0, 4, "http") == 0) return false;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/CAsciiText.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
 
@@ -39,13 +40,6 @@ std::string Unescape(const std::string& value) {
     }
     return out;
 }
-
-std::string Trim(const std::string& s) {
-    const size_t b = s.find_first_not_of(" \t");
-    if (b == std::string::npos) return {};
-    const size_t e = s.find_last_not_of(" \t");
-    return s.substr(b, e - b + 1);
-}
 }  // namespace
 
 CProfile::CProfile() = default;
@@ -59,15 +53,15 @@ void CProfile::Parse(const std::string& path, std::map<std::string, std::map<std
     std::string section;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string t = Trim(line);
+        const std::string t = CAsciiText::Trim(line);
         if (t.empty() || t[0] == ';' || t[0] == '#') continue;
         if (t.front() == '[' && t.back() == ']') {
-            section = Trim(t.substr(1, t.size() - 2));
+            section = CAsciiText::Trim(t.substr(1, t.size() - 2));
             continue;
         }
         const size_t eq = line.find('=');
         if (eq == std::string::npos) continue;
-        const std::string key = Trim(line.substr(0, eq));
+        const std::string key = CAsciiText::Trim(line.substr(0, eq));
         if (!key.empty()) sections[section][key] = Unescape(line.substr(eq + 1));
     }
 }
@@ -94,7 +88,7 @@ bool CProfile::HasValue(const std::string& section, const std::string& entry) co
 int CProfile::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const {
     if (!HasValue(section, entry)) return defaultValue;
     const std::string& text = m_sections.at(section).at(entry);
-    const std::string t = Trim(text);
+    const std::string t = CAsciiText::Trim(text);
     if (t.empty()) return defaultValue;
     char* end = nullptr;
     errno = 0;

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "document/CCommandTable.h"
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/IDocumentView.h"
 #include "document/commands/CTreeChange.h"
 #include "model/CMenuDef.h"
@@ -38,7 +38,7 @@ CMenuItem* TakeItems(CMenuDef& menu) {
 }
 }  // namespace
 
-CClipboardCommands::CClipboardCommands(CQVDoc& doc) : m_doc(doc) {}
+CClipboardCommands::CClipboardCommands(CDocumentCore& doc) : m_doc(doc) {}
 
 void CClipboardCommands::Register(CCommandTable& table) {
     auto selected = [this](CCommandState& s) { OnUpdateSelected(s); };

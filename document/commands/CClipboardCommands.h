@@ -3,7 +3,7 @@
 
 #include "platform/CClipboardContent.h"
 
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 struct CCommandState;
 class CMenuItem;
@@ -17,7 +17,7 @@ class CMenuItem;
 // limit is refused with a message and changes nothing.
 class CClipboardCommands {
 public:
-    explicit CClipboardCommands(CQVDoc& doc);
+    explicit CClipboardCommands(CDocumentCore& doc);
     void Register(CCommandTable& table);
 
     void OnEditCopy();
@@ -53,7 +53,7 @@ private:
     void Refuse(const std::string& text) const;
     std::string CodePage() const;
 
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
     bool m_onPlaceholder = false;
     CMenuItem* m_placeholderParent = nullptr;
     const CMenuItem* m_currentAtPlaceholder = nullptr;

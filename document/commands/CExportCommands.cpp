@@ -1,22 +1,18 @@
 #include "document/commands/CExportCommands.h"
 
-#include <sys/stat.h>
-
-#include <set>
-
 #include "document/CCommandTable.h"
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/decoration/CDecorationImages.h"
 #include "document/dialogs/CExportOptionsDialog.h"
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "document/export/CExportPage.h"
+#include "document/export/CIconImages.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CVendor.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CAtomicFileSet.h"
 #include "platform/CFileDialogModel.h"
-#include "platform/CFileException.h"
 #include "platform/CPathParts.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -27,45 +23,12 @@ constexpr const char* kReportHeading = "The following files were exported:\r\n";
 bool HasExtension(const std::string& path) { return !CPathParts::Split(path).Extension.empty(); }
 }  // namespace
 
-CExportCommands::CExportCommands(CQVDoc& doc) : m_doc(doc) {}
+CExportCommands::CExportCommands(CDocumentCore& doc) : m_doc(doc) {}
 
 void CExportCommands::Register(CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_JS, [this](const CCommandArgs&) { OnExportScript(); });
     table.Add(ID_MENU_VIEW_HTML, [this](const CCommandArgs&) { OnViewHtmlCode(); });
     table.Add(ID_FILE_EXPORT_MENU, [this](const CCommandArgs&) { OnExportHtmlPage(); });
-}
-
-void CExportCommands::StageIconImages(const std::string& folder, CAtomicFileSet& files) {
-    // A picture shared by many items is copied, or reported, once.
-    std::set<std::string> tried;
-    auto copyOne = [&](const CMenuItem* item) {
-        const std::string& image = item->IconImage;
-        if (image.size() < 2 || !CPathParts::IsLocalPicture(image)) return;
-        const std::string name = CPathParts::FileNameWithExtension(image);
-        if (name.empty() || name == "." || name == "..") return;
-        const std::string source = CPathParts::LocalFilePath(image);
-        if (!tried.insert(source).second) return;
-        // A file already there, or one of the export itself, keeps its name.
-        const std::string target = folder + name;
-        struct stat st {};
-        if (files.Has(target) || ::lstat(target.c_str(), &st) == 0) return;
-        try {
-            files.AddNewCopy(target, source);
-        } catch (const CFileException& e) {
-            // Writing into the export's folder failed: the whole export fails with it.
-            if (e.m_strPath != source) throw;
-            // A picture of the user's that cannot be read is said, naming it; the page
-            // will miss it, and the export goes on.
-            m_doc.ReportFileError(e);
-        }
-    };
-    for (const CMenuItem* top = m_doc.CurrentMenu.FirstItem; top; top = top->Next) {
-        copyOne(top);
-        for (const CMenuItem* sub = top->FirstChild; sub; sub = sub->Next) {
-            copyOne(sub);
-            for (const CMenuItem* subsub = sub->FirstChild; subsub; subsub = subsub->Next) copyOne(subsub);
-        }
-    }
 }
 
 void CExportCommands::SayHiddenItems() {
@@ -161,7 +124,7 @@ bool CExportCommands::OnExportHtmlPage() {
     files.Add(scriptPath).Write(CScriptGenerator::Generate(menu, 1));
     report += scriptPath + "\r\n";
     if (decoration) report += m_doc.StageDecorationImages(folder, menu.MenuColor, menu.SubmenuColor, files);
-    StageIconImages(folder, files);
+    CIconImages(ui).Stage(menu, folder, files);
     page.Write(CExportPage::Build(menu, scriptName, report, decoration));
     files.Commit();
     ui.MessageBox(report, "HTML Export", MB_OK | MB_ICONINFORMATION);

@@ -1,8 +1,7 @@
 #pragma once
 #include <string>
 
-class CAtomicFileSet;
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 
 // The exports of a document and the preview page: "Экспорт в файл JavaScript..."
@@ -15,7 +14,7 @@ class CCommandTable;
 // the document's OnCommand reports it.
 class CExportCommands {
 public:
-    explicit CExportCommands(CQVDoc& doc);
+    explicit CExportCommands(CDocumentCore& doc);
     void Register(CCommandTable& table);
 
     // ---- commands ----
@@ -27,13 +26,7 @@ public:
     // ---- services ----
     // Warns of the items the menu's type leaves out of the export.
     void SayHiddenItems();
-    // The items' pictures that lie on this computer, copied as files of an export into
-    // folder (ending with '/') under their file names. A file already there, or one of
-    // the export, is never replaced. A picture that cannot be read is reported (the file
-    // error, naming it) and the others go on; a copy that cannot be written raises
-    // CFileException, failing the export.
-    void StageIconImages(const std::string& folder, CAtomicFileSet& files);
 
 private:
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
 };

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/dialogs/CColorPickerDialog.h"
 #include "document/dialogs/CFindAndReplaceDialog.h"
 #include "document/dialogs/CIconImageDialog.h"
@@ -24,7 +24,7 @@ const char* const kSwitchToFixedQuestion = QV_TR_NOOP("Core", "Фиксиров�
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
-CItemCommands::CItemCommands(CQVDoc& doc) : m_doc(doc) {}
+CItemCommands::CItemCommands(CDocumentCore& doc) : m_doc(doc) {}
 
 namespace {
 bool HasCurrent(const CMenuDef& m) { return m.CurrentItem != nullptr; }

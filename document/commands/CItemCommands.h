@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 struct CCommandState;
 class CMenuItem;
@@ -11,10 +11,10 @@ class CItemPropertiesDialog;
 // The commands that change the item tree or one item, and what the item tree view asks
 // of the document (insert over a placeholder, move by dragging, rename in place). Each
 // runs its dialog first (Cancel changes nothing), then makes its change through
-// CQVDoc::Change, which takes the undo step, updates the views and sets the modified flag.
+// CDocumentCore::Change, which takes the undo step, updates the views and sets the modified flag.
 class CItemCommands {
 public:
-    explicit CItemCommands(CQVDoc& doc);
+    explicit CItemCommands(CDocumentCore& doc);
     void Register(CCommandTable& table);
 
     // ---- commands ----
@@ -56,5 +56,5 @@ private:
     // The icon bit of the item's level.
     void SwitchIconsOn(const CMenuItem& item);
 
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
 };

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/dialogs/CArrowsDialog.h"
 #include "document/dialogs/CBaseUrlDialog.h"
 #include "document/dialogs/CExportOptionsDialog.h"
@@ -135,7 +135,7 @@ const FieldPairs<CMenuColorsDialog> kMenuColorFields = {
 
 }  // namespace
 
-CMenuOptionCommands::CMenuOptionCommands(CQVDoc& doc) : m_doc(doc) {}
+CMenuOptionCommands::CMenuOptionCommands(CDocumentCore& doc) : m_doc(doc) {}
 
 void CMenuOptionCommands::Register(CCommandTable& table) {
     for (const TypeCommand& c : kTypeCommands)

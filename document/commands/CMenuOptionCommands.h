@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 class CDialogModel;
 class CMenuDef;
@@ -15,7 +15,7 @@ struct CCommandState;
 // refresh and rulers view commands.
 class CMenuOptionCommands {
 public:
-    explicit CMenuOptionCommands(CQVDoc& doc);
+    explicit CMenuOptionCommands(CDocumentCore& doc);
     void Register(CCommandTable& table);
 
     using Rule = bool (*)(const CMenuDef&);
@@ -72,5 +72,5 @@ private:
     void OnRefresh();
     void OnRulers();
 
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
 };

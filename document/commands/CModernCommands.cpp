@@ -1,7 +1,7 @@
 #include "document/commands/CModernCommands.h"
 
 #include "document/CCommandTable.h"
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/dialogs/CModernExportDialog.h"
 #include "document/export/CModernExport.h"
 #include "document/export/CPreviewWriter.h"
@@ -14,13 +14,13 @@
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
 
-void CModernCommands::Register(CQVDoc& doc, CCommandTable& table) {
+void CModernCommands::Register(CDocumentCore& doc, CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MODERN, [&doc](const CCommandArgs&) { OnExportModern(doc); });
     table.Add(ID_VIEW_MODERN_PREVIEW, [&doc](const CCommandArgs&) { OnModernPreview(doc); },
               [&doc](CCommandState& s) { s.checked = IsModernPreview(doc); });
 }
 
-bool CModernCommands::OnExportModern(CQVDoc& doc) {
+bool CModernCommands::OnExportModern(CDocumentCore& doc) {
     IUserInterface& ui = doc.UI();
     CFileDialogModel dlg(false, "html", doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                          "HTML Page (*.html;*.htm)|*.html;*htm||", "Export Modern Menu As");
@@ -45,15 +45,18 @@ bool CModernCommands::OnExportModern(CQVDoc& doc) {
     CModernOptions options;
     options.compactBelow = settings.CompactBelow;
     options.label = settings.Label;
-    const std::string report = CModernExport(doc).Write(pagePath, false, options);
+    const CModernExport modern(doc.CurrentMenu, doc.Environment().stylesDir, doc.UI());
+    const std::string report = modern.Write(pagePath, false, options);
     ui.MessageBox(report, "Modern Export", MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);
     return true;
 }
 
-bool CModernCommands::IsModernPreview(const CQVDoc& doc) { return CPreviewWriter::IsModernPreview(doc.Profile()); }
+bool CModernCommands::IsModernPreview(const CDocumentCore& doc) {
+    return CPreviewWriter::IsModernPreview(doc.Profile());
+}
 
-void CModernCommands::OnModernPreview(CQVDoc& doc) {
+void CModernCommands::OnModernPreview(CDocumentCore& doc) {
     CPreviewWriter::SetModernPreview(doc.Profile(), !IsModernPreview(doc));
     doc.UpdateAllViews(nullptr, HINT_LOOK);
 }

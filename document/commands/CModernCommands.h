@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 
 // The modern export of a document: "Экспорт современного меню..." writes the menu as
@@ -11,13 +11,13 @@ class CCommandTable;
 // project file.
 class CModernCommands {
 public:
-    static void Register(CQVDoc& doc, CCommandTable& table);
+    static void Register(CDocumentCore& doc, CCommandTable& table);
 
     // Asks for the page path and the compact width (kept in the profile), writes the
     // files, shows the report and opens the page; true when it wrote them (false:
     // cancelled or refused). Raises CFileException.
-    static bool OnExportModern(CQVDoc& doc);
-    static void OnModernPreview(CQVDoc& doc);
+    static bool OnExportModern(CDocumentCore& doc);
+    static void OnModernPreview(CDocumentCore& doc);
 
-    static bool IsModernPreview(const CQVDoc& doc);
+    static bool IsModernPreview(const CDocumentCore& doc);
 };

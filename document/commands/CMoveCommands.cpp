@@ -1,7 +1,7 @@
 #include "document/commands/CMoveCommands.h"
 
 #include "document/CCommandTable.h"
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/commands/CClipboardCommands.h"
 #include "document/commands/CTreeChange.h"
 #include "model/CMenuDef.h"
@@ -20,7 +20,8 @@ bool IsWithin(const CMenuItem* item, const CMenuItem* ancestor) {
 }
 }  // namespace
 
-CMoveCommands::CMoveCommands(CQVDoc& doc) : m_doc(doc) {}
+CMoveCommands::CMoveCommands(CDocumentCore& doc, const CClipboardCommands& clipboard)
+    : m_doc(doc), m_clipboard(clipboard) {}
 
 void CMoveCommands::Register(CCommandTable& table) {
     auto add = [&](unsigned id, Direction direction, const char* label) {
@@ -111,13 +112,13 @@ std::string CMoveCommands::WhyNot(const CMenuItem* item, const Place& place) con
 }
 
 void CMoveCommands::OnUpdateMove(CCommandState& state, Direction direction) const {
-    const CMenuItem* item = m_doc.ClipboardCommands().Selected();
+    const CMenuItem* item = m_clipboard.Selected();
     const Place p = KeyPlace(item, direction);
     state.enabled = item && p.exists && WhyNot(item, p).empty();
 }
 
 void CMoveCommands::MoveBy(Direction direction, const std::string& label) {
-    CMenuItem* item = m_doc.ClipboardCommands().Selected();
+    CMenuItem* item = m_clipboard.Selected();
     const Place p = KeyPlace(item, direction);
     if (!item || !p.exists || !WhyNot(item, p).empty()) return;
     MoveTo(item, p, label);

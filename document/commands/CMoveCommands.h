@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-class CQVDoc;
+class CClipboardCommands;
+class CDocumentCore;
 class CCommandTable;
 struct CCommandState;
 class CMenuItem;
@@ -16,7 +17,8 @@ enum class CDropPlace { Before, After, Into };
 // nothing.
 class CMoveCommands {
 public:
-    explicit CMoveCommands(CQVDoc& doc);
+    // The moves act on the item the clipboard commands hold as selected.
+    CMoveCommands(CDocumentCore& doc, const CClipboardCommands& clipboard);
     void Register(CCommandTable& table);
 
     void OnEditMoveUp();
@@ -47,5 +49,6 @@ private:
     // Moves item to place as one undo step; the place was checked.
     void MoveTo(CMenuItem* item, const Place& place, const std::string& label);
 
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
+    const CClipboardCommands& m_clipboard;
 };

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/dialogs/CBorderDialog.h"
 #include "document/dialogs/CColorPickerDialog.h"
 #include "document/dialogs/CFontDialog.h"
@@ -111,7 +111,7 @@ const AlignCommand kAlignCommands[] = {
 
 }  // namespace
 
-CStyleCommands::CStyleCommands(CQVDoc& doc) : m_doc(doc) {}
+CStyleCommands::CStyleCommands(CDocumentCore& doc) : m_doc(doc) {}
 
 void CStyleCommands::Register(CCommandTable& table) {
     for (const ColorCommand& c : kColorCommands)

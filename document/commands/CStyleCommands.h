@@ -5,7 +5,7 @@
 #include "platform/Colors.h"
 #include "platform/LogFont.h"
 
-class CQVDoc;
+class CDocumentCore;
 class CCommandTable;
 class CMenuDef;
 struct CCommandArgs;
@@ -16,7 +16,7 @@ struct CCommandState;
 // Properties" bar and the menu items that send the same commands.
 class CStyleCommands {
 public:
-    explicit CStyleCommands(CQVDoc& doc);
+    explicit CStyleCommands(CDocumentCore& doc);
     void Register(CCommandTable& table);
 
     // Which dialog a colour command opens.
@@ -84,5 +84,5 @@ private:
     void OnBorders();
     void OnAlign(const char* align, const char* label);
 
-    CQVDoc& m_doc;
+    CDocumentCore& m_doc;
 };

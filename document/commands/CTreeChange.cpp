@@ -1,6 +1,6 @@
 #include "document/commands/CTreeChange.h"
 
-#include "document/CQVDoc.h"
+#include "document/CDocumentCore.h"
 #include "document/IDocumentView.h"
 #include "model/CMenuDef.h"
 
@@ -12,7 +12,8 @@ bool ChainContains(const CMenuItem* first, const CMenuItem* item) {
 }
 }  // namespace
 
-void CTreeChange::Apply(CQVDoc& doc, const std::string& label, const std::function<CMenuItem*()>& change) {
+void CTreeChange::Apply(CDocumentCore& doc, const std::string& label,
+                        const std::function<CMenuItem*()>& change) {
     doc.Change(label, {HINT_REBUILD}, [&] { doc.SetCurrentItem(change()); });
 }
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-class CQVDoc;
+class CDocumentCore;
 class CMenuDef;
 class CMenuItem;
 
@@ -13,7 +13,8 @@ public:
     // One undo step named label around change, which returns the item to make current;
     // then every view is rebuilt and the project is modified. Called only once the
     // change is known to go through: a refused command takes no step.
-    static void Apply(CQVDoc& doc, const std::string& label, const std::function<CMenuItem*()>& change);
+    static void Apply(CDocumentCore& doc, const std::string& label,
+                      const std::function<CMenuItem*()>& change);
 
     // Why a subtree of the given height (1: an item without sub items) cannot stand at
     // level (0: the top): the menu's level limit; empty when it can.

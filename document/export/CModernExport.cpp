@@ -1,11 +1,11 @@
 #include "document/export/CModernExport.h"
 
-#include "document/CQVDoc.h"
-#include "document/commands/CExportCommands.h"
 #include "document/decoration/CDecorationImages.h"
+#include "document/export/CIconImages.h"
 #include "generators/CGenerationContext.h"
 #include "generators/CModernColors.h"
 #include "generators/CModernMenu.h"
+#include "model/CMenuDef.h"
 #include "platform/CAtomicFileSet.h"
 #include "platform/CCodePage.h"
 #include "platform/CPathParts.h"
@@ -26,7 +26,8 @@ Names NamesFor(const std::string& pagePath) {
 }
 }  // namespace
 
-CModernExport::CModernExport(CQVDoc& doc) : m_doc(doc) {}
+CModernExport::CModernExport(const CMenuDef& menu, std::string stylesDir, IUserInterface& ui)
+    : m_menu(menu), m_stylesDir(std::move(stylesDir)), m_ui(ui) {}
 
 int CModernExport::CompactBelow(const CProfile& profile) {
     const int v = profile.GetProfileInt(kSection, kCompactEntry, CModernOptions::kDefaultCompactBelow);
@@ -63,8 +64,9 @@ std::string CModernExport::RefusalFor(const std::string& pagePath) {
     return {};
 }
 
-std::string CModernExport::Write(const std::string& pagePath, bool fragment, const CModernOptions& options) {
-    CMenuDef& menu = m_doc.CurrentMenu;
+std::string CModernExport::Write(const std::string& pagePath, bool fragment,
+                                 const CModernOptions& options) const {
+    const CMenuDef& menu = m_menu;
     const Names names = NamesFor(pagePath);
     const CModernMenu::Parts parts = CModernMenu::Build(menu, options);
     const std::string page = fragment ? parts.nav : CModernMenu::Page(menu, parts, names.css, names.js);
@@ -76,8 +78,9 @@ std::string CModernExport::Write(const std::string& pagePath, bool fragment, con
     for (const auto& t : texts) files.Add(t.first).Write(*t.second);
     std::string pictures;
     if (CDecorationImages::IsDecorationInUse(menu))
-        pictures = m_doc.StageDecorationImages(names.folder, menu.MenuColor, menu.SubmenuColor, files);
-    m_doc.ExportCommands().StageIconImages(names.folder, files);
+        pictures = CDecorationImages(m_stylesDir, m_ui)
+                       .StageDecorationImages(menu, names.folder, menu.MenuColor, menu.SubmenuColor, files);
+    CIconImages(m_ui).Stage(menu, names.folder, files);
     files.Commit();
     std::string report = "The following files were exported:\r\n";
     for (const auto& t : texts) report += t.first + "\r\n";

@@ -4,10 +4,11 @@
 
 #include "generators/CModernOptions.h"
 
-class CQVDoc;
+class CMenuDef;
 class CProfile;
+class IUserInterface;
 
-// Writes the modern export of a document's menu: OUT.html (a whole page, or only the
+// Writes the modern export of a menu: OUT.html (a whole page, or only the
 // <nav> to paste), OUT.css and OUT.js beside it, the tinted decoration pictures and the
 // items' local icon pictures.
 //
@@ -17,7 +18,9 @@ class CProfile;
 // CFileException naming it, and every old file stays.
 class CModernExport {
 public:
-    explicit CModernExport(CQVDoc& doc);
+    // stylesDir (ending with '/') holds the decoration pictures; ui hears of an icon
+    // picture that cannot be read.
+    CModernExport(const CMenuDef& menu, std::string stylesDir, IUserInterface& ui);
 
     // The compact width of the export kept in the profile (not in the project file).
     static int CompactBelow(const CProfile& profile);
@@ -39,8 +42,10 @@ public:
 
     // Writes the files and returns the report ("The following files were exported:\r\n",
     // then each path and "\r\n"). Raises CFileException.
-    std::string Write(const std::string& pagePath, bool fragment, const CModernOptions& options);
+    std::string Write(const std::string& pagePath, bool fragment, const CModernOptions& options) const;
 
 private:
-    CQVDoc& m_doc;
+    const CMenuDef& m_menu;
+    std::string m_stylesDir;
+    IUserInterface& m_ui;
 };

@@ -5,18 +5,9 @@
 #include <map>
 #include <set>
 
+#include "platform/CAsciiText.h"
+
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
-std::string Trimmed(const std::string& s) {
-    const size_t a = s.find_first_not_of(" \t");
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
 std::string At(const CCsvImport::Record& r, int column) {
     return column >= 0 && static_cast<size_t>(column) < r.fields.size() ? r.fields[column] : std::string();
 }
@@ -36,7 +27,7 @@ std::vector<CCsvImport::Record> CCsvImport::Records(const std::string& text, cha
     int line = 1;
     bool quoted = false, wasQuoted = false, any = false;
     auto endField = [&] {
-        record.fields.push_back(wasQuoted ? field : Trimmed(field));
+        record.fields.push_back(wasQuoted ? field : CAsciiText::Trim(field));
         field.clear();
         wasQuoted = false;
     };
@@ -54,7 +45,7 @@ std::vector<CCsvImport::Record> CCsvImport::Records(const std::string& text, cha
             }
             continue;
         }
-        if (c == '"' && Trimmed(field).empty()) {
+        if (c == '"' && CAsciiText::Trim(field).empty()) {
             field.clear();
             quoted = wasQuoted = any = true;
         } else if (c == '"' || (wasQuoted && c != separator && c != '\r' && c != '\n' && c != ' ')) {
@@ -87,7 +78,7 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
     const std::vector<Record> records = Records(utf8, Separator(utf8));
     if (records.empty()) throw CImportError("the file holds no header row");
     std::map<std::string, int> column;
-    for (size_t i = 0; i < records[0].fields.size(); ++i) column.emplace(Lower(Trimmed(records[0].fields[i])), int(i));
+    for (size_t i = 0; i < records[0].fields.size(); ++i) column.emplace(CAsciiText::Lower(CAsciiText::Trim(records[0].fields[i])), int(i));
     auto find = [&](const char* name) { auto it = column.find(name); return it == column.end() ? -1 : it->second; };
     const int level = find("level"), text = find("text"), url = find("url"), target = find("target"),
               tooltip = find("tooltip"), path = find("path");
@@ -99,8 +90,8 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
     size_t otherCount = 0;
     for (const std::string& field : records[0].fields)
         if (static const std::set<std::string> known{"level", "text", "url", "target", "tooltip", "path"};
-            !known.count(Lower(Trimmed(field)))) {
-            others += (otherCount++ ? ", " : "") + Trimmed(field);
+            !known.count(CAsciiText::Lower(CAsciiText::Trim(field)))) {
+            others += (otherCount++ ? ", " : "") + CAsciiText::Trim(field);
         }
     if (otherCount > 0)
         tree.dropped.push_back(std::to_string(otherCount) + (otherCount == 1 ? " column" : " columns") + " (" + others + ")");
@@ -113,9 +104,9 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
             // Each step of the path is an item found among its siblings by its text, or made.
             std::vector<CImportItem>* siblings = &tree.items;
             std::string rest = At(rec, path);
-            if (Trimmed(rest).empty()) throw CImportError(Where(rec.line) + "the path is empty");
+            if (CAsciiText::Trim(rest).empty()) throw CImportError(Where(rec.line) + "the path is empty");
             for (size_t slash; (slash = rest.find('/')) != std::string::npos; rest.erase(0, slash + 1)) {
-                const std::string step = Trimmed(rest.substr(0, slash));
+                const std::string step = CAsciiText::Trim(rest.substr(0, slash));
                 auto it = std::find_if(siblings->rbegin(), siblings->rend(), [&](const CImportItem& i) { return i.text == step; });
                 if (it == siblings->rend()) {
                     siblings->push_back({step, {}, {}, {}, rec.line, {}});
@@ -124,7 +115,7 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
                     siblings = &it->children;
                 }
             }
-            if (text < 0 || item.text.empty()) item.text = Trimmed(rest);
+            if (text < 0 || item.text.empty()) item.text = CAsciiText::Trim(rest);
             // A row of its own for an item a longer path made already gives that item its fields.
             auto made = std::find_if(siblings->begin(), siblings->end(), [&](const CImportItem& i) {
                 return i.text == item.text && i.url.empty() && !i.children.empty();
@@ -139,7 +130,7 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
         }
         int depth = 1;
         if (level >= 0) {
-            const std::string v = Trimmed(At(rec, level));
+            const std::string v = CAsciiText::Trim(At(rec, level));
             const auto res = std::from_chars(v.data(), v.data() + v.size(), depth);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size() || depth < 1)
                 throw CImportError(Where(rec.line) + "the level \"" + v + "\" is no number from 1 up");

@@ -6,14 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/CAsciiText.h"
 #include "platform/CCodePage.h"
 
 namespace {
-std::string Lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-}
-
 // Blanks of every kind collapsed to one space, none at the ends.
 std::string Collapsed(const std::string& s) {
     std::string out;
@@ -204,7 +200,7 @@ std::vector<Compound> ParseSelector(const std::string& selector) {
         }
         Compound c;
         if (selector[i] == '*') ++i;
-        else c.tag = Lower(ident());
+        else c.tag = CAsciiText::Lower(ident());
         while (i < selector.size() && (selector[i] == '#' || selector[i] == '.')) {
             const char kind = selector[i++];
             const std::string name = ident();
@@ -277,7 +273,7 @@ struct OutputDeleter {
 
 // The charset a page declares in its first 1024 bytes (<meta charset> or http-equiv).
 std::string DeclaredCharset(const std::string& bytes) {
-    const std::string head = Lower(bytes.substr(0, 1024));
+    const std::string head = CAsciiText::Lower(bytes.substr(0, 1024));
     for (size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
         const size_t end = head.find('>', at);
         const std::string tag = head.substr(at, end == std::string::npos ? std::string::npos : end - at);

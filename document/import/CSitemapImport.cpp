@@ -6,6 +6,8 @@
 #include <cstring>
 #include <set>
 
+#include "platform/CAsciiText.h"
+
 namespace {
 struct Page {
     std::string url, title;
@@ -29,12 +31,6 @@ pugi::xml_node Child(const pugi::xml_node& parent, const char* local) {
     for (pugi::xml_node c : parent.children())
         if (c.type() == pugi::node_element && std::strcmp(Local(c), local) == 0) return c;
     return {};
-}
-
-std::string Trimmed(std::string s) {
-    const size_t a = s.find_first_not_of(" \t\r\n");
-    if (a == std::string::npos) return {};
-    return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
 }
 
 pugi::xml_document Parse(const std::string& xml, const std::string& name) {
@@ -62,11 +58,11 @@ void Collect(const std::string& xml, const std::string& name, const CSitemapImpo
     for (pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
         const int line = LineAt(xml, entry.offset_debug());
-        const std::string loc = Trimmed(Child(entry, "loc").text().get());
+        const std::string loc = CAsciiText::Trim(Child(entry, "loc").text().get(), " \t\r\n");
         if (loc.empty())
             throw CImportError(name + "line " + std::to_string(line) + ": <" + entry.name() + "> has no <loc>");
         if (!index) {
-            std::string title = Trimmed(Child(entry, "title").text().get());
+            std::string title = CAsciiText::Trim(Child(entry, "title").text().get(), " \t\r\n");
             pages.push_back({loc, title, line});
             continue;
         }

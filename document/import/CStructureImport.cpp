@@ -9,6 +9,7 @@
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
 #include "model/CProjectFile.h"
+#include "platform/CAsciiText.h"
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
@@ -18,12 +19,6 @@ constexpr const char* kNames[] = {"html", "sitemap", "outline", "csv", "json"};
 
 std::string WithoutBom(const std::string& bytes) {
     return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
-}
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 // An item and everything below it, in order, as one list.
@@ -120,7 +115,7 @@ CStructureImport::Source CStructureImport::Detect(const std::string& bytes) {
     const size_t start = text.find_first_not_of(" \t\r\n");
     if (start == std::string::npos) return Source::Outline;
     if (text[start] == '{') return Source::Json;
-    const std::string head = Lower(text.substr(start, 4096));
+    const std::string head = CAsciiText::Lower(text.substr(start, 4096));
     if (head[0] == '<') {
         if (head.find("<urlset") != std::string::npos || head.find("<sitemapindex") != std::string::npos)
             return Source::Sitemap;

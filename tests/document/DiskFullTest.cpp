@@ -71,7 +71,8 @@ TEST_F(DiskFullTest, EverySaveAndExportReplacesAllItsFilesOrNone) {
         {"modern export", true,
          [out](DiskFullTest&, CQVDoc& d, CRecordingUI&) {
              try {
-                 CModernExport(d).Write(out + "n.html", false, CModernOptions());
+                 CModernExport(d.CurrentMenu, d.Environment().stylesDir, d.UI())
+                     .Write(out + "n.html", false, CModernOptions());
              } catch (const CFileException& e) {
                  d.ReportFileError(e);
              }

@@ -50,7 +50,7 @@ TEST_F(DocTest, NewProjectHasTheDefaultTreeAndNoUndo) {
 
 TEST_F(DocTest, TheProfileValuesAreThoseTheFieldTableMarks) {
     std::set<std::string> marked, listed;
-    for (const CMenuField& f : CFieldTable::Menu())
+    for (const CMenuField& f : CMenuDef::Fields())
         if (f.profile) marked.insert(f.name);
     for (int i = 0; i < CMenuDefaults::kCount; ++i) listed.insert(CMenuDefaults::Names()[i]);
     EXPECT_EQ(listed.size(), 29u);

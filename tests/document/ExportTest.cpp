@@ -7,6 +7,7 @@
 #include "document/dialogs/CExportOptionsDialog.h"
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "document/export/CExportPage.h"
+#include "document/export/CIconImages.h"
 #include "generators/CMarkup.h"
 #include "generators/CPreviewPage.h"
 #include "generators/CScriptGenerator.h"
@@ -342,7 +343,7 @@ TEST_F(ExportTest, IconPicturesAreCopiedOnlyFromLocalPathsAndNeverOverAFile) {
             return -1;
         }, nullptr);
         CAtomicFileSet files;
-        doc->ExportCommands().StageIconImages((dir / "out").string() + "/", files);
+        CIconImages(doc->UI()).Stage(doc->CurrentMenu, (dir / "out").string() + "/", files);
         files.Commit();
         CNoReplaceCopy::SetPlaceFunctions(nullptr, nullptr);
         EXPECT_EQ(Read(Out("a.gif")), "A");

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "generators/CGenerationContext.h"
+#include "generators/CItemHtml.h"
 #include "generators/CMarkup.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
@@ -172,21 +173,22 @@ TEST(Markup, IconMarkup) {
     menu.IconMode = 2;
     top->IconChar = 'J';
     top->IconFont = "Wingdings";
-    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "");
+    EXPECT_EQ(CItemHtml::TopIconHtml(exported, *top), "");
     menu.IconMode = 1;
-    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "<font face=\"Wingdings\" color=#112233>J</font>&nbsp;");
+    EXPECT_EQ(CItemHtml::TopIconHtml(exported, *top),
+              "<font face=\"Wingdings\" color=#112233>J</font>&nbsp;");
     menu.IconMode = 3;
     top->IconImage = "pics\\a.gif";
-    EXPECT_EQ(CMarkup::GetTopIconHtml(preview, *top), "<img src=\"pics\\\\a.gif\" border=0>");
-    EXPECT_EQ(CMarkup::GetTopIconHtml(exported, *top), "<img src=\"img/pics\\\\a.gif\" border=0>");
+    EXPECT_EQ(CItemHtml::TopIconHtml(preview, *top), "<img src=\"pics\\\\a.gif\" border=0>");
+    EXPECT_EQ(CItemHtml::TopIconHtml(exported, *top), "<img src=\"img/pics\\\\a.gif\" border=0>");
 
-    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "&nbsp");
+    EXPECT_EQ(CItemHtml::SubIconHtml(exported, *sub), "&nbsp");
     sub->IconChar = '\'';  // a symbol that would end the script string
     sub->IconFont = "Symbol";
-    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "<font face=\"Symbol\" color=#112233>\\'</font>");
+    EXPECT_EQ(CItemHtml::SubIconHtml(exported, *sub), "<font face=\"Symbol\" color=#112233>\\'</font>");
     sub->IconImage = "C:\\pics\\b.gif";
-    EXPECT_EQ(CMarkup::GetSubIconHtml(exported, *sub), "<img src=\"img/b.gif\" border=0>");
-    EXPECT_EQ(CMarkup::GetSubIconHtml(preview, *sub), "<img src=\"C:\\\\pics\\\\b.gif\" border=0>");
+    EXPECT_EQ(CItemHtml::SubIconHtml(exported, *sub), "<img src=\"img/b.gif\" border=0>");
+    EXPECT_EQ(CItemHtml::SubIconHtml(preview, *sub), "<img src=\"C:\\\\pics\\\\b.gif\" border=0>");
 }
 
 TEST(Markup, ArrowHtml) {
@@ -200,24 +202,24 @@ TEST(Markup, ArrowHtml) {
     const CGenerationContext c(menu, 1);
 
     menu.ArrowStyle = 2;
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font face=\"webdings\" color=#0000FF>6</font>");
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<font face=\"webdings\" color=#0000FF>4</font>");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "<font face=\"webdings\" color=#0000FF>6</font>");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *sub), "<font face=\"webdings\" color=#0000FF>4</font>");
     menu.ArrowStyle = 0x10002;
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font color=#0000FF>&darr;</font>");
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<font color=#0000FF>&rarr;</font>");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "<font color=#0000FF>&darr;</font>");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *sub), "<font color=#0000FF>&rarr;</font>");
     menu.MenuStyle = STYLE_VERTICAL;
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<font color=#0000FF>&rarr;</font>");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "<font color=#0000FF>&rarr;</font>");
     menu.ArrowStyle = 0x20002;
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "&nbsp;");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "&nbsp;");
 
     menu.MenuStyle = STYLE_HORIZONTAL;
     menu.BackArrow = "v";
     menu.ForwardArrow = "<b>&gt;</b>\r\n";
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "v");
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *sub), "<b>&gt;</b>\\r\\n");
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *leaf), "&nbsp;");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "v");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *sub), "<b>&gt;</b>\\r\\n");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *leaf), "&nbsp;");
     menu.MenuStyle = STYLE_VERTICAL;
-    EXPECT_EQ(CMarkup::GetArrowHtml(c, *top), "<b>&gt;</b>\\r\\n");
+    EXPECT_EQ(CItemHtml::ArrowHtml(c, *top), "<b>&gt;</b>\\r\\n");
 }
 
 TEST(Markup, NoScriptList) {

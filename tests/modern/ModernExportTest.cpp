@@ -5,7 +5,12 @@
 
 namespace fs = std::filesystem;
 
-class ModernExportTest : public DocTest {};
+class ModernExportTest : public DocTest {
+protected:
+    CModernExport Export() const {
+        return CModernExport(doc->CurrentMenu, doc->Environment().stylesDir, doc->UI());
+    }
+};
 
 TEST_F(ModernExportTest, WritesPageStyleScriptAndPicturesAndReportsThem) {
     AddStylePictures(3);
@@ -15,7 +20,7 @@ TEST_F(ModernExportTest, WritesPageStyleScriptAndPicturesAndReportsThem) {
     menu.TopImage = 3;
     menu.SubmenuImage = 5;
     const std::string classicBefore = CScriptGenerator::Generate(menu, 1);
-    const std::string report = CModernExport(*doc).Write(Out("menu.html"), false, {});
+    const std::string report = Export().Write(Out("menu.html"), false, {});
     EXPECT_EQ(report, "The following files were exported:\r\n" + Out("menu.html") + "\r\n" + Out("menu.css") + "\r\n" +
                           Out("menu.js") + "\r\n" + Out("b3.gif") + "\r\n" + Out("s3.gif") + "\r\n" + Out("r3.gif") +
                           "\r\n" + Out("l3.gif") + "\r\n" + Out("sm5.gif") + "\r\n" +
@@ -33,7 +38,7 @@ TEST_F(ModernExportTest, WritesPageStyleScriptAndPicturesAndReportsThem) {
 }
 
 TEST_F(ModernExportTest, FragmentIsTheNavAlone) {
-    CModernExport(*doc).Write(Out("nav.htm"), true, {});
+    Export().Write(Out("nav.htm"), true, {});
     const std::string nav = Read(Out("nav.htm"));
     EXPECT_EQ(nav.rfind("<nav id=", 0), 0u);
     EXPECT_EQ(nav.find("<html"), std::string::npos);
@@ -48,7 +53,7 @@ TEST_F(ModernExportTest, MissingPictureOrUnwritableFolderLeavesNothingHalfWritte
     doc->CurrentMenu.SubmenuImage = 5;
     WriteFile(Out("menu.html"), "old page");
     try {
-        CModernExport(*doc).Write(Out("menu.html"), false, {});
+        Export().Write(Out("menu.html"), false, {});
         FAIL() << "no error";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.m_cause, CFileException::fileNotFound);
@@ -58,7 +63,7 @@ TEST_F(ModernExportTest, MissingPictureOrUnwritableFolderLeavesNothingHalfWritte
     EXPECT_FALSE(fs::exists(Out("menu.css")));
     EXPECT_FALSE(fs::exists(Out("b3.gif")));
 
-    EXPECT_THROW(CModernExport(*doc).Write(Out("no-such-folder/menu.html"), false, {}), CFileException);
+    EXPECT_THROW(Export().Write(Out("no-such-folder/menu.html"), false, {}), CFileException);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator{}), 1);
 }
 

@@ -1,0 +1,4 @@
+#include "model/CB.h"
+
+#include "generators/CC.h"
+#include "model/CA.h"
