@@ -1,25 +1,17 @@
 #include "platform/CLanguage.h"
 
-#include <cctype>
+#include <algorithm>
 #include <cstdlib>
 
+#include "platform/CAsciiText.h"
 #include "platform/CProfile.h"
+#include "platform/CTranslation.h"
 
 namespace {
 
-std::string& CurrentLanguage() {
-    static std::string language = CLanguage::kRussian;
-    return language;
-}
-
 // The language part of a locale or setting: its letters up to "_", "-", "." or "@", in lower case.
 std::string LanguagePart(std::string_view name) {
-    std::string part;
-    for (char c : name) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        part += char(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return part;
+    return CAsciiText::Lower(std::string(name.substr(0, std::min(name.find_first_of("_-.@"), name.size()))));
 }
 
 }  // namespace
@@ -51,8 +43,8 @@ const std::string& CLanguage::Choose(const CProfile& profile) {
     return Current();
 }
 
-const std::string& CLanguage::Current() { return CurrentLanguage(); }
+const std::string& CLanguage::Current() { return CTranslation::Language(); }
 
 void CLanguage::SetCurrent(std::string_view language) {
-    CurrentLanguage() = OfSetting(language) == kEnglish ? kEnglish : kRussian;
+    CTranslation::SetLanguage(OfSetting(language) == kEnglish ? kEnglish : kRussian);
 }

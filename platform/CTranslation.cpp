@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/CLanguage.h"
 #include "platform/CTranslationTable.h"
 
+namespace {
+std::string& CurrentLanguage() {
+    static std::string language = "ru";
+    return language;
+}
+}  // namespace
+
+const std::string& CTranslation::Language() { return CurrentLanguage(); }
+
+void CTranslation::SetLanguage(std::string_view language) { CurrentLanguage() = language; }
+
 const char* CTranslation::Text(const char* source) {
-    if (!source || !CLanguage::IsEnglish()) return source;
+    if (!source || Language() != "en") return source;
     const char* english = English(source);
     return english ? english : source;
 }

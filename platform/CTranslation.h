@@ -5,7 +5,7 @@
 
 // The core's texts for a person are written in Russian and marked with QV_TR: lupdate
 // reads it as QT_TRANSLATE_NOOP (the context, "Core", groups them in the catalogue),
-// and at run time it gives the text in the language of CLanguage. QV_TR_NOOP only marks
+// and at run time it gives the text in the language CLanguage chose. QV_TR_NOOP only marks
 // a text kept in a table; CTranslation::Text translates it where it is shown.
 #define QV_TR(context, text) CTranslation::Text(text)
 #define QV_TR_NOOP(context, text) text
@@ -14,6 +14,9 @@
 // catalogue res/i18n/quorvane_en.ts (no Qt in the core).
 class CTranslation {
 public:
+    // The language texts are shown in: "ru" (as written) until CLanguage sets "en".
+    static const std::string& Language();
+    static void SetLanguage(std::string_view language);
     // source in the current language: its English when English is chosen and the
     // catalogue has a finished translation, else source itself. The text lives as long
     // as the program (or as source does).
