@@ -124,7 +124,7 @@ void CModernMarkup::AppendList(const CMenuDef& menu, const CModernOptions& optio
         if (parent.SubmenuOffsetY != 0)
             style += "margin-top:" + std::to_string(parent.SubmenuOffsetY) + "px;";
         if (!style.empty()) out += " style=\"" + style + "\"";
-        out += ">\n";
+        out += ">";
     }
     for (const CMenuItem* item = first; item; item = item->Next) AppendItem(menu, options, *item, level, out);
     out += "</ul>";
@@ -153,7 +153,9 @@ void CModernMarkup::AppendItem(const CMenuDef& menu, const CModernOptions& optio
         out += ">" + icon + CModernText::Html(item.Text) + CustomArrow(menu, item, level) + "</a>";
     }
     if (item.FirstChild && level < 2) AppendList(menu, options, item.FirstChild, level + 1, out);
-    out += "</li>\n";
+    // A line for each top item; the items of its submenus follow one another on it (what
+    // lies between list items never shows, and a long menu is the lighter for it).
+    out += level == 0 ? "</li>\n" : "</li>";
 }
 
 std::string CModernMarkup::IconHtml(const CMenuDef& menu, const CModernOptions& options,

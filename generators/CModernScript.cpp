@@ -18,9 +18,9 @@ function setup(nav) {
   nav.classList.add('qvm-js');
   // The text a reader hears: icons and arrows are aria-hidden.
   function shown(e) {
-    var c = e.cloneNode(true);
-    c.querySelectorAll('[aria-hidden]').forEach(function (x) { x.remove(); });
-    return c.textContent.trim();
+    if (e.querySelector('[aria-hidden]')) e = e.cloneNode(true);
+    e.querySelectorAll('[aria-hidden]').forEach(function (x) { x.remove(); });
+    return e.textContent.trim();
   }
   function sub(li) { return li.querySelector(':scope>ul'); }
   function btn(li) { return li.querySelector(':scope>.qvm-open'); }
@@ -63,8 +63,14 @@ function setup(nav) {
     });
   });
   // The reader's place: the link of the page shown (path and query, after resolving) and the items it lies in.
-  var here = location.href.split('#')[0];
+  // Resolving each link is what a long menu would pay for. A link without an escape, a tab or a line
+  // break that leads to the page either names no path or holds the page's file name unescaped: the
+  // others are passed over unresolved.
+  var here = location.href.split('#')[0], file = here.split('?')[0].split('/').pop();
+  try { file = decodeURIComponent(file); } catch (e) { file = ''; }
   nav.querySelectorAll('a[href]').forEach(function (a) {
+    var h = a.getAttribute('href');
+    if (file && h.indexOf(file) < 0 && !/^[\0- ]*([?#]|$)|[\t\n\r%]/.test(h)) return;
     if (a.href.split('#')[0] !== here) return;
     a.setAttribute('aria-current', 'page');
     for (var li = a.parentNode; li && li !== nav; li = li.parentNode) if (li.tagName === 'LI') li.classList.add('qvm-current');

@@ -194,11 +194,13 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
         if (!background.empty()) rule(item, "background:" + background);
         rule(item + ">a", "color:" + color);
     };
-    if (colors.TopHighlight.IsReadable())
+    if (colors.TopHighlight.IsReadable()) {
         mark(n + " .qvm-bar>li.qvm-current", {}, c.FontHighlightText);
-    else if (subReadable)
-        mark(n + " .qvm-bar>li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
-    if (subReadable) mark(n + " li li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
+        if (subReadable) mark(n + " li li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
+    } else if (subReadable) {
+        // The submenu's pair on every level: one rule, as specific as the top item's own.
+        mark(n + " .qvm-bar li.qvm-current", c.HighlightText, c.SubmenuFontHighlightText);
+    }
     rule(n + " a[aria-current=page]", "text-decoration:underline");
     // Without the script the submenus open on hover and keyboard focus.
     rule(n + ":not(.qvm-js) li:hover>ul," + n + ":not(.qvm-js) li:focus-within>ul," + n + " li.qvm-shown>ul",
@@ -216,11 +218,12 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     // glyph only when focused or in forced colours. Without the script the arrow ends the link.
     rule(n + " .qvm-open",
          "flex:none;align-self:stretch;display:flex;align-items:center;justify-content:center;min-width:1.2em;"
-         "position:relative;z-index:2;margin:0;padding:0 2px;border:0;background:transparent;color:inherit;font:inherit;"
+         "position:relative;z-index:2;margin:0;padding:0 2px;border:0;background:none;color:inherit;font:inherit;"
          "cursor:pointer;"
          "opacity:0");
     rule(n + " .qvm-open::before", Glyph("\"\\25BE\""));
     rule(n + " .qvm-open:focus-visible", "opacity:1");
+    bool arrows = false;  // the style draws arrows after links and on the buttons
     if (arrowKind <= 1 && arrowMode > 0) {
         const bool triangles = arrowKind == 0;
         const std::string down = triangles ? "\"\\25BE\"" : "\"\\2193\"";
@@ -230,6 +233,7 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
         const std::string topLevel = n + " .qvm-bar>li", subLevel = n + " li li";
         // Down arrows follow the label of a top item, right arrows stand at the item's end.
         auto arrow = [&](const std::string& item, const std::string& glyph, bool atEnd) {
+            arrows = true;
             rule(item + ".qvm-p>a::after",
                  Glyph(glyph) + ";" + (atEnd ? "margin-inline-start:auto;" : "") + "padding-inline-start:4px;" + color);
             rule(item + ">.qvm-open", "opacity:1;" + color);
@@ -244,7 +248,7 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
             rule("[dir=rtl]" + subLevel + ".qvm-p>a::after,[dir=rtl]" + subLevel + ">.qvm-open::before", Glyph(left));
         }
     }
-    rule(n + ".qvm-js .qvm-bar li.qvm-p>a::after", "content:none");
+    if (arrows) rule(n + ".qvm-js .qvm-bar li.qvm-p>a::after", "content:none");
     // Rules only for what the markup holds: a menu's custom arrows and its extra HTML.
     if (!menu.BackArrow.empty() || !menu.ForwardArrow.empty())
         rule(n + " .qvm-arrow", "margin-inline-start:auto;padding-inline-start:4px;color:" + c.SeparatorColorText);
@@ -265,7 +269,7 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
     css += "@media (forced-colors:active){\n";
     rule(n + " .qvm-open", "opacity:1");
     rule(n + " li ul", "border:1px solid CanvasText");
-    rule(n + " a:focus-visible," + n + " button:focus-visible", "outline:2px solid Highlight");
+    rule(n + " a:focus-visible," + n + " button:focus-visible", "outline-color:Highlight");
     css += "}\n";
     // Nothing moves for a reader who asks for less motion (the author's extra HTML included).
     css += "@media (prefers-reduced-motion:reduce){\n";
@@ -287,7 +291,8 @@ std::string CModernStyle::Build(const CGenerationContext& c, const CModernOption
              "flex-direction:column;flex-basis:100%;padding-inline-start:12px");
         rule(n + " a", "min-height:44px");
         rule(n + " .qvm-open", "opacity:1;width:44px;min-height:44px");
-        rule(n + ".qvm-js .qvm-bar li>.qvm-open::before", Glyph("\"\\25BE\""));
+        // Every button shows the down arrow of the narrow list (the one it has unless the style draws arrows).
+        if (arrows) rule(n + ".qvm-js .qvm-bar li>.qvm-open::before", Glyph("\"\\25BE\""));
         rule(n + ".qvm-js .qvm-bar li>.qvm-open[aria-expanded=true]::before", Glyph("\"\\25B4\""));
         css += "}\n";
     }

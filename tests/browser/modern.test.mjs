@@ -442,15 +442,20 @@ describe('the reader\'s place', () => {
             { Text: 'Home', Url: 'a.html' },
             { Text: 'Shop', Url: 'b.html?x=1', items: [
                 { Text: 'Other', Url: 'b.html?x=2#top' },
-                { Text: 'Deep', Url: 'c.html', items: [{ Text: 'Deepest', Url: 'd.html' }] }] },
+                { Text: 'Deep', Url: 'c.html', items: [{ Text: 'Deepest', Url: 'd.html' }] },
+                // Links that lead to the page without its file name as it stands.
+                { Text: 'Query', Url: '?x=2' },
+                { Text: 'Escaped', Url: 'e%7Bf%7D.html' }] },
+            { Text: 'Plain', Url: 'e{f}.html' },
         ];
         const built = exportBoth('current', json);
         const folder = dirname(built.modern);
-        for (const name of ['a', 'b', 'd']) writeFileSync(join(folder, `${name}.html`), readFileSync(built.modern));
+        for (const name of ['a', 'b', 'd', 'e{f}']) writeFileSync(join(folder, `${name}.html`), readFileSync(built.modern));
         const cases = [
             ['a.html', ['a.html'], []],
-            ['b.html?x=2', ['b.html?x=2#top'], ['Shop']],
+            ['b.html?x=2', ['b.html?x=2#top', '?x=2'], ['Shop']],
             ['d.html', ['d.html'], ['Shop', 'Deep']],
+            ['e{f}.html', ['e%7Bf%7D.html', 'e{f}.html'], ['Shop']],
         ];
         for (const [page, current, parents] of cases) {
             const p = await open(join(folder, 'a.html'));

@@ -252,3 +252,38 @@ TEST(ModernMenu, AnOpenParentKeepsItsHighlightOnlyWhereItIsReadable) {
     EXPECT_NE(css.find("li li:not(.qvm-shown):hover{"), std::string::npos);
     EXPECT_EQ(css.find("li li.qvm-shown{"), std::string::npos);
 }
+
+TEST(ModernMenu, WritesRulesOnlyForWhatTheStyleDraws) {
+    CMenuDef menu;
+    menu.MenuType = MENU_FIXED;
+    Add(menu, Add(menu, nullptr, "Top"), "Sub");
+    CModernOptions options;
+    options.compactBelow = 600;
+    const std::string compactDown = ".qvm-js .qvm-bar li>.qvm-open::before{";
+    const std::string compactUp = ".qvm-js .qvm-bar li>.qvm-open[aria-expanded=true]::before{";
+    menu.ArrowStyle = 0;  // no arrows: the button's own glyph is the narrow list's down arrow
+    std::string css = CModernMenu::Build(menu, options).css;
+    EXPECT_EQ(css.find("a::after{content:none}"), std::string::npos) << css;
+    EXPECT_EQ(css.find(compactDown), std::string::npos);
+    EXPECT_NE(css.find(compactUp), std::string::npos);
+    menu.ArrowStyle = 0x00010002;  // arrows after the links and on the buttons, reset when narrow
+    css = CModernMenu::Build(menu, options).css;
+    EXPECT_NE(css.find(".qvm-bar li.qvm-p>a::after{content:none}"), std::string::npos) << css;
+    EXPECT_NE(css.find(compactDown), std::string::npos);
+    EXPECT_NE(css.find(compactUp), std::string::npos);
+
+    // The page shown: the submenu's pair on every level where the top highlight is unreadable.
+    menu.MenuColor = 0xC0C0C0;
+    menu.FontHighlight = 0xFFFFFF;
+    menu.SubmenuHighlight = 0x606060;
+    css = CModernMenu::Build(menu, options).css;
+    EXPECT_NE(css.find(".qvm-bar li.qvm-current{background:#606060}"), std::string::npos) << css;
+    EXPECT_NE(css.find(".qvm-bar li.qvm-current>a{color:#FFFFFF}"), std::string::npos);
+    EXPECT_EQ(Count(css, "qvm-current"), 2u);
+    menu.FontHighlight = 0x000080;  // readable on the bar: the top item's own, the submenu's below
+    menu.OptionEditFont = 1;
+    menu.SubmenuFontHighlight = 0xFFFFFF;
+    css = CModernMenu::Build(menu, options).css;
+    EXPECT_NE(css.find(".qvm-bar>li.qvm-current>a{color:#800000}"), std::string::npos) << css;
+    EXPECT_NE(css.find("li li.qvm-current{background:#606060}"), std::string::npos);
+}
