@@ -14,6 +14,7 @@
 #include "dialogs/CDialogFactory.h"
 #include "platform/CDialogRetry.h"
 #include "platform/CFileDialogModel.h"
+#include "platform/CTranslation.h"
 
 namespace {
 
@@ -110,8 +111,8 @@ bool CDesignerUserInterface::DoModal(CDialogModel& model) {
     }
     std::unique_ptr<QDialog> dialog = CDialogFactory::Designer().Create(model, CFaceContext(*this, m_text), Parent());
     if (!dialog) {
-        MessageBox("The dialog \"" + model.Caption() + "\" (template " + std::to_string(model.TemplateId()) +
-                       ") cannot be shown: the designer has no window for it.",
+        MessageBox(CTranslation::Fill(QV_TR("Core", "Диалог «%1» (шаблон %2) нельзя показать: у дизайнера нет для него окна."),
+                                      {model.Caption(), std::to_string(model.TemplateId())}),
                    CDialogRetry::kCaption, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -148,10 +149,10 @@ QUrl CDesignerUserInterface::UrlOf(const std::string& pathOrUrl) {
 void CDesignerUserInterface::OpenExternal(const std::string& pathOrUrl) {
     const QUrl url = UrlOf(pathOrUrl);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) {
-        MessageBox("The file " + pathOrUrl + " does not exist.", CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
+        MessageBox(CTranslation::Fill(QV_TR("Core", "Файла %1 нет."), {pathOrUrl}), CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     if (!QDesktopServices::openUrl(url))
-        MessageBox("No program could be started to open " + pathOrUrl + ".", CDialogRetry::kCaption,
+        MessageBox(CTranslation::Fill(QV_TR("Core", "Не удалось запустить программу, чтобы открыть %1."), {pathOrUrl}), CDialogRetry::kCaption,
                    MB_OK | MB_ICONEXCLAMATION);
 }

@@ -230,7 +230,7 @@ int CQVApp::Run(QApplication& app) {
         if (m_instance) ListenForLaterStarts();
     } catch (const std::exception& e) {
         // Nothing of the user's is open yet; the program ends with the reason rather than a crash.
-        m_ui->MessageBox(std::string("Quorvane could not start: ") + e.what(), CDialogRetry::kCaption,
+        m_ui->MessageBox(tr("Quorvane не удалось запустить: %1").arg(QString::fromLocal8Bit(e.what())).toStdString(), CDialogRetry::kCaption,
                          MB_OK | MB_ICONERROR);
         return 1;
     }
@@ -260,7 +260,9 @@ void CQVApp::OnHelp() {
     std::error_code ec;
     // A guide that is not there is said so, instead of a click that does nothing.
     if (!std::filesystem::is_regular_file(m_strHelpPath, ec)) {
-        m_ui->MessageBox("The user guide " + m_strHelpPath + " is missing. Reinstall the program to get it back.",
+        m_ui->MessageBox(tr("Руководство пользователя %1 не найдено. Переустановите программу, чтобы вернуть его.")
+                             .arg(QString::fromStdString(m_strHelpPath))
+                             .toStdString(),
                          CDialogRetry::kCaption, MB_OK | MB_ICONEXCLAMATION);
         return;
     }

@@ -13,6 +13,7 @@
 #include "platform/CArchive.h"
 #include "platform/CArchiveException.h"
 #include "platform/CCodePage.h"
+#include "platform/CTranslation.h"
 
 namespace {
 LOGFONT DefaultFont() {
@@ -366,8 +367,9 @@ std::string TooManyItems(CArchive& ar, CFileVersion version, size_t items, size_
         if (tag != kTopTag && tag != kSubTag && tag != kSubSubTag) break;
         ++items;
     }
-    return "This file holds too many items to be read: " + std::to_string(items) + ", where a file of its size " +
-           "may hold at most " + std::to_string(mostItems) + ".";
+    return CTranslation::Fill(
+        QV_TR("Core", "В этом файле слишком много пунктов, чтобы его прочитать: %1, тогда как в файле его размера их может быть не больше %2."),
+        {std::to_string(items), std::to_string(mostItems)});
 }
 
 // Appends a new item behind last (or as the chain's first), without walking the chain.
@@ -390,11 +392,11 @@ void CMenuDef::Save(CArchive& ar) const {
 CFileVersion CMenuDef::Load(CArchive& ar) {
     const std::string versionText = ar.ReadString();
     if (versionText.size() < 4 || versionText.compare(0, 4, kFileVersionPrefix) != 0)
-        RejectFile("This file is not valid Quorvane project.");
+        RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
     const std::optional<CFileVersion> known = FileVersionFromString(versionText);
     if (!known)
-        RejectFile(std::string("This file was created using newer version of the program. Check ") +
-                           CVendor::HomePage + " for newer version.");
+        RejectFile(CTranslation::Fill(
+            QV_TR("Core", "Этот файл создан более новой версией программы. Новая версия есть на %1."), {CVendor::HomePage}));
     const CFileVersion version = *known;
 
     DeleteItemChain(FirstItem);
@@ -430,7 +432,7 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
             item = AppendTo(FirstItem, lastTop, nullptr, version);
             lastTopChild = nullptr;
         } else if (tag == kSubTag) {
-            if (!lastTop) RejectFile("This file is not valid Quorvane project.");
+            if (!lastTop) RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
             item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop, version);
             lastSub = item;
             lastSubChild = nullptr;
@@ -440,7 +442,7 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
             } else {
                 // No sub item was read yet, so the first top item has only such children:
                 // it becomes one more of them.
-                if (!FirstItem) RejectFile("This file is not valid Quorvane project.");
+                if (!FirstItem) RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
                 item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem, version);
                 if (FirstItem == lastTop) lastTopChild = item;
             }

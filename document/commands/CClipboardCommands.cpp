@@ -13,6 +13,7 @@
 #include "platform/CCodePage.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 using nlohmann::json;
 
@@ -109,10 +110,10 @@ CMenuItem* CClipboardCommands::ItemsOf(const CClipboardContent& content) {
             }
             if (CMenuItem* first = TakeItems(parsed)) return first;
         } catch (const json::exception& e) {
-            Refuse(std::string("The items on the clipboard cannot be read: ") + e.what());
+            Refuse(CTranslation::Fill(QV_TR("Core", "Пункты из буфера обмена не читаются: %1"), {e.what()}));
             return nullptr;
         } catch (const CProjectJson::Error& e) {
-            Refuse(std::string("The items on the clipboard cannot be pasted: ") + e.what());
+            Refuse(CTranslation::Fill(QV_TR("Core", "Пункты из буфера обмена нельзя вставить: %1"), {e.what()}));
             return nullptr;
         }
     }
@@ -120,12 +121,12 @@ CMenuItem* CClipboardCommands::ItemsOf(const CClipboardContent& content) {
     try {
         text = CCodePage::FromUtf8(content.text, CodePage());
     } catch (const CCodePage::Error& e) {
-        Refuse(std::string("The text on the clipboard cannot be pasted: ") + e.what());
+        Refuse(CTranslation::Fill(QV_TR("Core", "Текст из буфера обмена нельзя вставить: %1"), {e.what()}));
         return nullptr;
     }
     const std::vector<COutlineText::Entry> entries = COutlineText::Parse(text);
     if (entries.empty()) {
-        Refuse("The clipboard holds no items and no text to make items of.");
+        Refuse(QV_TR("Core", "В буфере обмена нет ни пунктов, ни текста, из которого их можно сделать."));
         return nullptr;
     }
     return COutlineText::MakeItems(entries, nullptr);
@@ -194,7 +195,7 @@ bool CClipboardCommands::PasteChain(CMenuItem* first, const std::string& label) 
         CTreeChange::WhyNotAtLevel(menu, CTreeChange::LevelBelow(menu, parent), CMenuDef::SubtreeHeight(first));
     if (!why.empty()) {
         CMenuDef::DeleteItemChain(first);
-        Refuse("The items cannot be pasted here: " + why + ".");
+        Refuse(CTranslation::Fill(QV_TR("Core", "Пункты нельзя вставить сюда: %1."), {why}));
         return false;
     }
     CTreeChange::Apply(m_doc, label, [&] { return CTreeChange::Link(menu, first, parent, after); });

@@ -16,6 +16,7 @@
 #include "platform/CPathParts.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr const char* kReportHeading = "The following files were exported:\r\n";
@@ -64,8 +65,8 @@ bool CExportCommands::OnExportScript() {
 void CExportCommands::OnViewHtmlCode() {
     IUserInterface& ui = m_doc.UI();
     if (m_doc.ExportPath.empty()) {
-        if (ui.MessageBox("To view HTML code you have to export the menu to JavaScript file first. "
-                          "Do you want to export it now?",
+        if (ui.MessageBox(QV_TR("Core", "Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. "
+                                        "Экспортировать его сейчас?"),
                           CVendor::Caption, MB_YESNO | MB_ICONQUESTION) == IDYES)
             OnExportScript();
         return;

@@ -21,7 +21,6 @@ constexpr const char* kAppTitle = "Quorvane";
 // String 134 of the string table, with its trailing blank.
 const char* const kSwitchToFixedQuestion = QV_TR_NOOP("Core", "Фиксированное меню изменено для добавления под-подпунктов. ");
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 CItemCommands::CItemCommands(CDocumentCore& doc) : m_doc(doc) {}
@@ -133,7 +132,7 @@ void CItemCommands::OnEditDeleteItem() {
     CMenuItem* item = menu.CurrentItem;
     if (!item) return;
     if (item->FirstChild &&
-        m_doc.UI().MessageBox("Do you want to delete this item and its submenu?", "Orvanta Quorvane", MB_YESNO) !=
+        m_doc.UI().MessageBox(QV_TR("Core", "Удалить этот пункт вместе с его подменю?"), "Orvanta Quorvane", MB_YESNO) !=
             IDYES)
         return;
     // The tree drops the node while the item still exists: it goes once the views know.
@@ -210,7 +209,7 @@ void CItemCommands::OnEditItemWidth() {
     if (!CanSetItemWidth(menu)) return;
     CMenuItem* item = menu.CurrentItem;
     CValueDialog dialog;
-    dialog.CaptionText = Quoted(item->Text) + " Width";
+    dialog.CaptionText = CTranslation::Fill(QV_TR("Core", "Ширина «%1»"), {item->Text});
     dialog.Value = item->Width;
     if (!m_doc.UI().DoModal(dialog)) return;
     const int32_t value = dialog.Value;
@@ -221,7 +220,7 @@ void CItemCommands::OnEditItemWidth() {
             if (menu.MenuWidth <= 0 || menu.MenuWidth >= value) {
                 item->Width = value;
             } else if (m_doc.UI().MessageBox(
-                           "Item width is greater than top bar width. Increase top bar width automatically?",
+                           QV_TR("Core", "Ширина пункта больше ширины главного меню. Увеличить ширину главного меню?"),
                            kAppTitle, MB_ICONQUESTION | MB_YESNO) == IDYES) {
                 // The bar grows by the item's width; kept within the field's range.
                 const int64_t grown = static_cast<int64_t>(menu.MenuWidth) + value;
@@ -271,7 +270,7 @@ void CItemCommands::OnEditOnClick() {
     CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
     if (!item || IsRelative()) return;
     CTextValueDialog dialog;
-    dialog.CaptionText = "OnClick for " + Quoted(item->Text);
+    dialog.CaptionText = CTranslation::Fill(QV_TR("Core", "OnClick для «%1»"), {item->Text});
     dialog.Value = item->OnClick;
     if (!m_doc.UI().DoModal(dialog)) return;
     m_doc.Change("JavaScript", {HINT_REBUILD}, [&] { item->OnClick = dialog.Value; });

@@ -6,6 +6,7 @@
 #include "document/commands/CTreeChange.h"
 #include "model/CMenuDef.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 CMenuItem* LastOf(CMenuItem* first) {
@@ -101,13 +102,13 @@ bool CMoveCommands::IsWhereItStands(const CMenuItem* item, const Place& place) c
 }
 
 std::string CMoveCommands::WhyNot(const CMenuItem* item, const Place& place) const {
-    if (!item || !place.exists) return "There is no place to move the item to.";
+    if (!item || !place.exists) return QV_TR("Core", "Пункт некуда переместить.");
     if (place.after == item) return {};
-    if (IsWithin(place.parent, item)) return "An item cannot be moved into its own sub items.";
+    if (IsWithin(place.parent, item)) return QV_TR("Core", "Пункт нельзя переместить в его собственные подпункты.");
     const CMenuDef& menu = m_doc.CurrentMenu;
     const std::string why = CTreeChange::WhyNotAtLevel(menu, CTreeChange::LevelBelow(menu, place.parent),
                                                        CMenuDef::SubtreeHeight(item->FirstChild) + 1);
-    if (!why.empty()) return "The item cannot be moved there: " + why + ".";
+    if (!why.empty()) return CTranslation::Fill(QV_TR("Core", "Пункт нельзя переместить сюда: %1."), {why});
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "document/dialogs/COpaqueColorDialog.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 namespace {
 
@@ -150,8 +151,8 @@ void CStyleCommands::Register(CCommandTable& table) {
 void CStyleCommands::OnColor(const ColorCommand& c) {
     CMenuDef& m = m_doc.CurrentMenu;
     if ((c.effects & EFFECT_HIGHLIGHT_WARNING) && m.SubmenuImage != 0)
-        m_doc.UI().MessageBox("Highlight color may not be visible because Image Decoration is used.",
-                              "Highlight Color", MB_OK | MB_ICONWARNING);
+        m_doc.UI().MessageBox(QV_TR("Core", "Цвет подсветки может быть не виден, потому что используется оформление изображением."),
+                              QV_TR("Core", "Цвет подсветки"), MB_OK | MB_ICONWARNING);
 
     COLORREF color = m.*c.field;
     if (c.dialog == ColorDialog::Picker) {

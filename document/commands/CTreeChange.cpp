@@ -3,6 +3,7 @@
 #include "document/CDocumentCore.h"
 #include "document/IDocumentView.h"
 #include "model/CMenuDef.h"
+#include "platform/CTranslation.h"
 
 namespace {
 bool ChainContains(const CMenuItem* first, const CMenuItem* item) {
@@ -19,8 +20,8 @@ void CTreeChange::Apply(CDocumentCore& doc, const std::string& label,
 
 std::string CTreeChange::WhyNotAtLevel(const CMenuDef& menu, int level, int height) {
     if (level + height <= menu.MaxDepth()) return {};
-    if (level + height <= 3) return "only a Fixed menu has a third level of items";
-    return "a menu has at most three levels of items";
+    if (level + height <= 3) return QV_TR("Core", "третий уровень пунктов есть только у фиксированного меню");
+    return QV_TR("Core", "в меню не больше трёх уровней пунктов");
 }
 
 int CTreeChange::LevelBelow(const CMenuDef& menu, const CMenuItem* parent) {

@@ -1448,10 +1448,6 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>Menu Properties</source>
-        <translation>Menu Properties</translation>
-    </message>
-    <message>
         <source>Пункт подменю</source>
         <translation>Submenu Item</translation>
     </message>
@@ -1526,6 +1522,21 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     <message>
         <source>Подменю</source>
         <translation>Submenu</translation>
+    </message>
+    <message>
+        <source>Свойства Меню</source>
+        <translation>Menu Properties</translation>
+    </message>
+</context>
+<context>
+    <name>CQVApp</name>
+    <message>
+        <source>Quorvane не удалось запустить: %1</source>
+        <translation>Quorvane could not start: %1</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя %1 не найдено. Переустановите программу, чтобы вернуть его.</source>
+        <translation>The user guide %1 is missing. Reinstall the program to get it back.</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2197,126 @@ Load it again?</translation>
     <message>
         <source>Добро пожаловать</source>
         <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>Диалог «%1» (шаблон %2) нельзя показать: у дизайнера нет для него окна.</source>
+        <translation>The dialog “%1” (template %2) cannot be shown: the designer has no window for it.</translation>
+    </message>
+    <message>
+        <source>Файла %1 нет.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Не удалось запустить программу, чтобы открыть %1.</source>
+        <translation>No program could be started to open %1.</translation>
+    </message>
+    <message>
+        <source>В этом файле слишком много пунктов, чтобы его прочитать: %1, тогда как в файле его размера их может быть не больше %2.</source>
+        <translation>This file holds too many items to be read: %1, where a file of its size may hold at most %2.</translation>
+    </message>
+    <message>
+        <source>Этот файл не является проектом Quorvane.</source>
+        <translation>This file is not a valid Quorvane project.</translation>
+    </message>
+    <message>
+        <source>Этот файл создан более новой версией программы. Новая версия есть на %1.</source>
+        <translation>This file was created by a newer version of the program. Check %1 for the newer version.</translation>
+    </message>
+    <message>
+        <source>Пункты из буфера обмена не читаются: %1</source>
+        <translation>The items on the clipboard cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Пункты из буфера обмена нельзя вставить: %1</source>
+        <translation>The items on the clipboard cannot be pasted: %1</translation>
+    </message>
+    <message>
+        <source>Текст из буфера обмена нельзя вставить: %1</source>
+        <translation>The text on the clipboard cannot be pasted: %1</translation>
+    </message>
+    <message>
+        <source>В буфере обмена нет ни пунктов, ни текста, из которого их можно сделать.</source>
+        <translation>The clipboard holds no items and no text to make items of.</translation>
+    </message>
+    <message>
+        <source>Пункты нельзя вставить сюда: %1.</source>
+        <translation>The items cannot be pasted here: %1.</translation>
+    </message>
+    <message>
+        <source>Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. Экспортировать его сейчас?</source>
+        <translation>To view the HTML code, export the menu to a JavaScript file first. Do you want to export it now?</translation>
+    </message>
+    <message>
+        <source>Удалить этот пункт вместе с его подменю?</source>
+        <translation>Do you want to delete this item and its submenu?</translation>
+    </message>
+    <message>
+        <source>Ширина «%1»</source>
+        <translation>“%1” Width</translation>
+    </message>
+    <message>
+        <source>Ширина пункта больше ширины главного меню. Увеличить ширину главного меню?</source>
+        <translation>The item is wider than the top bar. Widen the top bar to fit?</translation>
+    </message>
+    <message>
+        <source>OnClick для «%1»</source>
+        <translation>OnClick for “%1”</translation>
+    </message>
+    <message>
+        <source>Ширина подменю</source>
+        <translation>Submenu Width</translation>
+    </message>
+    <message>
+        <source>Высота пунктов главного меню</source>
+        <translation>Main Menu Item Height</translation>
+    </message>
+    <message>
+        <source>Отступ главного меню</source>
+        <translation>Main Menu Padding</translation>
+    </message>
+    <message>
+        <source>Отступ подменю</source>
+        <translation>Submenu Padding</translation>
+    </message>
+    <message>
+        <source>Оформление изображением нельзя использовать вместе с BASE HREF. BASE HREF будет выключен.</source>
+        <translation>Image Decoration cannot be used with BASE HREF. BASE HREF will be switched off.</translation>
+    </message>
+    <message>
+        <source>BASE HREF нельзя использовать вместе с оформлением изображением. Оформление изображением будет выключено.</source>
+        <translation>BASE HREF cannot be used with Image Decoration. Image Decoration will be switched off.</translation>
+    </message>
+    <message>
+        <source>Параметры подменю (%1):</source>
+        <translation>Submenu Options (%1):</translation>
+    </message>
+    <message>
+        <source>Пункт некуда переместить.</source>
+        <translation>There is no place to move the item to.</translation>
+    </message>
+    <message>
+        <source>Пункт нельзя переместить в его собственные подпункты.</source>
+        <translation>An item cannot be moved into its own sub items.</translation>
+    </message>
+    <message>
+        <source>Пункт нельзя переместить сюда: %1.</source>
+        <translation>The item cannot be moved there: %1.</translation>
+    </message>
+    <message>
+        <source>Цвет подсветки может быть не виден, потому что используется оформление изображением.</source>
+        <translation>The highlight color may not show, because Image Decoration is used.</translation>
+    </message>
+    <message>
+        <source>Цвет подсветки</source>
+        <translation>Highlight Color</translation>
+    </message>
+    <message>
+        <source>третий уровень пунктов есть только у фиксированного меню</source>
+        <translation>only a Fixed menu has a third level of items</translation>
+    </message>
+    <message>
+        <source>в меню не больше трёх уровней пунктов</source>
+        <translation>a menu has at most three levels of items</translation>
     </message>
 </context>
 </TS>

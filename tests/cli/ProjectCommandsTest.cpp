@@ -224,11 +224,10 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
         const char* file;
         const char* err;
     } cases[] = {
-        {"not-a-project.qvrp", "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n"},
+        {"not-a-project.qvrp", "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n"},
         {"newer-5_00.qvrp",
-         "This file was created using newer version of the program. Check http://www.orvanta.com for newer "
-         "version.\nНеподдерживаемый формат файла.\n"},
-        {"sub-before-top.qvrp", "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n"},
+         "Этот файл создан более новой версией программы. Новая версия есть на http://www.orvanta.com.\nНеподдерживаемый формат файла.\n"},
+        {"sub-before-top.qvrp", "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n"},
         {"empty.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
         {"no-emnu.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
         {"huge-length.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
@@ -309,7 +308,7 @@ TEST_F(ProjectCommands, StatusAndStreamsOfTheRealProgram) {
     int status = std::system((qvrn + " dump '" + broken + "' >/dev/null 2>" + errFile).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_EQ(ReadFile(errFile), "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n");
+    EXPECT_EQ(ReadFile(errFile), "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n");
     status = std::system((qvrn + " resave >/dev/null 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     std::remove(errFile.c_str());

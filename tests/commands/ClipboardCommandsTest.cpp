@@ -82,11 +82,11 @@ TEST_F(ClipboardCommandsTest, APasteBeyondTheLevelLimitIsRefusedWithAMessageAndC
         const char* why;
     } cases[] = {
         {"a third level in a Standard menu", MENU_STANDARD, subA, "X\n\tY\n",
-         "only a Fixed menu has a third level of items"},
+         "третий уровень пунктов есть только у фиксированного меню"},
         {"a fourth level in a Fixed menu", MENU_FIXED, subA, "X\n\tY\n\t\tZ\n",
-         "a menu has at most three levels of items"},
+         "в меню не больше трёх уровней пунктов"},
         {"four levels at the top", MENU_FIXED, home, "A\n\tB\n\t\tC\n\t\t\tD\n",
-         "a menu has at most three levels of items"},
+         "в меню не больше трёх уровней пунктов"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +95,7 @@ TEST_F(ClipboardCommandsTest, APasteBeyondTheLevelLimitIsRefusedWithAMessageAndC
         const size_t before = ui.Messages().size();
         EXPECT_FALSE(Clipboard().PasteText(c.text));
         ASSERT_EQ(ui.Messages().size(), before + 1);
-        EXPECT_EQ(ui.Messages().back().text, std::string("The items cannot be pasted here: ") + c.why + ".");
+        EXPECT_EQ(ui.Messages().back().text, std::string("Пункты нельзя вставить сюда: ") + c.why + ".");
         EXPECT_EQ(Shape(), "Home\nItem 1\n  Sub A\n  Sub B\nItem 2\n");
         ExpectUntouched();
     }
@@ -125,7 +125,7 @@ TEST_F(ClipboardCommandsTest, TextsTravelThroughEachProjectsCodePage) {
     otherUi.SetClipboard(content);
     greek.OnCommand(ID_EDIT_PASTE);
     ASSERT_EQ(otherUi.Messages().size(), 1u);
-    EXPECT_NE(otherUi.Messages()[0].text.find("cannot be pasted"), std::string::npos);
+    EXPECT_NE(otherUi.Messages()[0].text.find("нельзя вставить"), std::string::npos);
     EXPECT_FALSE(greek.IsModified());
 
     // A Greek text comes into the Cyrillic project the same way.

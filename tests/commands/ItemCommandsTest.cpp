@@ -170,7 +170,7 @@ TEST_F(ItemCommandsTest, DeleteAsksOnlyForAnItemWithSubItems) {
     ui.AnswerButton(IDNO);
     Run(ID_EDIT_DELETE_ITEM);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "Do you want to delete this item and its submenu?");
+    EXPECT_EQ(ui.Messages()[0].text, "Удалить этот пункт вместе с его подменю?");
     EXPECT_EQ(ui.Messages()[0].caption, "Orvanta Quorvane");
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_YESNO));
     EXPECT_EQ(doc.CurrentMenu.FirstItem, item1);

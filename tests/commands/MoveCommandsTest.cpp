@@ -113,19 +113,19 @@ TEST_F(MoveCommandsTest, DropsBeforeAfterAndIntoTheirTarget) {
 }
 
 TEST_F(MoveCommandsTest, RefusedDropsSayWhyAndDropsWhereTheItemStandsChangeNothing) {
-    EXPECT_EQ(Moves().WhyNotDrop(item1, subA, CDropPlace::Into), "An item cannot be moved into its own sub items.");
-    EXPECT_EQ(Moves().WhyNotDrop(item1, subB, CDropPlace::After), "An item cannot be moved into its own sub items.");
+    EXPECT_EQ(Moves().WhyNotDrop(item1, subA, CDropPlace::Into), "Пункт нельзя переместить в его собственные подпункты.");
+    EXPECT_EQ(Moves().WhyNotDrop(item1, subB, CDropPlace::After), "Пункт нельзя переместить в его собственные подпункты.");
     EXPECT_EQ(Moves().WhyNotDrop(item2, subA, CDropPlace::Into),
-              "The item cannot be moved there: only a Fixed menu has a third level of items.");
+              "Пункт нельзя переместить сюда: третий уровень пунктов есть только у фиксированного меню.");
     EXPECT_EQ(Moves().WhyNotDrop(item1, item2, CDropPlace::Into),
-              "The item cannot be moved there: only a Fixed menu has a third level of items.");
+              "Пункт нельзя переместить сюда: третий уровень пунктов есть только у фиксированного меню.");
     doc.CurrentMenu.MenuType = MENU_FIXED;
     EXPECT_EQ(Moves().WhyNotDrop(item2, subA, CDropPlace::Into), "");
     EXPECT_EQ(Moves().WhyNotDrop(item1, item2, CDropPlace::Into), "");
     CMenuItem* deep = subA->AddChild();
     deep->Text = "Deep";
     EXPECT_EQ(Moves().WhyNotDrop(item1, item2, CDropPlace::Into),
-              "The item cannot be moved there: a menu has at most three levels of items.");
+              "Пункт нельзя переместить сюда: в меню не больше трёх уровней пунктов.");
     view.Clear();
 
     const struct {

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* kQuestion =
-    "To view HTML code you have to export the menu to JavaScript file first. Do you want to export it now?";
+    "Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. Экспортировать его сейчас?";
 }  // namespace
 
 class ExportTest : public DocTest {

@@ -551,8 +551,8 @@ void LeftViewTest::dragRefusedMoves_data() {
     QTest::addColumn<int>("to");    // -1: the "<new>" of the top level
     QTest::addColumn<int>("part");  // -1 the upper quarter of the row, 0 its middle, 1 its lower quarter
     QTest::addColumn<QString>("why");
-    const QString own = "An item cannot be moved into its own sub items.";
-    const QString deep = "The item cannot be moved there: a menu has at most three levels of items.";
+    const QString own = "Пункт нельзя переместить в его собственные подпункты.";
+    const QString deep = "Пункт нельзя переместить сюда: в меню не больше трёх уровней пунктов.";
     // Items by their order: 0 Home, 1 Item 1, 2 Sub A, 3 Sub B, 4 Deep, 5 Item 2.
     QTest::newRow("onto itself") << 1 << 1 << 0 << QString();
     QTest::newRow("before the item that follows") << 0 << 1 << -1 << QString();

@@ -251,7 +251,7 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
     bare.Frame().RunCommand(32801);
     QVERIFY(!bare.app->HelpWindow());
     QCOMPARE(bare.ui.Messages().size(), size_t(1));
-    QVERIFY(bare.ui.Messages()[0].text.find("user guide") != std::string::npos);
+    QVERIFY(bare.ui.Messages()[0].text.find("Руководство пользователя") != std::string::npos);
 }
 
 void ShellWebTest::WorkingFolderAndARelativeProject() {

@@ -279,7 +279,7 @@ void WindowPlacementWebTest::barDocksAtTheBottomAndFloats() {
     Run run;
     run.frame->NewDocument();
     QDockWidget* dock = run.frame->PropertiesBar();
-    QCOMPARE(dock->windowTitle(), QString("Menu Properties"));
+    QCOMPARE(dock->windowTitle(), QString("Свойства Меню"));
     QCOMPARE(run.frame->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
     QTRY_VERIFY(dock->isVisible());
     QVERIFY(!dock->isFloating());

@@ -110,8 +110,7 @@ TEST_F(ReadingBound, TooManyTinyItemsAreRefusedWithTheirCountAndTheBound) {
         CProjectFile::Parse(bytes.data(), bytes.size(), m);
         ADD_FAILURE() << "read without error";
     } catch (const CRejectedFileException& e) {
-        EXPECT_EQ(e.Text(), "This file holds too many items to be read: 400000, where a file of its size "
-                            "may hold at most " + most + ".");
+        EXPECT_EQ(e.Text(), "В этом файле слишком много пунктов, чтобы его прочитать: 400000, тогда как в файле его размера их может быть не больше " + most + ".");
     }
 }
 
@@ -159,7 +158,7 @@ TEST_F(ReadingBound, AHugeFileIsRefusedBeforeItIsRead) {
     // What is no project at all is said to be none, as for a file of any size.
     const Outcome none = ReadInChild(zeros);
     EXPECT_FALSE(none.loaded);
-    EXPECT_EQ(none.messages, "This file is not valid Quorvane project.\n");
+    EXPECT_EQ(none.messages, "Этот файл не является проектом Quorvane.\n");
     EXPECT_LT(none.peakGrowthKb, 100 * 1024);
 }
 
