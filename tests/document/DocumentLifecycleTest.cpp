@@ -11,6 +11,7 @@
 #include "document/CMenuDefaults.h"
 #include "model/CFieldTable.h"
 #include "platform/CFileException.h"
+#include "res/resource.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ TEST_F(DocTest, NewProjectHasTheDefaultTreeAndNoUndo) {
         EXPECT_NE(script.find("&darr;"), std::string::npos);
     }
     EXPECT_FALSE(doc->IsModified());
-    auto undo = doc->QueryCommand(57643);
+    auto undo = doc->QueryCommand(ID_EDIT_UNDO);
     ASSERT_TRUE(undo);
     EXPECT_FALSE(undo->enabled);
     EXPECT_EQ(undo->text, "Undo\tCtrl+Z");
@@ -150,30 +151,30 @@ TEST_F(DocTest, UndoAfterInsertRestoresTheTreeTheCurrentItemAndTheSavedState) {
     CRecordingView view(*doc);
     const CMenuSnapshot::Path current = CMenuSnapshot::PathOf(doc->CurrentMenu, doc->CurrentMenu.CurrentItem);
     ui.AnswerOk({{"1001", std::string("News")}, {"1002", std::string("news.html")}});
-    ASSERT_TRUE(doc->OnCommand(32776));
-    EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo Insert Item\tCtrl+Z");
-    EXPECT_TRUE(doc->QueryCommand(57643)->enabled);
+    ASSERT_TRUE(doc->OnCommand(ID_EDIT_INSERT_ITEM));
+    EXPECT_EQ(doc->QueryCommand(ID_EDIT_UNDO)->text, "Undo Insert Item\tCtrl+Z");
+    EXPECT_TRUE(doc->QueryCommand(ID_EDIT_UNDO)->enabled);
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
     EXPECT_TRUE(doc->IsModified());
     view.Clear();
-    ASSERT_TRUE(doc->OnCommand(57643));
+    ASSERT_TRUE(doc->OnCommand(ID_EDIT_UNDO));
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 4u);
     // The item the insert was made on is current again; the new project is as it was made.
     EXPECT_EQ(CMenuSnapshot::PathOf(doc->CurrentMenu, doc->CurrentMenu.CurrentItem), current);
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
-    EXPECT_EQ(doc->QueryCommand(57643)->text, "Undo\tCtrl+Z");
+    EXPECT_FALSE(doc->QueryCommand(ID_EDIT_UNDO)->enabled);
+    EXPECT_EQ(doc->QueryCommand(ID_EDIT_UNDO)->text, "Undo\tCtrl+Z");
 }
 
 TEST_F(DocTest, AHistoryOfOneRestoresOnlyTheStateBeforeTheLastChange) {
     profile->WriteProfileInt("Settings", "UndoDepth", 1);
     doc = MakeDoc();
     ui.AnswerOk({{"1001", std::string("First")}}).AnswerOk({{"1001", std::string("Second")}});
-    ASSERT_TRUE(doc->OnCommand(32776));
-    ASSERT_TRUE(doc->OnCommand(32776));
+    ASSERT_TRUE(doc->OnCommand(ID_EDIT_INSERT_ITEM));
+    ASSERT_TRUE(doc->OnCommand(ID_EDIT_INSERT_ITEM));
     ASSERT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 6u);
-    doc->OnCommand(57643);
+    doc->OnCommand(ID_EDIT_UNDO);
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
     bool firstKept = false;
     for (const CMenuItem* i = doc->CurrentMenu.FirstItem; i; i = i->Next)
@@ -181,8 +182,8 @@ TEST_F(DocTest, AHistoryOfOneRestoresOnlyTheStateBeforeTheLastChange) {
     for (const CMenuItem* i = doc->CurrentMenu.FirstItem->Next->FirstChild; i; i = i->Next)
         firstKept |= i->Text == "First";
     EXPECT_TRUE(firstKept);
-    EXPECT_FALSE(doc->QueryCommand(57643)->enabled);
-    doc->OnCommand(57643);  // nothing left to undo
+    EXPECT_FALSE(doc->QueryCommand(ID_EDIT_UNDO)->enabled);
+    doc->OnCommand(ID_EDIT_UNDO);  // nothing left to undo
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 5u);
 }
 
@@ -190,7 +191,7 @@ TEST_F(DocTest, UndoWithNothingToUndoKeepsTheMenu) {
     // A new project's snapshot is an empty menu; a stray Undo must not bring it back.
     CRecordingView view(*doc);
     CMenuItem* current = doc->CurrentMenu.CurrentItem;
-    doc->OnCommand(57643);
+    doc->OnCommand(ID_EDIT_UNDO);
     EXPECT_EQ(CMenuDef::CountTree(doc->CurrentMenu.FirstItem), 4u);
     EXPECT_EQ(doc->CurrentMenu.CurrentItem, current);
     EXPECT_TRUE(view.Hints().empty());
@@ -291,6 +292,6 @@ TEST_F(DocTest, ACommandThatRunsOutOfMemoryIsReportedAndTheDocumentGoesOn) {
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK | MB_ICONERROR));
     EXPECT_EQ(ui.Messages()[1].text, "Операция не выполнена: vector too long");
     // The document still answers its own commands.
-    EXPECT_TRUE(doc->OnCommand(57643));
+    EXPECT_TRUE(doc->OnCommand(ID_EDIT_UNDO));
     EXPECT_EQ(doc->CurrentMenu.FirstItem->Text, "Home");
 }
