@@ -56,7 +56,7 @@ fi
 if [ $designer -eq 1 ]; then
     for f in usr/share/applications/quorvane.desktop usr/share/mime/packages/quorvane.xml \
              usr/share/metainfo/com.orvanta.quorvane.metainfo.xml usr/share/icons/hicolor/scalable/apps/quorvane.svg \
-             usr/share/man/man1/quorvane.1.gz usr/share/quorvane/help/index.html \
+             usr/share/man/man1/quorvane.1.gz usr/share/man/ru/man1/quorvane.1.gz usr/share/quorvane/help/index.html \
              usr/share/quorvane/help/en/index.html; do
         [ -f "$root/$f" ] || fail "$f is missing"
     done
@@ -88,6 +88,12 @@ if command -v groff >/dev/null; then
     for page in "$root"/usr/share/man/man1/*.1.gz; do
         warnings=$(zcat "$page" | groff -man -ww -z 2>&1 || true)
         [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
+    done
+    # The Russian page as man shows it: its encoding read by preconv, for a terminal.
+    for page in "$root"/usr/share/man/ru/man1/*.1.gz; do
+        [ -f "$page" ] || continue
+        warnings=$(zcat "$page" | preconv | groff -man -Tutf8 -ww -z 2>&1 || true)
+        [ -z "$warnings" ] || fail "ru/$(basename "$page"): $warnings"
     done
 else
     skip "groff is not installed, the manual pages were not formatted"
