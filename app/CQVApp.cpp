@@ -117,7 +117,16 @@ void CQVApp::FindProgramFolders() {
     const std::string exe = m_options.programPath.empty() ? CProgramFolder::ExecutablePath() : m_options.programPath;
     m_strStylesDir = CProgramFolder::SubFolderFor(exe, "styles");
     m_strExamplesDir = CProgramFolder::SubFolderFor(exe, "examples");
-    m_strHelpPath = CProgramFolder::SubFolderFor(exe, "help") + "index.html";
+    m_strHelpPath = GuidePage(CProgramFolder::SubFolderFor(exe, "help"), CLanguage::Current());
+}
+
+std::string CQVApp::GuidePage(const std::string& helpFolder, std::string_view language) {
+    if (language == CLanguage::kEnglish) {
+        const std::string english = helpFolder + "en/index.html";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(english, ec)) return english;
+    }
+    return helpFolder + "index.html";
 }
 
 void CQVApp::ShowSplash() {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/CProfile.h"
 
@@ -71,6 +72,9 @@ public:
     // again, it first takes away what it installed before.
     static bool LoadQtTranslations(QApplication& app);
     static std::string HomePage(const CProfile& profile);
+    // The guide's page in helpFolder (ending with '/') for the language ("ru", "en"): the
+    // English edition in en/ where it is there, else the Russian guide.
+    static std::string GuidePage(const std::string& helpFolder, std::string_view language);
 
     CProfile& Profile() { return m_profile; }
     IUserInterface& UI() const { return *m_ui; }

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QImage>
@@ -20,6 +21,7 @@
 #include "app/CQVApp.h"
 #include "app/CSplashWnd.h"
 #include "document/CQVDoc.h"
+#include "platform/CLanguage.h"
 #include "platform/CProfile.h"
 #include "support/CRecordingUI.h"
 
@@ -62,6 +64,21 @@ struct Run {
 
 int Documents(const CMainFrame& frame) { return frame.MdiArea()->subWindowList().size(); }
 
+// The pictures of a page, or -1 when one of them cannot be read.
+int Pictures(QTextDocument& page) {
+    int count = 0;
+    for (QTextBlock block = page.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QVariant picture = page.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            if (picture.value<QImage>().isNull() && picture.value<QPixmap>().isNull()) return -1;
+            ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 class ShellWebTest : public QObject {
@@ -75,6 +92,7 @@ private slots:
     void BrokenProjectOnTheCommandLineIsReportedAndTheProgramStays();
     void SplashEndsAfterItsTimeAndTheWelcomeWaitsForIt();
     void AboutHelpAndHomePageCommands();
+    void GuideInTheLanguageOfTheProgram();
     void WorkingFolderAndARelativeProject();
 };
 
@@ -252,6 +270,49 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
     QVERIFY(!bare.app->HelpWindow());
     QCOMPARE(bare.ui.Messages().size(), size_t(1));
     QVERIFY(bare.ui.Messages()[0].text.find("Руководство пользователя") != std::string::npos);
+}
+
+void ShellWebTest::GuideInTheLanguageOfTheProgram() {
+    // The language is the program's for the rest of its run: the tests' Russian comes back after.
+    struct Language {
+        explicit Language(const char* language) { CLanguage::SetCurrent(language); }
+        ~Language() { CLanguage::SetCurrent(CLanguage::kRussian); }
+    };
+    const struct {
+        const char* language;
+        QString page, title;
+    } cases[] = {
+        {CLanguage::kEnglish, QStringLiteral(QV_BINARY_DIR "/help/en/index.html"), QStringLiteral("Quorvane — User Guide")},
+        {CLanguage::kRussian, QStringLiteral(QV_BINARY_DIR "/help/index.html"),
+         QStringLiteral("Quorvane — руководство пользователя")},
+    };
+    for (const auto& c : cases) {
+        const Language language(c.language);
+        Run run;
+        run.app->Settings().welcome = false;
+        QVERIFY(run.app->InitInstance({}));
+        run.Frame().RunCommand(32801);
+        CHelpWindow* help = run.app->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->Browser()->source(), QUrl::fromLocalFile(c.page));
+        QCOMPARE(help->windowTitle(), c.title);
+        QVERIFY(Pictures(*help->Browser()->document()) > 0);
+        QVERIFY(help->grab().save(ScreenshotPath(QStringLiteral("help-window-") + QLatin1String(c.language))));
+    }
+
+    // A program whose English guide is missing shows the Russian one.
+    const Language english(CLanguage::kEnglish);
+    Run bare;
+    bare.app->Settings().welcome = false;
+    bare.app->Settings().programPath = (bare.home.path() + QStringLiteral("/bin/quorvane")).toStdString();
+    const QString russian = bare.home.path() + QStringLiteral("/bin/help/index.html");
+    QVERIFY(QDir().mkpath(bare.home.path() + QStringLiteral("/bin/help")));
+    QVERIFY(QFile::copy(QStringLiteral(QV_BINARY_DIR "/help/index.html"), russian));
+    QVERIFY(bare.app->InitInstance({}));
+    bare.Frame().RunCommand(32801);
+    QVERIFY(bare.ui.Messages().empty());
+    QVERIFY(bare.app->HelpWindow());
+    QCOMPARE(bare.app->HelpWindow()->Browser()->source(), QUrl::fromLocalFile(russian));
 }
 
 void ShellWebTest::WorkingFolderAndARelativeProject() {
