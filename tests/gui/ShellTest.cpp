@@ -29,6 +29,7 @@
 #include "document/dialogs/CWelcomeDialog.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CProfile.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
@@ -40,6 +41,11 @@ namespace {
 QString ScreenshotPath(const QString& name) {
     QDir().mkpath(QStringLiteral(QV_SCREENSHOT_DIR));
     return QStringLiteral(QV_SCREENSHOT_DIR) + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+// A picture of the user guide: the English edition's named en-NAME.
+QString GuidePicture(bool english, const QString& name) {
+    return ScreenshotPath(english ? QStringLiteral("en-") + name : name);
 }
 
 QRadioButton* Radio(QWidget& face, int controlId) {
@@ -131,14 +137,21 @@ void ShellTest::WelcomeWithLastFileTakesEveryChoice() {
         QRadioButton* radio = Radio(face, ids[choice]);
         QVERIFY(radio->isEnabled());
         QTest::mouseClick(radio, Qt::LeftButton);
-        if (choice == CWelcomeDialog::OpenLastFile) {
-            face.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&face));
-            face.grab().save(ScreenshotPath(QStringLiteral("welcome")));
-        }
         face.accept();
         QCOMPARE(model.Choice, choice);
         QVERIFY(ui.Messages().empty());
+    }
+    // The user guide's pictures of it, in each edition.
+    for (const bool english : {false, true}) {
+        const CEnglishEdition edition(english);
+        CRecordingUI ui;
+        CWelcomeDialog model;
+        model.LastFile = "/home/user/menus/site.qvrp";
+        CWelcomeFace face(model, ui, nullptr);
+        QTest::mouseClick(Radio(face, CWelcomeDialog::IDC_LAST), Qt::LeftButton);
+        face.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&face));
+        QVERIFY(face.grab().save(GuidePicture(english, QStringLiteral("welcome"))));
     }
 }
 
@@ -175,6 +188,14 @@ void ShellTest::AboutShowsNameVersionAndIcon() {
     face.show();
     QVERIFY(QTest::qWaitForWindowExposed(&face));
     face.grab().save(ScreenshotPath(QStringLiteral("about")));
+    {
+        const CEnglishEdition english;
+        CAboutFace englishFace(model, ui, nullptr);
+        QCOMPARE(englishFace.windowTitle(), QStringLiteral("About Quorvane"));
+        englishFace.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&englishFace));
+        QVERIFY(englishFace.grab().save(GuidePicture(true, QStringLiteral("about"))));
+    }
     QPushButton* ok = nullptr;
     for (QPushButton* b : face.findChildren<QPushButton*>())
         if (b->text() == QStringLiteral("OK")) ok = b;

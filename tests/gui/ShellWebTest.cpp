@@ -21,8 +21,8 @@
 #include "app/CQVApp.h"
 #include "app/CSplashWnd.h"
 #include "document/CQVDoc.h"
-#include "platform/CLanguage.h"
 #include "platform/CProfile.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 
 namespace {
@@ -179,19 +179,23 @@ void ShellWebTest::WelcomeOpensTheLastFileTheExamplesAndTheGuide() {
 }
 
 void ShellWebTest::ProjectOnTheCommandLineIsOpenedWithoutWelcome() {
-    Run run;
-    QVERIFY(run.app->InitInstance({kExample}));
-    run.Settle(300);
-    QVERIFY(run.ui.Dialogs().empty());
-    QCOMPARE(Documents(run.Frame()), 1);
-    QCOMPARE(QString::fromStdString(run.Frame().ActiveDocument()->GetPathName()), kExample);
-    // A picture of the designer for the user guide.
-    run.Frame().setGeometry(0, 0, 1200, 1000);
-    run.Frame().MdiArea()->subWindowList().front()->setGeometry(0, 0, 1000, 560);
-    QVERIFY(QTest::qWaitForWindowExposed(&run.Frame()));
-    QTest::qWait(4000);
-    // The screen, as the guide's reader sees it.
-    run.Frame().screen()->grabWindow(0, 0, 0, 1200, 1000).save(ScreenshotPath(QStringLiteral("mainwindow")));
+    // In each edition, for the picture of the designer in its user guide (the English one's en-).
+    for (const bool english : {false, true}) {
+        const CEnglishEdition edition(english);
+        Run run;
+        QVERIFY(run.app->InitInstance({kExample}));
+        run.Settle(300);
+        QVERIFY(run.ui.Dialogs().empty());
+        QCOMPARE(Documents(run.Frame()), 1);
+        QCOMPARE(QString::fromStdString(run.Frame().ActiveDocument()->GetPathName()), kExample);
+        run.Frame().setGeometry(0, 0, 1200, 1000);
+        run.Frame().MdiArea()->subWindowList().front()->setGeometry(0, 0, 1000, 560);
+        QVERIFY(QTest::qWaitForWindowExposed(&run.Frame()));
+        QTest::qWait(4000);
+        // The screen, as the guide's reader sees it.
+        run.Frame().screen()->grabWindow(0, 0, 0, 1200, 1000).save(
+            ScreenshotPath(english ? QStringLiteral("en-mainwindow") : QStringLiteral("mainwindow")));
+    }
 }
 
 void ShellWebTest::BrokenProjectOnTheCommandLineIsReportedAndTheProgramStays() {
@@ -273,21 +277,16 @@ void ShellWebTest::AboutHelpAndHomePageCommands() {
 }
 
 void ShellWebTest::GuideInTheLanguageOfTheProgram() {
-    // The language is the program's for the rest of its run: the tests' Russian comes back after.
-    struct Language {
-        explicit Language(const char* language) { CLanguage::SetCurrent(language); }
-        ~Language() { CLanguage::SetCurrent(CLanguage::kRussian); }
-    };
     const struct {
-        const char* language;
+        bool english;
         QString page, title;
     } cases[] = {
-        {CLanguage::kEnglish, QStringLiteral(QV_BINARY_DIR "/help/en/index.html"), QStringLiteral("Quorvane — User Guide")},
-        {CLanguage::kRussian, QStringLiteral(QV_BINARY_DIR "/help/index.html"),
+        {true, QStringLiteral(QV_BINARY_DIR "/help/en/index.html"), QStringLiteral("Quorvane — User Guide")},
+        {false, QStringLiteral(QV_BINARY_DIR "/help/index.html"),
          QStringLiteral("Quorvane — руководство пользователя")},
     };
     for (const auto& c : cases) {
-        const Language language(c.language);
+        const CEnglishEdition edition(c.english);
         Run run;
         run.app->Settings().welcome = false;
         QVERIFY(run.app->InitInstance({}));
@@ -297,11 +296,11 @@ void ShellWebTest::GuideInTheLanguageOfTheProgram() {
         QCOMPARE(help->Browser()->source(), QUrl::fromLocalFile(c.page));
         QCOMPARE(help->windowTitle(), c.title);
         QVERIFY(Pictures(*help->Browser()->document()) > 0);
-        QVERIFY(help->grab().save(ScreenshotPath(QStringLiteral("help-window-") + QLatin1String(c.language))));
+        if (c.english) QVERIFY(help->grab().save(ScreenshotPath(QStringLiteral("en-help-window"))));
     }
 
     // A program whose English guide is missing shows the Russian one.
-    const Language english(CLanguage::kEnglish);
+    const CEnglishEdition english;
     Run bare;
     bare.app->Settings().welcome = false;
     bare.app->Settings().programPath = (bare.home.path() + QStringLiteral("/bin/quorvane")).toStdString();
