@@ -12,10 +12,14 @@
 
 #include "app/CMainFrame.h"
 #include "app/CQVApp.h"
+#include "dialogs/CAboutFace.h"
 #include "dialogs/CDialogFactory.h"
 #include "dialogs/CTemplateDialog.h"
+#include "dialogs/CWelcomeFace.h"
 #include "document/CDocEnvironment.h"
+#include "document/dialogs/CAboutDialog.h"
 #include "document/dialogs/CMenuIdDialog.h"
+#include "document/dialogs/CWelcomeDialog.h"
 #include "platform/CLanguage.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
@@ -166,6 +170,21 @@ void EnglishEditionWebTest::screenshots() {
     QTest::qWait(300);
     QVERIFY(edit->grab().save(QV_SCREENSHOT_DIR "/en-edit-menu.png"));
     edit->hide();
+
+    // The first windows a reader of English meets.
+    CWelcomeDialog welcome;
+    welcome.LastFile = "/home/user/menus/site.qvrp";
+    CWelcomeFace welcomeFace(welcome, d.ui, nullptr);
+    QCOMPARE(welcomeFace.windowTitle(), QString("Welcome"));
+    welcomeFace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&welcomeFace));
+    QVERIFY(welcomeFace.grab().save(QV_SCREENSHOT_DIR "/en-welcome.png"));
+    CAboutDialog about;
+    CAboutFace aboutFace(about, d.ui, nullptr);
+    QVERIFY(aboutFace.windowTitle().startsWith("About Quorvane"));
+    aboutFace.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&aboutFace));
+    QVERIFY(aboutFace.grab().save(QV_SCREENSHOT_DIR "/en-about.png"));
 }
 
 int main(int argc, char** argv) { return CWebTestRun::Exec<EnglishEditionWebTest>(argc, argv); }
