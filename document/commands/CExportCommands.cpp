@@ -40,8 +40,8 @@ void CExportCommands::SayHiddenItems() {
 bool CExportCommands::OnExportScript() {
     IUserInterface& ui = m_doc.UI();
     const std::string initial = m_doc.ExportPath.empty() ? m_doc.GetFileTitle() : m_doc.ExportPath;
-    CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Java Script JS (*.js)|*.js||",
-                         "Export Script As");
+    CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, QV_TR("Core", "Скрипт JavaScript (*.js)|*.js||"),
+                         QV_TR("Core", "Экспортировать скрипт как"));
     if (!ui.DoModal(dlg)) return false;
     std::string path = dlg.GetPathName();
     if (!HasExtension(path)) path += ".js";
@@ -86,7 +86,8 @@ bool CExportCommands::OnExportHtmlPage() {
     IUserInterface& ui = m_doc.UI();
     CMenuDef& menu = m_doc.CurrentMenu;
     CFileDialogModel dlg(false, "html", m_doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         "HTML Page (*.html;*.htm)|*.html;*htm||", "Export HTML Page As");
+                         QV_TR("Core", "Страница HTML (*.html;*.htm)|*.html;*htm||"),
+                         QV_TR("Core", "Экспортировать страницу HTML как"));
     if (!ui.DoModal(dlg)) return false;
 
     std::string pagePath = dlg.GetPathName();

@@ -200,7 +200,8 @@ void CItemCommands::OnEditFindReplace() {
     m_doc.Change("Find && Replace", {HINT_REBUILD}, [&] {
         FindReplaceRun run{dialog};
         run.Visit(m_doc.CurrentMenu.FirstItem);
-        m_doc.UI().MessageBox(std::to_string(run.total) + " replacements made.", "Find & Replace", MB_OK);
+        m_doc.UI().MessageBox(CTranslation::Fill(QV_TR("Core", "Сделано замен: %1."), {std::to_string(run.total)}),
+                              QV_TR("Core", "Поиск & Замена"), MB_OK);
     });
 }
 

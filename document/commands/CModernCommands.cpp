@@ -13,6 +13,7 @@
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
+#include "platform/CTranslation.h"
 
 void CModernCommands::Register(CDocumentCore& doc, CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MODERN, [&doc](const CCommandArgs&) { OnExportModern(doc); });
@@ -23,7 +24,8 @@ void CModernCommands::Register(CDocumentCore& doc, CCommandTable& table) {
 bool CModernCommands::OnExportModern(CDocumentCore& doc) {
     IUserInterface& ui = doc.UI();
     CFileDialogModel dlg(false, "html", doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         "HTML Page (*.html;*.htm)|*.html;*htm||", "Export Modern Menu As");
+                         QV_TR("Core", "Страница HTML (*.html;*.htm)|*.html;*htm||"),
+                         QV_TR("Core", "Экспортировать современное меню как"));
     if (!ui.DoModal(dlg)) return false;
     const std::string pagePath = CModernExport::PagePath(dlg.GetPathName());
     const std::string refusal = CModernExport::RefusalFor(pagePath);

@@ -2318,5 +2318,29 @@ Load it again?</translation>
         <source>в меню не больше трёх уровней пунктов</source>
         <translation>a menu has at most three levels of items</translation>
     </message>
+    <message>
+        <source>Скрипт JavaScript (*.js)|*.js||</source>
+        <translation>Java Script JS (*.js)|*.js||</translation>
+    </message>
+    <message>
+        <source>Экспортировать скрипт как</source>
+        <translation>Export Script As</translation>
+    </message>
+    <message>
+        <source>Страница HTML (*.html;*.htm)|*.html;*htm||</source>
+        <translation>HTML Page (*.html;*.htm)|*.html;*htm||</translation>
+    </message>
+    <message>
+        <source>Экспортировать страницу HTML как</source>
+        <translation>Export HTML Page As</translation>
+    </message>
+    <message>
+        <source>Сделано замен: %1.</source>
+        <translation>Replacements made: %1.</translation>
+    </message>
+    <message>
+        <source>Экспортировать современное меню как</source>
+        <translation>Export Modern Menu As</translation>
+    </message>
 </context>
 </TS>

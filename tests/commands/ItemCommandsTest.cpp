@@ -220,7 +220,7 @@ TEST_F(ItemCommandsTest, NoCommandFailsOnAnEmptyMenuOrWithoutACurrentItem) {
     ui.AnswerOk({{"1001", std::string("a")}});
     empty.OnCommand(ID_EDIT_FIND_REPLACE);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "0 replacements made.");
+    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 0.");
 }
 
 TEST_F(ItemCommandsTest, CommandsOnAThirdLevelItemOfAStandardOrRelativeMenuDoNotFail) {

@@ -37,8 +37,8 @@ TEST_F(ItemCommandsTest, FindAndReplaceSearchesOnlyTheTickedFields) {
     EXPECT_EQ(item1->Text, "Item 1");
     EXPECT_EQ(subA->Tooltip, "Item");
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "2 replacements made.");
-    EXPECT_EQ(ui.Messages()[0].caption, "Find & Replace");
+    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 2.");
+    EXPECT_EQ(ui.Messages()[0].caption, "Поиск & Замена");
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK));
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
 }
@@ -50,13 +50,13 @@ TEST_F(ItemCommandsTest, FindAndReplaceCoversAllLevelsAndDefaultsToLabels) {
     Run(ID_EDIT_FIND_REPLACE);
     EXPECT_EQ(subA->Text, "S A");
     EXPECT_EQ(subA->FirstChild->Text, "S A deep");
-    EXPECT_EQ(ui.Messages()[0].text, "3 replacements made.");
+    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 3.");
 }
 
 TEST_F(ItemCommandsTest, FindEqualToReplacementStillMakesAnUndoStep) {
     ui.AnswerOk({{"1001", std::string("Home")}, {"1002", std::string("Home")}});
     Run(ID_EDIT_FIND_REPLACE);
-    EXPECT_EQ(ui.Messages()[0].text, "0 replacements made.");
+    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 0.");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(UndoText(), "Undo Find && Replace\tCtrl+Z");
 }
@@ -248,7 +248,7 @@ TEST_F(ItemCommandsTest, EachFindAndReplaceBoxSearchesItsOwnField) {
         Run(ID_EDIT_FIND_REPLACE);
         for (const Case& other : cases) EXPECT_EQ(subA->*other.field, other.field == c.field ? "r" : "q") << other.box;
         ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, "1 replacements made.");
+        EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 1.");
     }
 }
 

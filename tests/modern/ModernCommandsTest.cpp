@@ -11,7 +11,7 @@ TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
     ui.AnswerPath(Out("site")).AnswerOk({{"1001", std::string("480")}, {"1002", std::string("Site")}});
     ASSERT_TRUE(CModernCommands::OnExportModern(*doc));
     ASSERT_GE(ui.ShownItems().size(), 3u);
-    EXPECT_EQ(ui.ShownItems()[0].caption, "Export Modern Menu As");
+    EXPECT_EQ(ui.ShownItems()[0].caption, "Экспортировать современное меню как");
     EXPECT_EQ(ui.ShownItems()[1].templateId, IDD_MODERN_EXPORT);
     EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1001")), "600");
     EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1002")), "");
