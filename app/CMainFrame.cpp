@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "app/CAutosave.h"
 #include "app/CChildFrame.h"
@@ -508,9 +509,14 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
     connect(sub, &QMdiSubWindow::windowStateChanged, this,
             [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateTitles); });
     m_mdi->addSubWindow(sub);
-    // Before the window is first shown its area has no size yet; the window's own stands in.
-    const QSize area = m_mdi->isVisible() ? m_mdi->viewport()->size() : size() - QSize(8, 120);
-    if (area.width() > 200 && area.height() > 150) CMdiPlacement::PlaceNew(*m_mdi, *sub, area);
+    // Before the main window is first shown its area has no size yet, and the docked bar
+    // has not taken its share of it: such a window is placed once it has.
+    if (m_mdi->isVisible()) {
+        const QSize area = m_mdi->viewport()->size();
+        if (area.width() > 200 && area.height() > 150) CMdiPlacement::PlaceNew(*m_mdi, *sub, area);
+    } else {
+        m_unplaced << sub;
+    }
     sub->show();
     m_active = sub;
     m_mdi->setActiveSubWindow(sub);
@@ -660,8 +666,22 @@ QString CMainFrame::StatusPrompt() const { return m_status->Prompt(); }
 
 // ---------------------------------------------------------------- events
 
+void CMainFrame::PlaceUnplacedWindows() {
+    const QSize area = m_mdi->viewport()->size();
+    const QList<QPointer<QMdiSubWindow>> pending = std::exchange(m_unplaced, {});
+    if (area.width() <= 200 || area.height() <= 150) return;
+    int open = 0;
+    for (const QPointer<QMdiSubWindow>& sub : pending) {
+        if (!sub || sub->isHidden() || sub->isMinimized() || sub->isMaximized()) continue;
+        sub->setGeometry(CMdiPlacement::NewWindow(area, open++, CMdiPlacement::Step(*m_mdi)));
+    }
+}
+
 void CMainFrame::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // The layout has given the area and the docked bar their sizes by the time the show
+    // has been handled.
+    if (!m_unplaced.isEmpty()) QTimer::singleShot(0, this, &CMainFrame::PlaceUnplacedWindows);
     if (!m_barShown) return;
     if (!m_dock->isFloating()) {
         m_dock->show();

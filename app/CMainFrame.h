@@ -120,6 +120,7 @@ private:
     void ArrangeIcons();
     void ListWindows(QMenu& menu);
     void WindowsChanged();
+    void PlaceUnplacedWindows();
     void UpdateTitles();
     void DocumentSaved(CQVDoc& doc);
     CQVDoc* FindOpenDocument(const QString& path) const;
@@ -137,6 +138,9 @@ private:
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     QDockWidget* m_dock = nullptr;
+    // Project windows opened before the main window was first laid out (a file named on
+    // the command line): placed once the area has its real size, with the bars docked.
+    QList<QPointer<QMdiSubWindow>> m_unplaced;
     CPropertiesBar* m_bar = nullptr;
     CFrameStatusBar* m_status = nullptr;
     CFrameActions* m_actions = nullptr;

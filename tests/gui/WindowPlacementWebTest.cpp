@@ -90,6 +90,7 @@ private slots:
     void placementSurvivesARestart();
     void anOffScreenPlaceComesBackOnScreen();
     void newWindowsOpenInsideTheWorkArea();
+    void aProjectOpenedAtStartFitsBesideTheDockedBar();
     void cascadeKeepsWindowsInsideAndUseful();
     void barDocksAtTheBottomAndFloats();
     void openStartsInTheLastProjectFolder();
@@ -246,6 +247,23 @@ void WindowPlacementWebTest::newWindowsOpenInsideTheWorkArea() {
         QCOMPARE(run.frame->MdiArea()->subWindowList().size(), 4);
         CheckInside(*run.frame->MdiArea());
     }
+}
+
+void WindowPlacementWebTest::aProjectOpenedAtStartFitsBesideTheDockedBar() {
+    // As a file named on the command line: the window comes before the main window is shown.
+    Run run;
+    run.Start(false);
+    run.frame->setGeometry(QRect(Available().topLeft(), QSize(1280, 800)).intersected(Available()));
+    QVERIFY(run.frame->OpenDocumentFile(run.Copy(QStringLiteral("start.qvrp"))));
+    QVERIFY(run.frame->NewDocument());
+    run.frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.frame.get()));
+    QTest::qWait(50);
+    QVERIFY(!run.frame->PropertiesBar()->isFloating());
+    CheckInside(*run.frame->MdiArea());
+    const QList<QMdiSubWindow*> subs = run.frame->MdiArea()->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(subs.size(), 2);
+    QVERIFY(subs[1]->pos().x() > subs[0]->pos().x());
 }
 
 void WindowPlacementWebTest::cascadeKeepsWindowsInsideAndUseful() {
