@@ -1,10 +1,12 @@
 #include "document/dialogs/CBaseUrlDialog.h"
 
 #include "platform/CFileDialogModel.h"
+#include "platform/CTranslation.h"
 
 void CBaseUrlDialog::DoDataExchange(CDataExchange& dx) { dx.Text(IDC_VALUE, BaseUrl); }
 
 CFileDialogModel CBaseUrlDialog::BrowseDialog() {
     return CFileDialogModel(true, "", "", OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST,
-                            "Web Pages|*.htm;*.html;*.asp;*.cfm;|All files (*.*)|*.*||", "Select Web Page");
+                            QV_TR("Core", "Веб-страницы|*.htm;*.html;*.asp;*.cfm;|Все файлы (*.*)|*.*||"),
+                            QV_TR("Core", "Выбор веб-страницы"));
 }

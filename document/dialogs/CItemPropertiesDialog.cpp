@@ -2,6 +2,7 @@
 
 #include "document/dialogs/CDialogExchange.h"
 #include "platform/CFileDialogModel.h"
+#include "platform/CTranslation.h"
 
 namespace {
 const char* const kTargets[] = {"_blank", "_parent", "_self", "_top"};
@@ -35,7 +36,8 @@ bool CItemPropertiesDialog::IsControlEnabled(int controlId, const CControlValues
 
 CFileDialogModel CItemPropertiesDialog::BrowseDialog() {
     return CFileDialogModel(true, "html", "", OFN_HIDEREADONLY,
-                            "HTML Pages (*.html;*.htm)|*.html;*htm|All files (*.*)|*.*||", "Select File Name");
+                            QV_TR("Core", "Страницы HTML (*.html;*.htm)|*.html;*htm|Все файлы (*.*)|*.*||"),
+                            QV_TR("Core", "Выбор имени файла"));
 }
 
 std::string CItemPropertiesDialog::LinkFromChosenFile(const std::string& path) {

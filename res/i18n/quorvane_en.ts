@@ -2342,5 +2342,29 @@ Load it again?</translation>
         <source>Экспортировать современное меню как</source>
         <translation>Export Modern Menu As</translation>
     </message>
+    <message>
+        <source>Веб-страницы|*.htm;*.html;*.asp;*.cfm;|Все файлы (*.*)|*.*||</source>
+        <translation>Web Pages|*.htm;*.html;*.asp;*.cfm;|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Выбор веб-страницы</source>
+        <translation>Select Web Page</translation>
+    </message>
+    <message>
+        <source>Изображения для веба (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|Все файлы (*.*)|*.*||</source>
+        <translation>Web Images (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Выбор изображения</source>
+        <translation>Select Image</translation>
+    </message>
+    <message>
+        <source>Страницы HTML (*.html;*.htm)|*.html;*htm|Все файлы (*.*)|*.*||</source>
+        <translation>HTML Pages (*.html;*.htm)|*.html;*htm|All Files (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>Выбор имени файла</source>
+        <translation>Select File Name</translation>
+    </message>
 </context>
 </TS>

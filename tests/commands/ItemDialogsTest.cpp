@@ -74,9 +74,9 @@ TEST(ItemDialogsTest, BrowsingForALinkKeepsOnlyTheFileName) {
     EXPECT_EQ(CItemPropertiesDialog::LinkFromChosenFile("/home/u/site/a b.htm"), "a b.htm");
     EXPECT_EQ(CItemPropertiesDialog::LinkFromChosenFile("plain.html"), "plain.html");
     CFileDialogModel browse = CItemPropertiesDialog::BrowseDialog();
-    EXPECT_EQ(browse.Title(), "Select File Name");
+    EXPECT_EQ(browse.Title(), "Выбор имени файла");
     EXPECT_EQ(browse.DefaultExt(), "html");
-    EXPECT_EQ(CIconImageDialog::BrowseDialog().Title(), "Select Image");
+    EXPECT_EQ(CIconImageDialog::BrowseDialog().Title(), "Выбор изображения");
 }
 
 TEST(ItemDialogsTest, FindAndReplaceCannotEndWithAnEmptyFindText) {
