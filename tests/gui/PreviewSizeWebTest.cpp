@@ -22,6 +22,7 @@
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
 #include "res/resource.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 #include "support/CWebTestRun.h"
 
@@ -66,6 +67,7 @@ private slots:
     void zoomKeysAndTheWheelZoomWithoutChangingTheWidth();
     void valuesAreKeptForTheNextWindow();
     void aNarrowModernPreviewShowsTheCompactButton();
+    void theEnglishGuideShowsTheNarrowModernPreviewInEnglish();
 };
 
 void PreviewSizeWebTest::aChosenWidthIsTheWidthThePageIsLaidOutAt() {
@@ -255,6 +257,22 @@ void PreviewSizeWebTest::aNarrowModernPreviewShowsTheCompactButton() {
     pane->SetSize({CPreviewSize::kFit, 100});
     QTRY_VERIFY(!child->RightView()->IsUpdatePending());
     QTRY_COMPARE(h.Js(child, "document.readyState == 'complete' && " + compact), QVariant(false));
+}
+
+void PreviewSizeWebTest::theEnglishGuideShowsTheNarrowModernPreviewInEnglish() {
+    const CEnglishEdition english;
+    CSizeHarness h;
+    h.profile.WriteProfileInt("Show", "ModernPreview", 1);
+    CChildFrame* child = h.Open();
+    QVERIFY(child);
+    CPreviewPane* pane = child->PreviewPane();
+    pane->SetSize({375, 100});
+    QTRY_VERIFY_WITH_TIMEOUT(!child->RightView()->IsUpdatePending() && h.InnerWidth(child) == 375, 10000);
+    QTRY_VERIFY(h.Js(child, "document.readyState == 'complete' && !!document.querySelector('nav.qvm > .qvm-toggle')").toBool());
+    QVERIFY(h.Js(child, "document.querySelector('nav.qvm > .qvm-toggle').click();"
+                        " document.querySelector('nav.qvm').classList.contains('qvm-expanded')").toBool());
+    QTest::qWait(300);
+    QVERIFY(pane->grab(QRect(0, 0, pane->width(), 400)).save(QV_SCREENSHOT_DIR "/en-preview-modern-375.png"));
 }
 
 int main(int argc, char** argv) { return CWebTestRun::Exec<PreviewSizeWebTest>(argc, argv); }
