@@ -235,8 +235,11 @@ void CRelativeGenerator::GenerateRelativeVertical(const CGenerationContext& c, C
         f);
     w.Append("document.write('</td><td>&nbsp;</td></tr>');}");
 
+    // An inline box round the block of the table would draw its borders as two stray bits of
+    // line above and below the menu; as an inline table it frames the menu.
     w.Write(
-        "document.write('<SPAN NOWRAP STYLE=\"position:relative; vertical-align:bottom; visibility:visible; "
+        "document.write('<SPAN NOWRAP STYLE=\"position:relative; display:inline-table; vertical-align:bottom; "
+        "visibility:visible; "
         "background-color:${background}; border:${size}px ${style} ${color}; font-weight: ${weight}; "
         "font-family: ${face}; font-size:${fontSize}px; height:${height}px\">');\r\n",
         {{"background", c.MenuColorText},

@@ -73,6 +73,22 @@ for (const name of ['relative-h', 'relative-v']) {
             });
         });
 
+        // The border of the vertical menu frames it in one box: an inline box round its table
+        // drew two stray bits of line above and below it.
+        test('the border is one frame round the items', { skip: horizontal && 'the vertical menu\'s box' }, async () => {
+            await withPage({ initScript: asExplorer }, async (tab) => {
+                const [boxes, frame, items] = await tab.evaluate(() => {
+                    const box = document.querySelector('body > table[style], body > span[style]');
+                    const r = (b) => [b.left, b.top, b.right, b.bottom];
+                    return [box.getClientRects().length, r(box.getBoundingClientRect()),
+                        r(box.querySelector('table').getBoundingClientRect())];
+                });
+                assert.equal(boxes, 1);
+                assert.ok(frame[0] <= items[0] && frame[1] <= items[1] && frame[2] >= items[2] && frame[3] >= items[3],
+                    `frame ${frame}, items ${items}`);
+            });
+        });
+
         test('reported as Internet Explorer, a submenu opens on hover', async () => {
             await withPage({ initScript: asExplorer }, async (tab) => {
                 assert.equal(await tab.evaluate('bBrowserOK'), 1);

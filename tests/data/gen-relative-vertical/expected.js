@@ -32,7 +32,7 @@ function WTHV7(MenuName,MenuURL,MenuTitle,MenuTarget){
 document.write('<tr><td ALIGN="RIGHT"><span STYLE="position:relative;" class="MTI7" ><a href="' + MenuURL + '" target="' + MenuTarget + '" title="' + MenuTitle + '" class="MN7">' + MenuName + '</a></span>');
 document.write('</td><td>&nbsp;</td></tr>');}function WTHFV7(MenuName,MenuFree){
 document.write('<tr><td ALIGN="RIGHT"><span STYLE="position:relative;" class="MTI7">' + MenuFree + '</span>');
-document.write('</td><td>&nbsp;</td></tr>');}document.write('<SPAN NOWRAP STYLE="position:relative; vertical-align:bottom; visibility:visible; background-color:#C0C0C0; border:1px solid #808080; font-weight: 700; font-family: Verdana; font-size:12px; height:18px">');
+document.write('</td><td>&nbsp;</td></tr>');}document.write('<SPAN NOWRAP STYLE="position:relative; display:inline-table; vertical-align:bottom; visibility:visible; background-color:#C0C0C0; border:1px solid #808080; font-weight: 700; font-family: Verdana; font-size:12px; height:18px">');
 document.write('<TABLE cellspacing=0 cellpadding=3 border=0 bgcolor=#C0C0C0><TR><TD><TABLE cellspacing=0 cellpadding=0 border=0>');WTHV7('Home','/r/Home.htm','Start','_self');
 if(bBrowserOK==1) {
 WTIV7('MI_7_102','Products','/r/Products.htm','','_blank');
