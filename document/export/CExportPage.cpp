@@ -33,6 +33,13 @@ std::string CExportPage::Build(const CMenuDef& menu, const std::string& scriptNa
     const std::string live = "<script language=\"javascript\" src=\"" + scriptName + "\"></script>\r\n";
     const std::string root = "<script language=\"javascript\" src=\"/" + scriptName + "\"></script>\r\n";
     out += live;
+    // The bar of a Fixed or Standard menu is placed over the top of the page, out of its flow:
+    // the instructions begin below it.
+    const char* bar = menu.MenuType == MENU_FIXED ? "DIV" : menu.MenuType == MENU_STANDARD ? "menuspan" : nullptr;
+    if (bar)
+        out += "<script language=\"javascript\">var bar" + menu.MenuId + " = document.getElementById('" + bar +
+               menu.MenuId + "'); if (bar" + menu.MenuId + ") document.write('<div style=\"height:' + (bar" +
+               menu.MenuId + ".offsetTop + bar" + menu.MenuId + ".offsetHeight) + 'px\"></div>');</script>\r\n";
     out += "<p>To insert the menu in your Web page:<ol><li>copy js file to your web folder"
            "<li>insert the following HTML code:<p>";
     out += "</ol><pre>" + EscapeTags(live) + "</pre>";

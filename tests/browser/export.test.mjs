@@ -25,6 +25,15 @@ function decorationPictures(tab) {
     });
 }
 
+// The instructions begin below the menu's bar, which stands over the top of the page.
+async function expectTextBelow(tab, bar) {
+    const [barBottom, textTop] = await tab.evaluate((id) => [
+        document.getElementById(id).getBoundingClientRect().bottom,
+        [...document.querySelectorAll('p')].find((e) => e.textContent.startsWith('To insert')).getBoundingClientRect().top],
+    bar);
+    assert.ok(textTop >= barBottom, `the first line at ${textTop} px, the bar down to ${barBottom} px`);
+}
+
 // The separator picture stands only between the items of a horizontal bar.
 const pictureSet = (n, style) => (style === 1 ? ['b', 'l', 'r'] : ['b', 'l', 'r', 's'])
     .map((part) => `${part}${n}.gif loaded`);
@@ -39,6 +48,7 @@ describe('decor-standard', () => {
             const { tab } = p;
             const n = built.project.menu.TopImage;
             assert.deepEqual(await decorationPictures(tab), pictureSet(n, built.project.menu.MenuStyle));
+            await expectTextBelow(tab, 'menuspan121');
             await expectVisible(tab, 'layer after load', ['submenu121_0'], ['hidden']);
             await tab.locator('td.topcell121').nth(1).hover();
             await expectVisible(tab, 'layer over Products', ['submenu121_0'], ['visible']);
@@ -66,6 +76,7 @@ describe('decor-fixed', () => {
             assert.deepEqual(await decorationPictures(tab), pictureSet(n, built.project.menu.MenuStyle));
             const [second, third] = await tab.evaluate(() => ['MI_221_p1', 'MI_221_p1a']
                 .map((i) => document.getElementById(i).closest('div[id^="SM_"]').id));
+            await expectTextBelow(tab, 'DIV221');
             await tab.locator('#MI_221_p').hover();
             await tab.locator('#MI_221_p1').hover();
             await expectVisible(tab, 'layers over Widgets', [second, third], ['visible', 'visible']);

@@ -507,6 +507,9 @@ TEST_F(ExportTest, DecoratedFixedPageIsWrittenByteForByte) {
         "<META HTTP-EQUIV=\"Content-Type\"  CONTENT=\"text/html; CHARSET=windows-1256\">\r\n"
         "</head><body>\r\n"
         "<script language=\"javascript\" src=\"site.js\"></script>\r\n"
+        "<script language=\"javascript\">var bar" + m.MenuId + " = document.getElementById('DIV" + m.MenuId +
+        "'); if (bar" + m.MenuId + ") document.write('<div style=\"height:' + (bar" + m.MenuId + ".offsetTop + bar" +
+        m.MenuId + ".offsetHeight) + 'px\"></div>');</script>\r\n"
         "<p>To insert the menu in your Web page:<ol><li>copy js file to your web folder"
         "<li>insert the following HTML code:<p>"
         "</ol><pre>&lt;script language=\"javascript\" src=\"site.js\"&gt;&lt;/script&gt;\r\n</pre>"
