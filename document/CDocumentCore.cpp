@@ -253,7 +253,8 @@ std::string CDocumentCore::StageDecorationImages(const std::string& folder, COLO
 }
 
 CPreviewWriter::Look CDocumentCore::PreviewLook() const {
-    return {CPreviewWriter::IsModernPreview(Profile()), ShowRulers != 0, m_env.stylesDir};
+    const std::string folder = m_strPathName.empty() ? std::string() : CPathParts::FolderOf(m_strPathName);
+    return {CPreviewWriter::IsModernPreview(Profile()), ShowRulers != 0, m_env.stylesDir, 0, folder};
 }
 
 void CDocumentCore::WritePreviewPage(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "document/export/CPreviewWriter.h"
 
+#include <filesystem>
+
 #include "document/decoration/CDecorationImages.h"
 #include "generators/CModernMenu.h"
 #include "generators/CPreviewPage.h"
@@ -32,6 +34,29 @@ std::string PageText(const CMenuDef& menu, const CPreviewWriter::Look& look) {
     return CModernMenu::PreviewPage(menu, options, look.rulers);
 }
 
+// A picture named relative to the project ("icons/home.svg") and inside its folder: no
+// address of a site or another scheme, no Windows path, no way up.
+bool IsProjectPicture(const std::string& image) {
+    if (image.empty() || image.compare(0, 4, "http") == 0 || CPathParts::IsLocalPicture(image)) return false;
+    if (image.find_first_of(":\\?#%") != std::string::npos) return false;
+    for (const auto& part : std::filesystem::path(image))
+        if (part == "..") return false;
+    return true;
+}
+
+void CopyProjectPictures(const CMenuItem* first, const std::string& projectDir, const std::string& folder) {
+    for (const CMenuItem* item = first; item; item = item->Next) {
+        if (IsProjectPicture(item->IconImage)) {
+            const std::string target = folder + item->IconImage;
+            std::error_code ignored;
+            std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
+            // A picture that is missing shows as missing, as on the site.
+            CDecorationImages::CopyFileReplacing(projectDir + item->IconImage, target);
+        }
+        CopyProjectPictures(item->FirstChild, projectDir, folder);
+    }
+}
+
 }  // namespace
 
 bool CPreviewWriter::IsModernPreview(const CProfile& profile) {
@@ -51,6 +76,7 @@ void CPreviewWriter::WritePage(const CMenuDef& menu, const Look& look, const std
 
 void CPreviewWriter::Write(const CMenuDef& menu, const Look& look, const std::string& folder) {
     WritePage(menu, look, folder + kPageName);
+    if (!look.projectDir.empty()) CopyProjectPictures(menu.FirstItem, look.projectDir, folder);
     if (!CDecorationImages::IsDecorationInUse(menu)) return;
     const std::array<int64_t, 4> key{menu.TopImage, menu.SubmenuImage, menu.MenuColor, menu.SubmenuColor};
     if (m_decoration == key) return;

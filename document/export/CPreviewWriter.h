@@ -27,6 +27,9 @@ public:
         // The modern page's compact width; 0 shows the menu as a wide window does, which
         // suits a pane that is usually narrower than a page.
         int compactBelow = 0;
+        // The project's folder (ending with '/'), where icon pictures named relative to it
+        // are found; empty for a project never saved.
+        std::string projectDir;
     };
 
     // The page alone at path, and rulers.gif beside it while shown. Raises CFileException
@@ -34,8 +37,9 @@ public:
     // them.
     static void WritePage(const CMenuDef& menu, const Look& look, const std::string& path);
 
-    // The whole preview in folder (ending with '/'): the page as kPageName, the rulers and
-    // the decoration pictures. One writer serves one folder: it tints the pictures again
+    // The whole preview in folder (ending with '/'): the page as kPageName, the rulers, the
+    // icon pictures named relative to the project (copied under the same names, as a page
+    // beside the project would find them) and the decoration pictures. One writer serves one folder: it tints the pictures again
     // only when the image sets or the colours changed since it last put them there. A
     // picture that cannot be copied was reported by the document as the image sets were
     // chosen; the page shows without it, and it is tried again at the next change.

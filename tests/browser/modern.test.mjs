@@ -4,7 +4,7 @@
 // browser-output/modern-*.png).
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, relative } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -33,6 +33,8 @@ function exportBoth(name, json) {
     qvrn(['build', source, project]);
     qvrn(['export-modern', project, join(folder, `${name}.html`)]);
     qvrn(['export-html', project, join(folder, 'classic', `${name}.html`), '--for-web', '0']);
+    // The pictures an example names relative to itself are the site's own, beside its pages.
+    for (const site of [folder, join(folder, 'classic')]) cpSync(join(examples, 'icons'), join(site, 'icons'), { recursive: true });
     return { modern: join(folder, `${name}.html`), classic: join(folder, 'classic', `${name}.html`), json };
 }
 
@@ -48,7 +50,7 @@ const cases = [
 
 // The pages are served over HTTP, as a site serves them (a file: page has no origin).
 const types = { '.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.gif': 'image/gif',
-    '.png': 'image/png' };
+    '.png': 'image/png', '.svg': 'image/svg+xml' };
 let browser, server, origin;
 before(async () => {
     browser = await launchBrowser();
@@ -307,6 +309,7 @@ describe('two menus on one page', () => {
     test('keep their own styles and open independently', async () => {
         const folder = join(outputDir(), 'work', 'modern-two');
         mkdirSync(folder, { recursive: true });
+        cpSync(join(examples, 'icons'), join(folder, 'icons'), { recursive: true });
         const navs = [];
         for (const [name, id] of [['fixed-horizontal-three-levels', 'one'], ['standard-vertical-icons', 'two']]) {
             const json = JSON.parse(readFileSync(join(examples, `${name}.json`), 'utf8'));

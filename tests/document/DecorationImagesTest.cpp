@@ -283,7 +283,7 @@ TEST_F(DecorationTest, DecorationIsInUseOnlyForStandardAndFixedMenusWithASet) {
 TEST_F(DecorationTest, ThePreviewWriterTintsItsOwnCopiesOnlyWhileInUse) {
     AddStyles({"b3.gif", "s3.gif", "r3.gif", "l3.gif", "b5.gif"});
     CPreviewWriter writer;
-    const CPreviewWriter::Look look{false, false, styles};
+    const CPreviewWriter::Look look{false, false, styles, 0, {}};
     menu.TopImage = 3;
     menu.SubmenuImage = 5;
     menu.MenuColor = kBlue;
@@ -303,6 +303,24 @@ TEST_F(DecorationTest, ThePreviewWriterTintsItsOwnCopiesOnlyWhileInUse) {
     menu.MenuColor = kOrange;
     writer.Write(menu, look, target);
     EXPECT_EQ(Entry(ReadBytes(target + "b3.gif"), 2), (Bytes{255, 128, 0}));
+}
+
+// Icon pictures named relative to the project come beside the page under their names, as
+// a page beside the project finds them; nothing outside the project's folder is copied.
+TEST_F(DecorationTest, ThePreviewWriterCopiesThePicturesNamedRelativeToTheProject) {
+    const std::string project = root + "/a/project/";
+    fs::create_directories(project + "icons");
+    std::ofstream(project + "icons/home.svg") << "<svg/>";
+    std::ofstream(root + "/a/secret.svg") << "secret";
+    CMenuItem* home = menu.InsertItemAfter(nullptr);
+    home->IconImage = "icons/home.svg";
+    menu.AppendSubItem(home)->IconImage = "../secret.svg";
+    menu.InsertItemAfter(home)->IconImage = "missing.svg";
+    CPreviewWriter writer;
+    writer.Write(menu, {false, false, styles, 0, project}, target);
+    EXPECT_EQ(TargetFiles(), (std::set<std::string>{"quorvane.htm", "icons"}));
+    EXPECT_EQ(ReadBytes(target + "icons/home.svg"), ReadBytes(project + "icons/home.svg"));
+    EXPECT_FALSE(fs::exists(root + "/secret.svg"));
 }
 
 TEST_F(DecorationTest, TheCheckNamesAMissingPictureAndWritesNothing) {

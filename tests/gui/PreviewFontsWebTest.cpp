@@ -1,7 +1,5 @@
 // The preview draws the families a browser draws: the same page in the designer's preview
 // and in Chromium of this machine gives a label the same width.
-#include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <cstring>
 
@@ -53,13 +51,9 @@ void PreviewFontsWebTest::labelIsAsWideAsInChromium() {
     QVERIFY2(preview > 0, "the label is not in the preview");
 
     // The same page, with the measure at its end, beside the preview's own.
-    QFile page(h.view->PagePath());
-    QVERIFY(page.open(QIODevice::ReadOnly));
-    const QString copyPath = QFileInfo(page).absolutePath() + "/chromium.htm";
-    QFile copy(copyPath);
-    QVERIFY(copy.open(QIODevice::WriteOnly));
-    copy.write(page.readAll() + CChromiumRun::ResultScript(WidthScript()).toLatin1());
-    copy.close();
+    const QString copyPath = CChromiumRun::CopyBeside(
+        h.view->PagePath(), [](QByteArray page) { return page + CChromiumRun::ResultScript(WidthScript()).toLatin1(); });
+    QVERIFY(!copyPath.isEmpty());
     const QString result = CChromiumRun::Result(copyPath);
     QVERIFY2(!result.isEmpty(), "chromium gave no width");
     const double chromium = result.toDouble();

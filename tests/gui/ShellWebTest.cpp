@@ -19,11 +19,13 @@
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CQVApp.h"
+#include "app/CQVView.h"
 #include "app/CSplashWnd.h"
 #include "document/CQVDoc.h"
 #include "platform/CProfile.h"
 #include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
+#include "support/CWebTestRun.h"
 
 namespace {
 
@@ -195,6 +197,25 @@ void ShellWebTest::ProjectOnTheCommandLineIsOpenedWithoutWelcome() {
         // The screen, as the guide's reader sees it.
         run.Frame().screen()->grabWindow(0, 0, 0, 1200, 1000).save(
             ScreenshotPath(english ? QStringLiteral("en-mainwindow") : QStringLiteral("mainwindow")));
+        if (english) continue;
+
+        // And with a submenu open, its link in the status bar, for the README.
+        CQVView* preview = run.Frame().findChild<CQVView*>();
+        QVERIFY(preview);
+        const QStringList at =
+            CWebTestRun::RunJs(*preview, QStringLiteral("(() => { const a = Array.from(document.querySelectorAll('a'))"
+                                                        ".find(a => a.textContent.trim().startsWith('Products'));"
+                                                        " const r = a.getBoundingClientRect();"
+                                                        " return Math.round(r.left + 20) + ' ' + Math.round(r.top + r.height / 2); })()"))
+                .toString()
+                .split(' ');
+        QCOMPARE(at.size(), 2);
+        QWidget* surface = preview->focusProxy() ? preview->focusProxy() : preview;
+        const QPoint point(at[0].toInt(), at[1].toInt());
+        QTest::mouseMove(surface, point + QPoint(2, 0));
+        QTest::mouseMove(surface, point);
+        QTest::qWait(1000);
+        run.Frame().screen()->grabWindow(0, 0, 0, 1200, 1000).save(ScreenshotPath(QStringLiteral("designer")));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
@@ -24,17 +25,28 @@ public:
     // (see ResultScript); this returns that text, empty on failure.
     static QString Result(const QString& page) {
         const QByteArray dom = Run({QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()});
-        const auto match = QRegularExpression(QStringLiteral("<pre id=\"qv-result\">([^<]*)</pre>")).match(dom);
+        const auto match = QRegularExpression(QStringLiteral("<pre id=\"qv-result\"[^>]*>([^<]*)</pre>")).match(dom);
         return match.hasMatch() ? match.captured(1) : QString();
     }
 
-    // A script for the end of a page: shows the value of expression in "qv-result".
+    // A script for the end of a page: puts the value of expression into a hidden "qv-result".
     static QString ResultScript(const QString& expression) {
         return QStringLiteral(
                    "<script>window.addEventListener('load', function () {"
-                   " var p = document.createElement('pre'); p.id = 'qv-result'; p.textContent = %1;"
+                   " var p = document.createElement('pre'); p.id = 'qv-result'; p.hidden = true; p.textContent = %1;"
                    " document.body.appendChild(p); });</script>")
             .arg(expression);
+    }
+
+    // A copy of page beside it, as "chromium.htm", changed by change; empty on failure.
+    template <class Change>
+    static QString CopyBeside(const QString& page, Change change) {
+        QFile source(page);
+        if (!source.open(QIODevice::ReadOnly)) return {};
+        const QString path = QFileInfo(page).absolutePath() + QStringLiteral("/chromium.htm");
+        QFile copy(path);
+        if (!copy.open(QIODevice::WriteOnly) || copy.write(change(source.readAll())) < 0) return {};
+        return path;
     }
 
     // The page at the size of a browser window, into png.
