@@ -78,7 +78,11 @@ TEST(ExamplesTest, SampleProjectsCoverWhatTheyShouldShow) {
 TEST(ExamplesTest, TextsAreReadableAndIconsShowEverywhere) {
     const std::set<std::string> symbolFonts = {"Webdings", "Wingdings", "Wingdings 2", "Wingdings 3",
                                                "Symbol", "Marlett", "MT Extra"};
-    for (const auto& [name, menu] : CBuiltExamples().menus) {
+    const CBuiltExamples examples;
+    for (const auto& built : examples.menus) {
+        // Named, not bound: a lambda below takes the name.
+        const std::string& name = built.first;
+        const CMenuDef* menu = built.second.get();
         ASSERT_TRUE(menu) << name;
         const CGenerationContext context(*menu, 0);
         const CModernColors colors(context);
