@@ -20,6 +20,25 @@ int LineAt(const std::string& xml, ptrdiff_t offset) {
     return 1 + int(std::count(xml.begin(), end, '\n'));
 }
 
+// Lines of offsets asked in document order: each count goes on from the last one, so a
+// sitemap of many entries is read once rather than once an entry.
+class LineCounter {
+public:
+    explicit LineCounter(const std::string& xml) : m_xml(xml) {}
+    int At(ptrdiff_t offset) {
+        offset = std::clamp<ptrdiff_t>(offset, 0, ptrdiff_t(m_xml.size()));
+        if (offset < m_offset) return LineAt(m_xml, offset);
+        m_line += int(std::count(m_xml.begin() + m_offset, m_xml.begin() + offset, '\n'));
+        m_offset = offset;
+        return m_line;
+    }
+
+private:
+    const std::string& m_xml;
+    ptrdiff_t m_offset = 0;
+    int m_line = 1;
+};
+
 // The element's name without its namespace prefix.
 const char* Local(const pugi::xml_node& n) {
     const char* name = n.name();
@@ -55,9 +74,10 @@ void Collect(const std::string& xml, const std::string& name, const CSitemapImpo
     if (!index && std::strcmp(Local(root), "urlset") != 0)
         throw CImportError(name + "line " + std::to_string(LineAt(xml, root.offset_debug())) + ": <" + root.name() +
                            "> is neither a <urlset> nor a <sitemapindex>");
+    LineCounter lines(xml);
     for (pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
-        const int line = LineAt(xml, entry.offset_debug());
+        const int line = lines.At(entry.offset_debug());
         const std::string loc = CAsciiText::Trim(Child(entry, "loc").text().get(), " \t\r\n");
         if (loc.empty())
             throw CImportError(name + "line " + std::to_string(line) + ": <" + entry.name() + "> has no <loc>");
