@@ -1,6 +1,7 @@
 #include "document/export/CPreviewWriter.h"
 
 #include <filesystem>
+#include <set>
 
 #include "document/decoration/CDecorationImages.h"
 #include "generators/CModernMenu.h"
@@ -44,16 +45,18 @@ bool IsProjectPicture(const std::string& image) {
     return true;
 }
 
-void CopyProjectPictures(const CMenuItem* first, const std::string& projectDir, const std::string& folder) {
+// Each picture once, however many items show it.
+void CopyProjectPictures(const CMenuItem* first, const std::string& projectDir, const std::string& folder,
+                         std::set<std::string>& copied) {
     for (const CMenuItem* item = first; item; item = item->Next) {
-        if (IsProjectPicture(item->IconImage)) {
+        if (IsProjectPicture(item->IconImage) && copied.insert(item->IconImage).second) {
             const std::string target = folder + item->IconImage;
             std::error_code ignored;
             std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
             // A picture that is missing shows as missing, as on the site.
             CDecorationImages::CopyFileReplacing(projectDir + item->IconImage, target);
         }
-        CopyProjectPictures(item->FirstChild, projectDir, folder);
+        CopyProjectPictures(item->FirstChild, projectDir, folder, copied);
     }
 }
 
@@ -76,7 +79,10 @@ void CPreviewWriter::WritePage(const CMenuDef& menu, const Look& look, const std
 
 void CPreviewWriter::Write(const CMenuDef& menu, const Look& look, const std::string& folder) {
     WritePage(menu, look, folder + kPageName);
-    if (!look.projectDir.empty()) CopyProjectPictures(menu.FirstItem, look.projectDir, folder);
+    if (!look.projectDir.empty()) {
+        std::set<std::string> copied;
+        CopyProjectPictures(menu.FirstItem, look.projectDir, folder, copied);
+    }
     if (!CDecorationImages::IsDecorationInUse(menu)) return;
     const std::array<int64_t, 4> key{menu.TopImage, menu.SubmenuImage, menu.MenuColor, menu.SubmenuColor};
     if (m_decoration == key) return;
