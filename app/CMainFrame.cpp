@@ -511,12 +511,10 @@ CChildFrame* CMainFrame::CreateChild(const std::shared_ptr<CQVDoc>& doc) {
     m_mdi->addSubWindow(sub);
     // Before the main window is first shown its area has no size yet, and the docked bar
     // has not taken its share of it: such a window is placed once it has.
-    if (m_mdi->isVisible()) {
-        const QSize area = m_mdi->viewport()->size();
-        if (area.width() > 200 && area.height() > 150) CMdiPlacement::PlaceNew(*m_mdi, *sub, area);
-    } else {
+    if (m_mdi->isVisible())
+        CMdiPlacement::PlaceNew(*m_mdi, *sub);
+    else
         m_unplaced << sub;
-    }
     sub->show();
     m_active = sub;
     m_mdi->setActiveSubWindow(sub);
@@ -667,14 +665,10 @@ QString CMainFrame::StatusPrompt() const { return m_status->Prompt(); }
 // ---------------------------------------------------------------- events
 
 void CMainFrame::PlaceUnplacedWindows() {
-    const QSize area = m_mdi->viewport()->size();
-    const QList<QPointer<QMdiSubWindow>> pending = std::exchange(m_unplaced, {});
-    if (area.width() <= 200 || area.height() <= 150) return;
-    int open = 0;
-    for (const QPointer<QMdiSubWindow>& sub : pending) {
-        if (!sub || sub->isHidden() || sub->isMinimized() || sub->isMaximized()) continue;
-        sub->setGeometry(CMdiPlacement::NewWindow(area, open++, CMdiPlacement::Step(*m_mdi)));
-    }
+    QList<QMdiSubWindow*> pending;
+    for (const QPointer<QMdiSubWindow>& sub : std::exchange(m_unplaced, {}))
+        if (sub) pending << sub;
+    CMdiPlacement::PlaceInOrder(*m_mdi, pending);
 }
 
 void CMainFrame::showEvent(QShowEvent* event) {

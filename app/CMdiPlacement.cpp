@@ -23,6 +23,9 @@ QRect At(int index, const QSize& area, const QSize& size, int step) {
     return QRect(QPoint(place * step, place * step), size);
 }
 
+// An area too small to lay windows in, as before the main window has its size.
+bool HasRoom(const QSize& area) { return area.width() > 200 && area.height() > 150; }
+
 }  // namespace
 
 QSize CMdiPlacement::MinimumSize(const QSize& area) { return kMinimum.boundedTo(area); }
@@ -47,11 +50,23 @@ int CMdiPlacement::Step(const QMdiArea& area) {
     return std::max(16, title);
 }
 
-void CMdiPlacement::PlaceNew(QMdiArea& area, QMdiSubWindow& sub, const QSize& areaSize) {
+void CMdiPlacement::PlaceNew(QMdiArea& area, QMdiSubWindow& sub) {
+    const QSize size = area.viewport()->size();
+    if (!HasRoom(size)) return;
     int open = 0;
     for (QMdiSubWindow* other : area.subWindowList())
         if (other != &sub && !other->isHidden() && !other->isMinimized()) ++open;
-    sub.setGeometry(NewWindow(areaSize, open, Step(area)));
+    sub.setGeometry(NewWindow(size, open, Step(area)));
+}
+
+void CMdiPlacement::PlaceInOrder(QMdiArea& area, const QList<QMdiSubWindow*>& subs) {
+    const QSize size = area.viewport()->size();
+    if (!HasRoom(size)) return;
+    const int step = Step(area);
+    int open = 0;
+    for (QMdiSubWindow* sub : subs)
+        if (!sub->isHidden() && !sub->isMinimized() && !sub->isMaximized())
+            sub->setGeometry(NewWindow(size, open++, step));
 }
 
 void CMdiPlacement::Cascade(QMdiArea& area) {

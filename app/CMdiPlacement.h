@@ -24,7 +24,10 @@ public:
     // The step: the height of a window's title bar.
     static int Step(const QMdiArea& area);
     // Places sub, just added to area, as NewWindow says.
-    static void PlaceNew(QMdiArea& area, QMdiSubWindow& sub, const QSize& areaSize);
+    static void PlaceNew(QMdiArea& area, QMdiSubWindow& sub);
+    // Places subs as the first, second, ... window NewWindow lays out; windows that are
+    // hidden, minimised or maximised keep their place.
+    static void PlaceInOrder(QMdiArea& area, const QList<QMdiSubWindow*>& subs);
     // The shown windows of area cascaded, the front one last; maximised ones come back
     // to normal, minimised ones stay.
     static void Cascade(QMdiArea& area);
