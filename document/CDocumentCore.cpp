@@ -228,6 +228,11 @@ void CDocumentCore::ReportFileError(const CFileException& e) const {
     UI().ShowFileError(e, kFrameworkCaption);
 }
 
+void CDocumentCore::SayHiddenItems() const {
+    const std::string note = CurrentMenu.HiddenItemsNote();
+    if (!note.empty()) UI().MessageBox(note, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
+}
+
 void CDocumentCore::ReportArchiveError(const CArchiveException& e, const std::string& path) const {
     UI().MessageBox(path + "\n" + e.GetErrorMessage(), kFrameworkCaption, MB_OK | MB_ICONEXCLAMATION);
 }

@@ -98,6 +98,8 @@ public:
     void ReportArchiveError(const CArchiveException& e, const std::string& path) const;
     // Anything else that stopped an operation (out of memory above all), as an error box.
     void ReportFailure(const std::exception& e) const;
+    // The warning that the menu's type shows fewer levels than the tree holds, when it does.
+    void SayHiddenItems() const;
 
     // ---- files beside the program and in the temporary folder ----
     // The user's private temporary folder (ends with '/'); raises CFileException when it

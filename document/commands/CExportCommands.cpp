@@ -32,11 +32,6 @@ void CExportCommands::Register(CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MENU, [this](const CCommandArgs&) { OnExportHtmlPage(); });
 }
 
-void CExportCommands::SayHiddenItems() {
-    const std::string note = m_doc.CurrentMenu.HiddenItemsNote();
-    if (!note.empty()) m_doc.UI().MessageBox(note, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
-}
-
 bool CExportCommands::OnExportScript() {
     IUserInterface& ui = m_doc.UI();
     const std::string initial = m_doc.ExportPath.empty() ? m_doc.GetFileTitle() : m_doc.ExportPath;
@@ -46,7 +41,7 @@ bool CExportCommands::OnExportScript() {
     std::string path = dlg.GetPathName();
     if (!HasExtension(path)) path += ".js";
 
-    SayHiddenItems();
+    m_doc.SayHiddenItems();
     CMenuDef& menu = m_doc.CurrentMenu;
     const bool decoration = CDecorationImages::IsDecorationInUse(menu);
     CAtomicFileSet files;
@@ -116,7 +111,7 @@ bool CExportCommands::OnExportHtmlPage() {
         menu.ExportForWeb = static_cast<uint32_t>(options.ExportForWeb);
     }
 
-    SayHiddenItems();
+    m_doc.SayHiddenItems();
     // The script, the pictures and the page replace their files together, or none of them.
     // The page is written last, once the report it shows is known; it is a file of the
     // export from the start, so that no picture takes its name.

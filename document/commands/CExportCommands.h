@@ -23,10 +23,6 @@ public:
     void OnViewHtmlCode();
     bool OnExportHtmlPage();
 
-    // ---- services ----
-    // Warns of the items the menu's type leaves out of the export.
-    void SayHiddenItems();
-
 private:
     CDocumentCore& m_doc;
 };

@@ -22,7 +22,6 @@
 #include "document/dialogs/CSubmenuOptionsDialog.h"
 #include "document/dialogs/CValueDialog.h"
 #include "document/dialogs/CValueListDialog.h"
-#include "model/CVendor.h"
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
@@ -184,8 +183,7 @@ void CMenuOptionCommands::OnType(const TypeCommand& c) {
         ChangeItem(c.label, change);
     else
         Change(c.label, change);
-    const std::string note = m_doc.CurrentMenu.HiddenItemsNote();
-    if (!note.empty()) m_doc.UI().MessageBox(note, CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
+    m_doc.SayHiddenItems();
 }
 
 void CMenuOptionCommands::OnHorizontal() {
