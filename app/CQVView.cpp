@@ -63,7 +63,7 @@ void CQVView::OnUpdate(IDocumentView*, int, CMenuItem*) {
 void CQVView::SetChosenWidth(int width) {
     if (width == m_chosenWidth) return;
     m_chosenWidth = width;
-    if (m_doc.PreviewLook().modern && !m_folder.PageFile().isEmpty()) m_updateTimer.start();
+    if (CPreviewWriter::IsModernPreview(m_doc.Profile()) && !m_folder.PageFile().isEmpty()) m_updateTimer.start();
 }
 
 void CQVView::Regenerate() {

@@ -18,7 +18,7 @@
 void CModernCommands::Register(CDocumentCore& doc, CCommandTable& table) {
     table.Add(ID_FILE_EXPORT_MODERN, [&doc](const CCommandArgs&) { OnExportModern(doc); });
     table.Add(ID_VIEW_MODERN_PREVIEW, [&doc](const CCommandArgs&) { OnModernPreview(doc); },
-              [&doc](CCommandState& s) { s.checked = IsModernPreview(doc); });
+              [&doc](CCommandState& s) { s.checked = CPreviewWriter::IsModernPreview(doc.Profile()); });
 }
 
 bool CModernCommands::OnExportModern(CDocumentCore& doc) {
@@ -54,11 +54,7 @@ bool CModernCommands::OnExportModern(CDocumentCore& doc) {
     return true;
 }
 
-bool CModernCommands::IsModernPreview(const CDocumentCore& doc) {
-    return CPreviewWriter::IsModernPreview(doc.Profile());
-}
-
 void CModernCommands::OnModernPreview(CDocumentCore& doc) {
-    CPreviewWriter::SetModernPreview(doc.Profile(), !IsModernPreview(doc));
+    CPreviewWriter::SetModernPreview(doc.Profile(), !CPreviewWriter::IsModernPreview(doc.Profile()));
     doc.UpdateAllViews(nullptr, HINT_LOOK);
 }

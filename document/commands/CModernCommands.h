@@ -18,6 +18,4 @@ public:
     // cancelled or refused). Raises CFileException.
     static bool OnExportModern(CDocumentCore& doc);
     static void OnModernPreview(CDocumentCore& doc);
-
-    static bool IsModernPreview(const CDocumentCore& doc);
 };
