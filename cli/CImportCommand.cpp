@@ -9,7 +9,6 @@
 #include "model/CMenuDef.h"
 #include "model/CProjectJson.h"
 #include "platform/CCodePage.h"
-#include "platform/CPathParts.h"
 
 namespace {
 const char* const kHelp =
@@ -69,9 +68,7 @@ int CImportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
     if (!(style.empty() ? doc.OnNewDocument() : doc.OnOpenDocument(style))) return 1;
     const CStructureImport::Source kind = source ? *source : CStructureImport::Detect(bytes);
     try {
-        CImportTree tree =
-            CStructureImport::Read(bytes, kind, select, CStructureImport::FilesBeside(CPathParts::Split(files[0]).DriveAndFolder()));
-        CStructureImport::Flatten(tree);
+        const CImportTree tree = CStructureImport::ReadSource(bytes, files[0], kind, select);
         const std::string cp = CProjectJson::ResolveCodePage(codePage.empty() ? "auto" : codePage, doc.CurrentMenu.Charset);
         CStructureImport::Apply(tree, cp, doc.CurrentMenu);
         out << files[0] << " (" << CStructureImport::NameOf(kind) << "): "

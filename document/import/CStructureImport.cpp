@@ -32,25 +32,16 @@ void Collect(std::vector<CImportItem>& items, std::vector<CImportItem>& out) {
 }
 
 size_t FlattenBelow(std::vector<CImportItem>& items, int level) {
-    size_t moved = 0;
-    for (CImportItem& i : items) {
-        if (level + 1 < CStructureImport::kLevels) {
-            moved += FlattenBelow(i.children, level + 1);
-            continue;
-        }
+    if (level + 1 < CStructureImport::kLevels) {
+        size_t moved = 0;
+        for (CImportItem& i : items) moved += FlattenBelow(i.children, level + 1);
+        return moved;
     }
-    if (level + 1 == CStructureImport::kLevels) {
-        std::vector<CImportItem> flat;
-        for (CImportItem& i : items) {
-            std::vector<CImportItem> below = std::move(i.children);
-            i.children.clear();
-            flat.push_back(std::move(i));
-            const size_t before = flat.size();
-            Collect(below, flat);
-            moved += flat.size() - before;
-        }
-        items = std::move(flat);
-    }
+    // The last level: every item below it follows its third-level ancestor, in order.
+    std::vector<CImportItem> flat;
+    Collect(items, flat);
+    const size_t moved = flat.size() - items.size();
+    items = std::move(flat);
     return moved;
 }
 
@@ -159,7 +150,12 @@ CImportTree CStructureImport::ReadFile(const std::string& path, Source& kind) {
         throw CImportError("the file cannot be read: " + e.GetErrorMessage());
     }
     kind = Detect(bytes);
-    CImportTree tree = Read(bytes, kind, {}, FilesBeside(CPathParts::Split(path).DriveAndFolder()));
+    return ReadSource(bytes, path, kind, {});
+}
+
+CImportTree CStructureImport::ReadSource(const std::string& bytes, const std::string& path, Source source,
+                                         const std::string& select) {
+    CImportTree tree = Read(bytes, source, select, FilesBeside(CPathParts::Split(path).DriveAndFolder()));
     Flatten(tree);
     return tree;
 }

@@ -33,6 +33,10 @@ public:
     // index read beside it, and flattened. Raises CImportError (also for a file that cannot
     // be read), kind is then unset.
     static CImportTree ReadFile(const std::string& path, Source& kind);
+    // The bytes of the file at path read as source, sitemaps of an index read beside it,
+    // and flattened; select is for pages only. Raises CImportError.
+    static CImportTree ReadSource(const std::string& bytes, const std::string& path, Source source,
+                                  const std::string& select);
     // Items deeper than the menu's three levels become items of the third level, in
     // order, with a warning that counts them (FlattenedNote).
     static void Flatten(CImportTree& tree);
