@@ -31,7 +31,6 @@ bool CConsoleUserInterface::DoModal(CDialogModel& model) {
 
 void CConsoleUserInterface::ShowFileError(const CFileException& e, const std::string& caption) {
     (void)caption;
-    ++m_fileErrors;
     CToolIo::PrintFileError(m_command, e, m_err);
 }
 

@@ -21,12 +21,9 @@ public:
     void ShowFileError(const CFileException& e, const std::string& caption) override;
 
     const std::string& ClipboardText() const { return m_clipboard; }
-    // How many file errors were shown: a command that went on after one still fails.
-    int FileErrorsShown() const { return m_fileErrors; }
 
 private:
     std::ostream& m_err;
     std::string m_command;
     std::string m_clipboard;
-    int m_fileErrors = 0;
 };
