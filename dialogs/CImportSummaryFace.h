@@ -4,8 +4,8 @@
 class CImportSummaryDialog;
 class QTreeWidget;
 
-// What an import found: the file, the tree (read-only), its counts, what was left out and
-// the warnings, and the choice of the new project's style.
+// What an import found: the file, the tree (read-only), its counts, what was left out,
+// and the choice of the new project's style.
 class CImportSummaryFace : public CTemplateDialog {
     Q_OBJECT
 public:

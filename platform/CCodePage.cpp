@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/CProfile.h"
+#include "platform/CTranslation.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ bool CCodePage::Convert(std::string_view text, const std::string& from, const st
                         size_t& failedAt) {
     std::lock_guard<std::mutex> lock(g_mutex);
     iconv_t cd = Converters().Get(from, to);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw Error("The code page " + (IsUtf8(from) ? to : from) + " is unknown.");
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw Error(CTranslation::Fill(QV_TR("Core", "Кодовая страница %1 неизвестна."), {IsUtf8(from) ? to : from}));
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.clear();
     char* in = const_cast<char*>(text.data());
@@ -162,8 +163,8 @@ std::string CCodePage::FromUtf8(std::string_view utf8, const std::string& codePa
         }
         char byte[8];
         std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(utf8[at]));
-        throw Error("The text \"" + Shown(utf8.substr(0, at)) + "...\" holds the byte " + byte +
-                    ", which is not UTF-8.");
+        throw Error(CTranslation::Fill(QV_TR("Core", "В тексте «%1...» есть байт %2, которого нет в UTF-8."),
+                                       {Shown(utf8.substr(0, at)), byte}));
     }
     if (IsUtf8(codePage)) return std::string(utf8);
     std::string out;
@@ -172,8 +173,8 @@ std::string CCodePage::FromUtf8(std::string_view utf8, const std::string& codePa
     auto [ch, c] = FirstCharacter(utf8.substr(failedAt));
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-    throw Error("The character \"" + ch + "\" (" + code + ") of the text \"" + Shown(utf8) +
-                "\" cannot be written in " + codePage + ".");
+    throw Error(CTranslation::Fill(QV_TR("Core", "Символ «%1» (%2) текста «%3» нельзя записать в кодировке %4."),
+                                   {ch, code, Shown(utf8), codePage}));
 }
 
 std::optional<std::string> CCodePage::TryFromUtf8(std::string_view utf8, const std::string& codePage) {

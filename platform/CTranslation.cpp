@@ -46,3 +46,16 @@ std::string CTranslation::Fill(std::string_view text, std::initializer_list<std:
     }
     return out;
 }
+
+int CTranslation::PluralForm(unsigned long long n) {
+    if (Language() == "en") return n == 1 ? 0 : 2;
+    const unsigned long long tens = n % 100, units = n % 10;
+    if (units == 1 && tens != 11) return 0;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14)) return 1;
+    return 2;
+}
+
+const char* CTranslation::Plural(unsigned long long n, const char* one, const char* few, const char* many) {
+    const char* forms[] = {one, few, many};
+    return Text(forms[PluralForm(n)]);
+}

@@ -26,4 +26,9 @@ public:
     // text with %1, %2, ... replaced by the arguments, in one pass (an argument that holds
     // "%2" stays as it is).
     static std::string Fill(std::string_view text, std::initializer_list<std::string_view> args);
+    // The form a count n takes in the current language: 0 one, 1 few, 2 many. Russian tells
+    // one (1, 21), few (2-4, 22-24) and many (0, 5-20, 25); English one (1) and many.
+    static int PluralForm(unsigned long long n);
+    // The form of a counted text for n, each form a whole text marked QV_TR_NOOP, translated.
+    static const char* Plural(unsigned long long n, const char* one, const char* few, const char* many);
 };

@@ -1,7 +1,6 @@
 #include "document/dialogs/CImportSummaryDialog.h"
 
 #include "document/dialogs/CDialogExchange.h"
-#include "document/import/CStructureImport.h"
 #include "platform/CTranslation.h"
 
 namespace {
@@ -34,9 +33,6 @@ std::string CImportSummaryDialog::NotesOf(const CImportTree& tree) {
     std::string out;
     const auto line = [&out](const std::string& text) { out += (out.empty() ? "" : "\n") + text; };
     for (const std::string& d : tree.dropped) line(CTranslation::Fill(QV_TR("Core", "Не взято: %1"), {d}));
-    for (const std::string& w : tree.warnings)
-        if (w != CStructureImport::FlattenedNote(tree.flattened))
-            line(CTranslation::Fill(QV_TR("Core", "Внимание: %1"), {w}));
     return out.empty() ? QV_TR("Core", "Ничего не отброшено.") : out;
 }
 

@@ -9,7 +9,7 @@
 // read-only but the style: 1001 the file and its kind, 1002 the tree as an outline (a line
 // an item, a tab a level, "Text<TAB>URL"), 1003 the count of items and levels and of the
 // items moved up from below the third level, 1004 what the source held and the tree leaves
-// out and the other warnings, one a line; 1005 the style of the new project as an index:
+// out, one a line; 1005 the style of the new project as an index:
 // 0 the current project's (only while one is open), 1 that of a new project.
 class CImportSummaryDialog : public CDialogModel {
 public:
@@ -32,6 +32,6 @@ public:
     static std::string OutlineOf(const CImportTree& tree);
     // "Пунктов: 9, уровней: 3" and, when some were moved, the count moved up.
     static std::string CountsOf(const CImportTree& tree);
-    // "Не взято: ..." for each thing left out, "Внимание: ..." for each other warning.
+    // "Не взято: ..." for each thing left out (the items moved up are told by CountsOf).
     static std::string NotesOf(const CImportTree& tree);
 };

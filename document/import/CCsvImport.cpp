@@ -6,13 +6,12 @@
 #include <set>
 
 #include "platform/CAsciiText.h"
+#include "platform/CTranslation.h"
 
 namespace {
 std::string At(const CCsvImport::Record& r, int column) {
     return column >= 0 && static_cast<size_t>(column) < r.fields.size() ? r.fields[column] : std::string();
 }
-
-std::string Where(int line) { return "line " + std::to_string(line) + ": "; }
 }  // namespace
 
 char CCsvImport::Separator(const std::string& text) {
@@ -49,7 +48,7 @@ std::vector<CCsvImport::Record> CCsvImport::Records(const std::string& text, cha
             field.clear();
             quoted = wasQuoted = any = true;
         } else if (c == '"' || (wasQuoted && c != separator && c != '\r' && c != '\n' && c != ' ')) {
-            throw CImportError(Where(line) + "a quote inside a field that does not start with one");
+            throw CImportError::AtLine(line, QV_TR_NOOP("Core", "строка %1: кавычка внутри поля, которое начинается не с кавычки"));
         } else if (c == separator) {
             endField();
             any = true;
@@ -66,7 +65,7 @@ std::vector<CCsvImport::Record> CCsvImport::Records(const std::string& text, cha
             any = true;
         }
     }
-    if (quoted) throw CImportError(Where(record.line) + "a quoted field is not closed before the end of the file");
+    if (quoted) throw CImportError::AtLine(record.line, QV_TR_NOOP("Core", "строка %1: поле в кавычках не закрыто до конца файла"));
     if (any || !field.empty()) {
         endField();
         records.push_back(std::move(record));
@@ -76,14 +75,14 @@ std::vector<CCsvImport::Record> CCsvImport::Records(const std::string& text, cha
 
 CImportTree CCsvImport::Read(const std::string& utf8) {
     const std::vector<Record> records = Records(utf8, Separator(utf8));
-    if (records.empty()) throw CImportError("the file holds no header row");
+    if (records.empty()) throw CImportError(QV_TR("Core", "в файле нет строки заголовка"));
     std::map<std::string, int> column;
     for (size_t i = 0; i < records[0].fields.size(); ++i) column.emplace(CAsciiText::Lower(CAsciiText::Trim(records[0].fields[i])), int(i));
     auto find = [&](const char* name) { auto it = column.find(name); return it == column.end() ? -1 : it->second; };
     const int level = find("level"), text = find("text"), url = find("url"), target = find("target"),
               tooltip = find("tooltip"), path = find("path");
     if (path < 0 && text < 0)
-        throw CImportError("line 1: the header row names no text or path column (level,text,url,target,tooltip)");
+        throw CImportError(QV_TR("Core", "строка 1: в строке заголовка нет столбца text или path (level,text,url,target,tooltip)"));
 
     CImportTree tree;
     std::string others;
@@ -94,7 +93,10 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
             others += (otherCount++ ? ", " : "") + CAsciiText::Trim(field);
         }
     if (otherCount > 0)
-        tree.dropped.push_back(std::to_string(otherCount) + (otherCount == 1 ? " column" : " columns") + " (" + others + ")");
+        tree.dropped.push_back(CTranslation::Fill(CTranslation::Plural(otherCount, QV_TR_NOOP("Core", "%1 столбец (%2)"),
+                                                                       QV_TR_NOOP("Core", "%1 столбца (%2)"),
+                                                                       QV_TR_NOOP("Core", "%1 столбцов (%2)")),
+                                                  {std::to_string(otherCount), others}));
     // The chain of the last item of each level, where the next deeper item goes.
     std::vector<std::vector<CImportItem>*> open{&tree.items};
     for (size_t r = 1; r < records.size(); ++r) {
@@ -104,7 +106,7 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
             // Each step of the path is an item found among its siblings by its text, or made.
             std::vector<CImportItem>* siblings = &tree.items;
             std::string rest = At(rec, path);
-            if (CAsciiText::Trim(rest).empty()) throw CImportError(Where(rec.line) + "the path is empty");
+            if (CAsciiText::Trim(rest).empty()) throw CImportError::AtLine(rec.line, QV_TR_NOOP("Core", "строка %1: путь пуст"));
             for (size_t slash; (slash = rest.find('/')) != std::string::npos; rest.erase(0, slash + 1)) {
                 const std::string step = CAsciiText::Trim(rest.substr(0, slash));
                 auto it = std::find_if(siblings->rbegin(), siblings->rend(), [&](const CImportItem& i) { return i.text == step; });
@@ -133,10 +135,10 @@ CImportTree CCsvImport::Read(const std::string& utf8) {
             const std::string v = CAsciiText::Trim(At(rec, level));
             const auto res = std::from_chars(v.data(), v.data() + v.size(), depth);
             if (res.ec != std::errc() || res.ptr != v.data() + v.size() || depth < 1)
-                throw CImportError(Where(rec.line) + "the level \"" + v + "\" is no number from 1 up");
+                throw CImportError::AtLine(rec.line, QV_TR_NOOP("Core", "строка %1: уровень «%2» — не число от 1 и выше"), v);
             if (depth > int(open.size()))
-                throw CImportError(Where(rec.line) + "level " + std::to_string(depth) + " follows level " +
-                                   std::to_string(open.size() - 1) + " without the levels between");
+                throw CImportError::AtLine(rec.line, QV_TR_NOOP("Core", "строка %1: уровень %2 идёт после уровня %3 без уровней между ними"),
+                                          std::to_string(depth), std::to_string(open.size() - 1));
         }
         open.resize(depth);
         open.back()->push_back(std::move(item));

@@ -8,6 +8,7 @@
 
 #include "platform/CAsciiText.h"
 #include "platform/CCodePage.h"
+#include "platform/CTranslation.h"
 
 namespace {
 // Blanks of every kind collapsed to one space, none at the ends.
@@ -209,10 +210,11 @@ std::vector<Compound> ParseSelector(const std::string& selector) {
             else c.classes.push_back(name);
         }
         if (i < selector.size() && selector[i] != ' ')
-            throw CImportError("--select: \"" + selector + "\" is no selector of tags, #ids and .classes joined by blanks");
+            throw CImportError(
+                CTranslation::Fill(QV_TR("Core", "--select: «%1» — не селектор из тегов, #id и .классов через пробел"), {selector}));
         chain.push_back(std::move(c));
     }
-    if (chain.empty()) throw CImportError("--select: the selector is empty");
+    if (chain.empty()) throw CImportError(QV_TR("Core", "--select: селектор пуст"));
     return chain;
 }
 
@@ -293,14 +295,15 @@ std::string CHtmlImport::ToUtf8(const std::string& bytes) {
     std::string charset = DeclaredCharset(bytes);
     if (charset.empty() || charset == "utf-8" || charset == "utf8") {
         if (CCodePage::IsValidUtf8(bytes)) return bytes;
-        if (!charset.empty()) throw CImportError("the page declares utf-8 but holds bytes that are not UTF-8");
+        if (!charset.empty()) throw CImportError(QV_TR("Core", "страница объявляет кодировку utf-8, но в ней есть байты не в UTF-8"));
         charset = "windows-1252";
     }
     // The web reads a page declared as latin1 or ascii as windows-1252.
     if (charset == "iso-8859-1" || charset == "latin1" || charset == "us-ascii" || charset == "ascii") charset = "windows-1252";
-    if (!CCodePage::Exists(charset)) throw CImportError("the page declares the unknown charset \"" + charset + "\"");
+    if (!CCodePage::Exists(charset)) throw CImportError(CTranslation::Fill(QV_TR("Core", "страница объявляет неизвестную кодировку «%1»"), {charset}));
     auto text = CCodePage::ToUtf8(bytes, charset);
-    if (!text) throw CImportError("the page holds bytes that are no text of its charset " + charset);
+    if (!text)
+        throw CImportError(CTranslation::Fill(QV_TR("Core", "в странице есть байты, которые не складываются в текст её кодировки %1"), {charset}));
     return *text;
 }
 
@@ -309,19 +312,19 @@ CImportTree CHtmlImport::Read(const std::string& bytes, const std::string& selec
     const std::vector<Compound> chain = selector.empty() ? std::vector<Compound>() : ParseSelector(selector);
     std::unique_ptr<GumboOutput, OutputDeleter> out(
         gumbo_parse_with_options(&kGumboDefaultOptions, utf8.data(), utf8.size()));
-    if (!out) throw CImportError("the page could not be parsed");
+    if (!out) throw CImportError(QV_TR("Core", "страницу не удалось разобрать"));
     const GumboNode* root = out->root;
     const GumboNode* place = nullptr;
     if (!chain.empty()) {
         place = FindFirst(root, [&](const GumboNode* n) { return MatchesChain(n, chain); });
-        if (!place) throw CImportError("--select: no element of the page matches \"" + selector + "\"");
+        if (!place) throw CImportError(CTranslation::Fill(QV_TR("Core", "--select: ни один элемент страницы не подходит под «%1»"), {selector}));
     } else {
         place = FindFirst(root, [](const GumboNode* n) { return IsElement(n, GUMBO_TAG_NAV); });
         if (!place) {
             size_t best = 0;
             place = LargestList(root, best);
         }
-        if (!place) throw CImportError("the page has no <nav> and no list of links");
+        if (!place) throw CImportError(QV_TR("Core", "на странице нет ни <nav>, ни списка ссылок"));
     }
     CImportTree tree;
     Reader reader;
@@ -330,10 +333,13 @@ CImportTree CHtmlImport::Read(const std::string& bytes, const std::string& selec
     else reader.Below(place, tree.items);
     if (tree.items.empty() && !IsList(place)) reader.Links(place, tree.items);
     if (const size_t left = LinksIn(place) - reader.linksTaken; left > 0)
-        tree.dropped.push_back(std::to_string(left) + (left == 1 ? " link" : " links") +
-                               " of the navigation beside an item's first link or outside its lists");
+        tree.dropped.push_back(CTranslation::Fill(
+            CTranslation::Plural(left, QV_TR_NOOP("Core", "%1 ссылка навигации рядом с первой ссылкой пункта или вне её списков"),
+                                 QV_TR_NOOP("Core", "%1 ссылки навигации рядом с первой ссылкой пункта или вне её списков"),
+                                 QV_TR_NOOP("Core", "%1 ссылок навигации рядом с первой ссылкой пункта или вне её списков")),
+            {std::to_string(left)}));
     if (tree.items.empty())
-        throw CImportError("line " + std::to_string(place->v.element.start_pos.line) + ": <" +
-                           gumbo_normalized_tagname(place->v.element.tag) + "> holds no links");
+        throw CImportError::AtLine(int(place->v.element.start_pos.line), QV_TR_NOOP("Core", "строка %1: в <%2> нет ссылок"),
+                                   gumbo_normalized_tagname(place->v.element.tag));
     return tree;
 }

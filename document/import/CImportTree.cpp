@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/CTranslation.h"
+
 namespace {
 size_t CountOf(const std::vector<CImportItem>& items) {
     size_t n = items.size();
@@ -18,3 +20,7 @@ int HeightOf(const std::vector<CImportItem>& items) {
 
 size_t CImportTree::Count() const { return CountOf(items); }
 int CImportTree::Height() const { return HeightOf(items); }
+
+CImportError CImportError::AtLine(int line, const char* text, std::string_view a, std::string_view b) {
+    return CImportError(CTranslation::Fill(CTranslation::Text(text), {std::to_string(line), a, b}));
+}

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "platform/CAsciiText.h"
+#include "platform/CTranslation.h"
 
 namespace {
 struct Page {
@@ -52,11 +53,40 @@ pugi::xml_node Child(const pugi::xml_node& parent, const char* local) {
     return {};
 }
 
+// What the parser stopped at, in the program's language; the parser's own English for a
+// status a buffer's parse does not give.
+std::string ParseProblem(const pugi::xml_parse_result& r) {
+    static const struct {
+        pugi::xml_parse_status status;
+        const char* text;
+    } kTexts[] = {
+        {pugi::status_unrecognized_tag, QV_TR_NOOP("Core", "непонятно, что это за тег")},
+        {pugi::status_bad_pi, QV_TR_NOOP("Core", "ошибка в объявлении документа или в инструкции обработки")},
+        {pugi::status_bad_comment, QV_TR_NOOP("Core", "ошибка в комментарии")},
+        {pugi::status_bad_cdata, QV_TR_NOOP("Core", "ошибка в разделе CDATA")},
+        {pugi::status_bad_doctype, QV_TR_NOOP("Core", "ошибка в объявлении типа документа")},
+        {pugi::status_bad_pcdata, QV_TR_NOOP("Core", "ошибка в тексте между тегами")},
+        {pugi::status_bad_start_element, QV_TR_NOOP("Core", "ошибка в открывающем теге")},
+        {pugi::status_bad_attribute, QV_TR_NOOP("Core", "ошибка в атрибуте")},
+        {pugi::status_bad_end_element, QV_TR_NOOP("Core", "ошибка в закрывающем теге")},
+        {pugi::status_end_element_mismatch, QV_TR_NOOP("Core", "открывающий и закрывающий теги не совпадают")},
+        {pugi::status_no_document_element, QV_TR_NOOP("Core", "в документе нет ни одного элемента")},
+    };
+    for (const auto& t : kTexts)
+        if (t.status == r.status) return CTranslation::Text(t.text);
+    return CTranslation::Fill(QV_TR("Core", "ошибка XML: %1"), {r.description()});
+}
+
+// An error at a line of the sitemap called name ("" for the one read first, else "s1.xml: ").
+CImportError AtLineOf(const std::string& name, int line, const char* text, std::string_view value = {}) {
+    return CImportError(name + CImportError::AtLine(line, text, value).what());
+}
+
 pugi::xml_document Parse(const std::string& xml, const std::string& name) {
     pugi::xml_document doc;
     const pugi::xml_parse_result r = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!r)
-        throw CImportError(name + "line " + std::to_string(LineAt(xml, r.offset)) + ": " + r.description());
+        throw AtLineOf(name, LineAt(xml, r.offset), QV_TR_NOOP("Core", "строка %1: %2"), ParseProblem(r));
     return doc;
 }
 
@@ -72,21 +102,22 @@ void Collect(const std::string& xml, const std::string& name, const CSitemapImpo
     const pugi::xml_node root = doc.document_element();
     const bool index = std::strcmp(Local(root), "sitemapindex") == 0;
     if (!index && std::strcmp(Local(root), "urlset") != 0)
-        throw CImportError(name + "line " + std::to_string(LineAt(xml, root.offset_debug())) + ": <" + root.name() +
-                           "> is neither a <urlset> nor a <sitemapindex>");
+        throw AtLineOf(name, LineAt(xml, root.offset_debug()),
+                       QV_TR_NOOP("Core", "строка %1: <%2> — не <urlset> и не <sitemapindex>"), root.name());
     LineCounter lines(xml);
     for (pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
         const int line = lines.At(entry.offset_debug());
         const std::string loc = CAsciiText::Trim(Child(entry, "loc").text().get(), " \t\r\n");
         if (loc.empty())
-            throw CImportError(name + "line " + std::to_string(line) + ": <" + entry.name() + "> has no <loc>");
+            throw AtLineOf(name, line, QV_TR_NOOP("Core", "строка %1: в <%2> нет <loc>"), entry.name());
         if (!index) {
             std::string title = CAsciiText::Trim(Child(entry, "title").text().get(), " \t\r\n");
             pages.push_back({loc, title, line});
             continue;
         }
-        if (depth > 0) throw CImportError(name + "line " + std::to_string(line) + ": a sitemap index inside an index");
+        if (depth > 0)
+            throw AtLineOf(name, line, QV_TR_NOOP("Core", "строка %1: индекс карт сайта внутри индекса"));
         std::string file = loc.substr(0, loc.find_first_of("?#"));
         file = file.substr(file.find_last_of('/') + 1);
         if (!files.read.insert(file).second) {
@@ -146,9 +177,12 @@ CImportTree CSitemapImport::Read(const std::string& xml, const FileReader& readF
     Collect(xml, {}, readFile, 0, pages, files);
     CImportTree tree;
     if (files.namedAgain > 0)
-        tree.dropped.push_back(std::to_string(files.namedAgain) +
-                               (files.namedAgain == 1 ? " sitemap the index names again" : " sitemaps the index names again") +
-                               " (each is read once)");
+        tree.dropped.push_back(CTranslation::Fill(
+            CTranslation::Plural(files.namedAgain,
+                                 QV_TR_NOOP("Core", "%1 карта сайта, которую индекс называет ещё раз (каждая читается однажды)"),
+                                 QV_TR_NOOP("Core", "%1 карты сайта, которые индекс называет ещё раз (каждая читается однажды)"),
+                                 QV_TR_NOOP("Core", "%1 карт сайта, которые индекс называет ещё раз (каждая читается однажды)")),
+            {std::to_string(files.namedAgain)}));
     for (const Page& page : pages) {
         const std::vector<std::string> steps = Steps(page.url);
         if (steps.empty()) {

@@ -13,9 +13,19 @@
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr const char* kNames[] = {"html", "sitemap", "outline", "csv", "json"};
+// By source, in the order of kNames.
+constexpr const char* kNotUtf8[] = {
+    QV_TR_NOOP("Core", "страница не в кодировке UTF-8"), QV_TR_NOOP("Core", "карта сайта не в кодировке UTF-8"),
+    QV_TR_NOOP("Core", "текст структуры не в кодировке UTF-8"), QV_TR_NOOP("Core", "файл CSV не в кодировке UTF-8"),
+    QV_TR_NOOP("Core", "файл JSON не в кодировке UTF-8")};
+constexpr const char* kNoItems[] = {
+    QV_TR_NOOP("Core", "на странице нет пунктов"), QV_TR_NOOP("Core", "в карте сайта нет пунктов"),
+    QV_TR_NOOP("Core", "в тексте структуры нет пунктов"), QV_TR_NOOP("Core", "в файле CSV нет пунктов"),
+    QV_TR_NOOP("Core", "в файле JSON нет пунктов")};
 
 std::string WithoutBom(const std::string& bytes) {
     return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
@@ -49,7 +59,8 @@ std::string Convert(const std::string& text, const std::string& codePage, int li
     try {
         return CCodePage::FromUtf8(text, codePage);
     } catch (const CCodePage::Error& e) {
-        throw CImportError((line > 0 ? "line " + std::to_string(line) + ": " : std::string()) + e.what());
+        if (line <= 0) throw CImportError(e.what());
+        throw CImportError::AtLine(line, QV_TR_NOOP("Core", "строка %1: %2"), e.what());
     }
 }
 
@@ -70,7 +81,7 @@ CImportTree ReadAny(const std::string& bytes, CStructureImport::Source source, c
     if (source == Source::Html) return CHtmlImport::Read(bytes, select);
     const std::string text = WithoutBom(bytes);
     if (!CCodePage::IsValidUtf8(text))
-        throw CImportError(std::string("the ") + CStructureImport::NameOf(source) + " file is not UTF-8");
+        throw CImportError(CTranslation::Text(kNotUtf8[static_cast<int>(source)]));
     switch (source) {
         case Source::Sitemap: return CSitemapImport::Read(text, readFile);
         case Source::Csv: return CCsvImport::Read(text);
@@ -124,7 +135,7 @@ CImportTree CStructureImport::Read(const std::string& bytes, Source source, cons
                                    const CSitemapImport::FileReader& readFile) {
     CImportTree tree = ReadAny(bytes, source, select, readFile);
     // An import that finds nothing would make an empty project without a word.
-    if (tree.items.empty()) throw CImportError(std::string("the ") + NameOf(source) + " holds no items");
+    if (tree.items.empty()) throw CImportError(CTranslation::Text(kNoItems[static_cast<int>(source)]));
     return tree;
 }
 
@@ -137,7 +148,7 @@ CSitemapImport::FileReader CStructureImport::FilesBeside(const std::string& fold
             }
         } catch (const CFileException&) {
         }
-        throw CImportError("the sitemap " + name + " of the index cannot be read beside it");
+        throw CImportError(CTranslation::Fill(QV_TR("Core", "карту сайта %1 из индекса нельзя прочитать рядом с ним"), {name}));
     };
 }
 
@@ -147,7 +158,7 @@ CImportTree CStructureImport::ReadFile(const std::string& path, Source& kind) {
         const std::vector<uint8_t> read = CProjectFile::ReadAll(path);
         bytes.assign(read.begin(), read.end());
     } catch (const CFileException& e) {
-        throw CImportError("the file cannot be read: " + e.GetErrorMessage());
+        throw CImportError(CTranslation::Fill(QV_TR("Core", "файл нельзя прочитать: %1"), {e.GetErrorMessage()}));
     }
     kind = Detect(bytes);
     return ReadSource(bytes, path, kind, {});
@@ -161,14 +172,15 @@ CImportTree CStructureImport::ReadSource(const std::string& bytes, const std::st
 }
 
 void CStructureImport::Flatten(CImportTree& tree) {
-    const size_t moved = FlattenBelow(tree.items, 0);
-    tree.flattened += moved;
-    if (moved > 0) tree.warnings.push_back(FlattenedNote(moved));
+    tree.flattened += FlattenBelow(tree.items, 0);
 }
 
 std::string CStructureImport::FlattenedNote(size_t moved) {
-    return std::to_string(moved) + (moved == 1 ? " item" : " items") + " below the third level became " +
-           (moved == 1 ? "an item" : "items") + " of the third level";
+    return CTranslation::Fill(
+        CTranslation::Plural(moved, QV_TR_NOOP("Core", "%1 пункт глубже третьего уровня перенесён на третий уровень"),
+                             QV_TR_NOOP("Core", "%1 пункта глубже третьего уровня перенесены на третий уровень"),
+                             QV_TR_NOOP("Core", "%1 пунктов глубже третьего уровня перенесены на третий уровень")),
+        {std::to_string(moved)});
 }
 
 void CStructureImport::Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu) {
@@ -181,10 +193,17 @@ void CStructureImport::Apply(const CImportTree& tree, const std::string& codePag
 }
 
 std::string CStructureImport::Summary(const CImportTree& tree) {
+    // By the form of the levels' count (one, other), then of the items' count.
+    static constexpr const char* kCounts[2][3] = {
+        {QV_TR_NOOP("Core", "%1 пункт на %2 уровне"), QV_TR_NOOP("Core", "%1 пункта на %2 уровне"),
+         QV_TR_NOOP("Core", "%1 пунктов на %2 уровне")},
+        {QV_TR_NOOP("Core", "%1 пункт на %2 уровнях"), QV_TR_NOOP("Core", "%1 пункта на %2 уровнях"),
+         QV_TR_NOOP("Core", "%1 пунктов на %2 уровнях")}};
     const size_t n = tree.Count();
-    std::string out = std::to_string(n) + (n == 1 ? " item" : " items") + " on " + std::to_string(tree.Height()) +
-                      (tree.Height() == 1 ? " level" : " levels") + "\n";
-    for (const std::string& d : tree.dropped) out += "left out: " + d + "\n";
-    for (const std::string& w : tree.warnings) out += w + "\n";
+    const int height = tree.Height();
+    const char* counts = kCounts[CTranslation::PluralForm(size_t(height)) == 0 ? 0 : 1][CTranslation::PluralForm(n)];
+    std::string out = CTranslation::Fill(CTranslation::Text(counts), {std::to_string(n), std::to_string(height)}) + "\n";
+    for (const std::string& d : tree.dropped) out += CTranslation::Fill(QV_TR("Core", "не взято: %1"), {d}) + "\n";
+    if (tree.flattened > 0) out += FlattenedNote(tree.flattened) + "\n";
     return out;
 }

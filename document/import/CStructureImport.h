@@ -38,12 +38,14 @@ public:
     static CImportTree ReadSource(const std::string& bytes, const std::string& path, Source source,
                                   const std::string& select);
     // Items deeper than the menu's three levels become items of the third level, in
-    // order, with a warning that counts them (FlattenedNote).
+    // order, counted in the tree's flattened.
     static void Flatten(CImportTree& tree);
+    // "5 items below the third level became items of the third level", in the program's language.
     static std::string FlattenedNote(size_t moved);
     // The menu's items become the tree's, texts in codePage. Raises CImportError naming the
     // line and the character a text cannot be written with; the menu is then unchanged.
     static void Apply(const CImportTree& tree, const std::string& codePage, CMenuDef& menu);
-    // "12 items on 3 levels" and the warnings, one a line.
+    // "12 items on 3 levels", what was left out and the items moved up, one a line, in the
+    // program's language.
     static std::string Summary(const CImportTree& tree);
 };

@@ -1909,10 +1909,6 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <translation>Left out: %1</translation>
     </message>
     <message>
-        <source>Внимание: %1</source>
-        <translation>Warning: %1</translation>
-    </message>
-    <message>
         <source>Ничего не отброшено.</source>
         <translation>Nothing was left out.</translation>
     </message>
@@ -2365,6 +2361,270 @@ Load it again?</translation>
     <message>
         <source>Выбор имени файла</source>
         <translation>Select File Name</translation>
+    </message>
+    <message>
+        <source>Кодовая страница %1 неизвестна.</source>
+        <translation>The code page %1 is unknown.</translation>
+    </message>
+    <message>
+        <source>В тексте «%1...» есть байт %2, которого нет в UTF-8.</source>
+        <translation>The text &quot;%1...&quot; holds the byte %2, which is not UTF-8.</translation>
+    </message>
+    <message>
+        <source>Символ «%1» (%2) текста «%3» нельзя записать в кодировке %4.</source>
+        <translation>The character &quot;%1&quot; (%2) of the text &quot;%3&quot; cannot be written in %4.</translation>
+    </message>
+    <message>
+        <source>строка %1: кавычка внутри поля, которое начинается не с кавычки</source>
+        <translation>line %1: a quote inside a field that does not start with one</translation>
+    </message>
+    <message>
+        <source>строка %1: поле в кавычках не закрыто до конца файла</source>
+        <translation>line %1: a quoted field is not closed before the end of the file</translation>
+    </message>
+    <message>
+        <source>в файле нет строки заголовка</source>
+        <translation>the file holds no header row</translation>
+    </message>
+    <message>
+        <source>строка 1: в строке заголовка нет столбца text или path (level,text,url,target,tooltip)</source>
+        <translation>line 1: the header row names no text or path column (level,text,url,target,tooltip)</translation>
+    </message>
+    <message>
+        <source>%1 столбец (%2)</source>
+        <translation>%1 column (%2)</translation>
+    </message>
+    <message>
+        <source>%1 столбца (%2)</source>
+        <translation>%1 columns (%2)</translation>
+    </message>
+    <message>
+        <source>%1 столбцов (%2)</source>
+        <translation>%1 columns (%2)</translation>
+    </message>
+    <message>
+        <source>строка %1: путь пуст</source>
+        <translation>line %1: the path is empty</translation>
+    </message>
+    <message>
+        <source>строка %1: уровень «%2» — не число от 1 и выше</source>
+        <translation>line %1: the level &quot;%2&quot; is no number from 1 up</translation>
+    </message>
+    <message>
+        <source>строка %1: уровень %2 идёт после уровня %3 без уровней между ними</source>
+        <translation>line %1: level %2 follows level %3 without the levels between</translation>
+    </message>
+    <message>
+        <source>--select: «%1» — не селектор из тегов, #id и .классов через пробел</source>
+        <translation>--select: &quot;%1&quot; is no selector of tags, #ids and .classes joined by blanks</translation>
+    </message>
+    <message>
+        <source>--select: селектор пуст</source>
+        <translation>--select: the selector is empty</translation>
+    </message>
+    <message>
+        <source>страница объявляет кодировку utf-8, но в ней есть байты не в UTF-8</source>
+        <translation>the page declares utf-8 but holds bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>страница объявляет неизвестную кодировку «%1»</source>
+        <translation>the page declares the unknown charset &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>в странице есть байты, которые не складываются в текст её кодировки %1</source>
+        <translation>the page holds bytes that are no text of its charset %1</translation>
+    </message>
+    <message>
+        <source>страницу не удалось разобрать</source>
+        <translation>the page could not be parsed</translation>
+    </message>
+    <message>
+        <source>--select: ни один элемент страницы не подходит под «%1»</source>
+        <translation>--select: no element of the page matches &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>на странице нет ни &lt;nav&gt;, ни списка ссылок</source>
+        <translation>the page has no &lt;nav&gt; and no list of links</translation>
+    </message>
+    <message>
+        <source>%1 ссылка навигации рядом с первой ссылкой пункта или вне её списков</source>
+        <translation>%1 link of the navigation beside an item&apos;s first link or outside its lists</translation>
+    </message>
+    <message>
+        <source>%1 ссылки навигации рядом с первой ссылкой пункта или вне её списков</source>
+        <translation>%1 links of the navigation beside an item&apos;s first link or outside its lists</translation>
+    </message>
+    <message>
+        <source>%1 ссылок навигации рядом с первой ссылкой пункта или вне её списков</source>
+        <translation>%1 links of the navigation beside an item&apos;s first link or outside its lists</translation>
+    </message>
+    <message>
+        <source>строка %1: в &lt;%2&gt; нет ссылок</source>
+        <translation>line %1: &lt;%2&gt; holds no links</translation>
+    </message>
+    <message>
+        <source>непонятно, что это за тег</source>
+        <translation>Could not determine tag type</translation>
+    </message>
+    <message>
+        <source>ошибка в объявлении документа или в инструкции обработки</source>
+        <translation>Error parsing document declaration/processing instruction</translation>
+    </message>
+    <message>
+        <source>ошибка в комментарии</source>
+        <translation>Error parsing comment</translation>
+    </message>
+    <message>
+        <source>ошибка в разделе CDATA</source>
+        <translation>Error parsing CDATA section</translation>
+    </message>
+    <message>
+        <source>ошибка в объявлении типа документа</source>
+        <translation>Error parsing document type declaration</translation>
+    </message>
+    <message>
+        <source>ошибка в тексте между тегами</source>
+        <translation>Error parsing PCDATA section</translation>
+    </message>
+    <message>
+        <source>ошибка в открывающем теге</source>
+        <translation>Error parsing start element tag</translation>
+    </message>
+    <message>
+        <source>ошибка в атрибуте</source>
+        <translation>Error parsing element attribute</translation>
+    </message>
+    <message>
+        <source>ошибка в закрывающем теге</source>
+        <translation>Error parsing end element tag</translation>
+    </message>
+    <message>
+        <source>открывающий и закрывающий теги не совпадают</source>
+        <translation>Start-end tags mismatch</translation>
+    </message>
+    <message>
+        <source>в документе нет ни одного элемента</source>
+        <translation>No document element found</translation>
+    </message>
+    <message>
+        <source>ошибка XML: %1</source>
+        <translation>XML error: %1</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>строка %1: &lt;%2&gt; — не &lt;urlset&gt; и не &lt;sitemapindex&gt;</source>
+        <translation>line %1: &lt;%2&gt; is neither a &lt;urlset&gt; nor a &lt;sitemapindex&gt;</translation>
+    </message>
+    <message>
+        <source>строка %1: в &lt;%2&gt; нет &lt;loc&gt;</source>
+        <translation>line %1: &lt;%2&gt; has no &lt;loc&gt;</translation>
+    </message>
+    <message>
+        <source>строка %1: индекс карт сайта внутри индекса</source>
+        <translation>line %1: a sitemap index inside an index</translation>
+    </message>
+    <message>
+        <source>%1 карта сайта, которую индекс называет ещё раз (каждая читается однажды)</source>
+        <translation>%1 sitemap the index names again (each is read once)</translation>
+    </message>
+    <message>
+        <source>%1 карты сайта, которые индекс называет ещё раз (каждая читается однажды)</source>
+        <translation>%1 sitemaps the index names again (each is read once)</translation>
+    </message>
+    <message>
+        <source>%1 карт сайта, которые индекс называет ещё раз (каждая читается однажды)</source>
+        <translation>%1 sitemaps the index names again (each is read once)</translation>
+    </message>
+    <message>
+        <source>страница не в кодировке UTF-8</source>
+        <translation>the html file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>карта сайта не в кодировке UTF-8</source>
+        <translation>the sitemap file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>текст структуры не в кодировке UTF-8</source>
+        <translation>the outline file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>файл CSV не в кодировке UTF-8</source>
+        <translation>the csv file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>файл JSON не в кодировке UTF-8</source>
+        <translation>the json file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>на странице нет пунктов</source>
+        <translation>the html holds no items</translation>
+    </message>
+    <message>
+        <source>в карте сайта нет пунктов</source>
+        <translation>the sitemap holds no items</translation>
+    </message>
+    <message>
+        <source>в тексте структуры нет пунктов</source>
+        <translation>the outline holds no items</translation>
+    </message>
+    <message>
+        <source>в файле CSV нет пунктов</source>
+        <translation>the csv holds no items</translation>
+    </message>
+    <message>
+        <source>в файле JSON нет пунктов</source>
+        <translation>the json holds no items</translation>
+    </message>
+    <message>
+        <source>карту сайта %1 из индекса нельзя прочитать рядом с ним</source>
+        <translation>the sitemap %1 of the index cannot be read beside it</translation>
+    </message>
+    <message>
+        <source>файл нельзя прочитать: %1</source>
+        <translation>the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>%1 пункт глубже третьего уровня перенесён на третий уровень</source>
+        <translation>%1 item below the third level became an item of the third level</translation>
+    </message>
+    <message>
+        <source>%1 пункта глубже третьего уровня перенесены на третий уровень</source>
+        <translation>%1 items below the third level became items of the third level</translation>
+    </message>
+    <message>
+        <source>%1 пунктов глубже третьего уровня перенесены на третий уровень</source>
+        <translation>%1 items below the third level became items of the third level</translation>
+    </message>
+    <message>
+        <source>%1 пункт на %2 уровне</source>
+        <translation>%1 item on %2 level</translation>
+    </message>
+    <message>
+        <source>%1 пункта на %2 уровне</source>
+        <translation>%1 items on %2 level</translation>
+    </message>
+    <message>
+        <source>%1 пунктов на %2 уровне</source>
+        <translation>%1 items on %2 level</translation>
+    </message>
+    <message>
+        <source>%1 пункт на %2 уровнях</source>
+        <translation>%1 item on %2 levels</translation>
+    </message>
+    <message>
+        <source>%1 пункта на %2 уровнях</source>
+        <translation>%1 items on %2 levels</translation>
+    </message>
+    <message>
+        <source>%1 пунктов на %2 уровнях</source>
+        <translation>%1 items on %2 levels</translation>
+    </message>
+    <message>
+        <source>не взято: %1</source>
+        <translation>left out: %1</translation>
     </message>
 </context>
 </TS>

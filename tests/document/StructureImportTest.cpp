@@ -6,6 +6,7 @@
 #include "document/import/CStructureImport.h"
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
+#include "platform/CLanguage.h"
 
 namespace {
 using Source = CStructureImport::Source;
@@ -49,7 +50,7 @@ TEST(StructureImport, EachSourceGivesTheTreeItHolds) {
         Source source;
         const char* select;
         const char* tree;
-        const char* warning;
+        size_t flattened;
         const char* dropped;
     } cases[] = {
         // The header's <nav> of a windows-1252 page, its mega-menu columns as sub items;
@@ -58,36 +59,36 @@ TEST(StructureImport, EachSourceGivesTheTreeItHolds) {
          "Start </>\nProdukte <products/>\n  Laptops\n    Gaming & more <products/laptops/gaming.html> {Fast ones}\n"
          "    B\xC3\xBCro <products/laptops/office.html> [_blank]\n  Zubeh\xC3\xB6r\n    Taschen <acc/bags.html>\n"
          "Kontakt <contact.html>\n",
-         "", ""},
-        {"page.html", Source::Html, "footer ul.legal", "Impressum <imprint.html>\nDatenschutz <privacy.html>\n", "", ""},
+         0, ""},
+        {"page.html", Source::Html, "footer ul.legal", "Impressum <imprint.html>\nDatenschutz <privacy.html>\n", 0, ""},
         // Column headings over their lists (one a link), an empty item kept; the logo and a
         // second link of an item are told as left out.
         {"mega-menu.html", Source::Html, "",
          "Products </products/>\n  Laptops\n    Gaming </laptops/gaming>\n    Business </laptops/business>\n"
          "  Phones </phones/> {All phones}\n    Android </phones/android> [_blank]\nSupport\n  FAQ <faq.html>\n  \n",
-         "", "2 links of the navigation beside an item's first link or outside its lists"},
+         0, "2 ссылки навигации рядом с первой ссылкой пункта или вне её списков"},
         // The shop's sitemap is named twice and read once.
         {"sitemap-index.xml", Source::Sitemap, "",
          "Shop <https://example.com/shop/>\n  Gift cards <https://example.com/shop/gift-cards>\n"
          "Blog <https://example.com/blog/>\n",
-         "", "1 sitemap the index names again (each is read once)"},
+         0, "1 карта сайта, которую индекс называет ещё раз (каждая читается однажды)"},
         {"bom-semicolon.csv", Source::Csv, "",
-         "Products, all <products.html>\n  Say \"hi\" <hi.html>\nContact <contact.html>\n", "", ""},
-        {"extra-column.csv", Source::Csv, "", "Home <index.html>\n  News <news.html>\n", "", "1 column (notes)"},
+         "Products, all <products.html>\n  Say \"hi\" <hi.html>\nContact <contact.html>\n", 0, ""},
+        {"extra-column.csv", Source::Csv, "", "Home <index.html>\n  News <news.html>\n", 0, "1 столбец (notes)"},
         {"path.csv", Source::Csv, "",
          "Products <products.html>\n  Laptops\n    Gaming <gaming.html> {Fast, very}\n    Office <office.html>\n"
          "About <about.html>\n",
-         "", ""},
+         0, ""},
         {"tabs.txt", Source::Outline, "",
          "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n    Gaming <gaming.html>\n"
          "    Deep <deep.html>\n    Deeper <deeper.html>\n  Phones\nContact <contact.html>\n",
-         "2 items below the third level became items of the third level", ""},
+         2, ""},
         {"markers.txt", Source::Outline, "",
-         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n  Phones\nContact\n", "", ""},
+         "Home <index.html>\nProducts <products.html>\n  Laptops <laptops.html>\n  Phones\nContact\n", 0, ""},
         {"four-spaces.txt", Source::Outline, "",
          "Home <index.html>\nProducts\n  Laptops <laptops.html>\n  Phones <phones.html>\n    Android <android.html>\n"
          "Contact <contact.html>\n",
-         "", ""},
+         0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -95,7 +96,7 @@ TEST(StructureImport, EachSourceGivesTheTreeItHolds) {
         EXPECT_EQ(CStructureImport::Detect(bytes), c.source);
         const CImportTree tree = Import(bytes, c.select, Fixture);
         EXPECT_EQ(OutlineOf(tree), c.tree);
-        EXPECT_EQ(tree.warnings.empty() ? std::string() : tree.warnings[0], c.warning);
+        EXPECT_EQ(tree.flattened, c.flattened);
         EXPECT_EQ(tree.dropped.empty() ? std::string() : tree.dropped[0], c.dropped);
     }
 }
@@ -124,8 +125,7 @@ TEST(StructureImport, ASitemapGivesLevelsFromItsPaths) {
     EXPECT_EQ(tree.items[1].children[0].children[0].text, "Gaming laptops 0");
     EXPECT_EQ(tree.items[1].children[0].children[1].text, "Deep");
     EXPECT_EQ(tree.Height(), 3);
-    ASSERT_EQ(tree.warnings.size(), 1u);
-    EXPECT_EQ(tree.warnings[0], "499 items below the third level became items of the third level");
+    EXPECT_EQ(tree.flattened, 499u);
 
     // An index names sitemaps lying beside it.
     const std::string index = "<sitemapindex><sitemap><loc>https://shop.example/s1.xml</loc></sitemap></sitemapindex>";
@@ -141,11 +141,11 @@ TEST(StructureImport, BadInputNamesWhereItStopped) {
         const char* file;
         const char* message;
     } cases[] = {
-        {"broken-level.csv", "line 3: level 3 follows level 1"},
-        {"broken-quote.csv", "line 2: a quoted field is not closed"},
-        {"broken-sitemap.xml", "line 5: Start-end tags mismatch"},
+        {"broken-level.csv", "строка 3: уровень 3 идёт после уровня 1 без уровней между ними"},
+        {"broken-quote.csv", "строка 2: поле в кавычках не закрыто"},
+        {"broken-sitemap.xml", "строка 5: открывающий и закрывающий теги не совпадают"},
         {"broken.json", "parse error"},
-        {"blank.txt", "the outline holds no items"},
+        {"blank.txt", "в тексте структуры нет пунктов"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -170,7 +170,7 @@ TEST(StructureImport, ATextTheCodePageCannotHoldIsRefusedAndTheMenuStaysAsItWas)
         ADD_FAILURE() << "no error";
     } catch (const CImportError& e) {
         const std::string message = e.what();
-        EXPECT_EQ(message.rfind("line 2: ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("строка 2: Символ «", 0), 0u) << message;
         EXPECT_NE(message.find("U+263A"), std::string::npos) << message;
     }
     ASSERT_TRUE(menu.FirstItem);
@@ -181,4 +181,48 @@ TEST(StructureImport, ATextTheCodePageCannotHoldIsRefusedAndTheMenuStaysAsItWas)
     EXPECT_EQ(CMenuDef::CountItems(menu.FirstItem), 3);
     EXPECT_EQ(menu.FirstItem->Text, "Home");
     EXPECT_EQ(menu.FirstItem->Next->FirstChild->Url, "laptops.html");
+}
+
+// What an import says comes whole in the program's language: the counts, what was left
+// out, the items moved up and a refusal with its line (the parser's own status too).
+TEST(StructureImport, TheReportAndTheRefusalsAreInTheProgramsLanguage) {
+    struct Case {
+        const char* language;
+        std::string source;
+        const char* summary;
+    } cases[] = {
+        {"ru", Fixture("mega-menu.html"),
+         "9 пунктов на 3 уровнях\nне взято: 2 ссылки навигации рядом с первой ссылкой пункта или вне её списков\n"},
+        {"en", Fixture("mega-menu.html"),
+         "9 items on 3 levels\nleft out: 2 links of the navigation beside an item's first link or outside its lists\n"},
+        {"ru", Fixture("tabs.txt"), "8 пунктов на 3 уровнях\n2 пункта глубже третьего уровня перенесены на третий уровень\n"},
+        {"en", Fixture("tabs.txt"), "8 items on 3 levels\n2 items below the third level became items of the third level\n"},
+        {"ru", "Home\n", "1 пункт на 1 уровне\n"},
+        {"en", "Home\n", "1 item on 1 level\n"},
+        {"ru", "Home\n\tNews\n", "2 пункта на 2 уровнях\n"},
+        {"en", "level,text,notes\n1,Home,x\n", "1 item on 1 level\nleft out: 1 column (notes)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.summary);
+        CLanguage::SetCurrent(c.language);
+        EXPECT_EQ(CStructureImport::Summary(Import(c.source)), c.summary);
+    }
+    const struct {
+        const char* file;
+        const char* message;
+    } refusals[] = {
+        {"broken-level.csv", "line 3: level 3 follows level 1 without the levels between"},
+        {"broken-sitemap.xml", "line 5: Start-end tags mismatch"},
+        {"blank.txt", "the outline holds no items"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.file);
+        try {
+            Import(Fixture(r.file));
+            ADD_FAILURE() << "no error";
+        } catch (const CImportError& e) {
+            EXPECT_STREQ(e.what(), r.message);
+        }
+    }
+    CLanguage::SetCurrent(CLanguage::kRussian);
 }

@@ -16,6 +16,7 @@
 #include "model/CMenuItem.h"
 #include "platform/CFileDialogModel.h"
 #include "platform/CProfile.h"
+#include "support/CEnglishEdition.h"
 #include "support/CRecordingUI.h"
 
 namespace {
@@ -51,9 +52,9 @@ CRecordingUI::DialogScript Face(CRecordingUI& ui, Seen& seen, int style, const c
             QDir().mkpath(QStringLiteral(QV_SCREENSHOT_DIR));
             face->grab().save(QStringLiteral(QV_SCREENSHOT_DIR "/%1.png").arg(QLatin1String(screenshot)));
         }
+        const QString wanted = style == D::kCurrentStyle ? "Как у текущего проекта" : "Как у нового проекта";
         for (QRadioButton* radio : face->findChildren<QRadioButton*>())
-            if (radio->text() == (style == D::kCurrentStyle ? "Как у текущего проекта" : "Как у нового проекта"))
-                radio->click();
+            if (radio->text() == wanted || radio->text() == EnglishOf(wanted)) radio->click();
         face->accept();
         return face->result() == QDialog::Accepted;
     };
@@ -76,6 +77,8 @@ class ImportFacesTest : public QObject {
 private slots:
     void theSummaryShowsTheTreeAndOkMakesTheProject();
     void refusedSourcesMakeNothing();
+    void eachEditionSaysItAllInItsLanguage_data();
+    void eachEditionSaysItAllInItsLanguage();
 };
 
 void ImportFacesTest::theSummaryShowsTheTreeAndOkMakesTheProject() {
@@ -104,7 +107,7 @@ void ImportFacesTest::theSummaryShowsTheTreeAndOkMakesTheProject() {
         QCOMPARE(seen.tree.mid(0, 8), tree.mid(0, 8));
         QCOMPARE(seen.tree.last(), QString("  (пустой пункт)"));
         QCOMPARE(seen.counts, QString("Пунктов: 9, уровней: 3"));
-        QCOMPARE(seen.notes, QString("Не взято: 2 links of the navigation beside an item's first link or outside its lists"));
+        QCOMPARE(seen.notes, QString("Не взято: 2 ссылки навигации рядом с первой ссылкой пункта или вне её списков"));
         QVERIFY(seen.currentStyleEnabled);
         QCOMPARE(Items(fresh.CurrentMenu.FirstItem), tree);
         QCOMPARE(fresh.CurrentMenu.MenuType, MENU_FIXED);
@@ -142,9 +145,9 @@ void ImportFacesTest::refusedSourcesMakeNothing() {
         const char* where;
         size_t dialogs;
     } cases[] = {
-        {"broken-level.csv", "line 3: level 3 follows level 1", 1},
-        {"blank.txt", "the outline holds no items", 1},
-        {"codepage.txt", "line 2: ", 2},
+        {"broken-level.csv", "строка 3: уровень 3 идёт после уровня 1", 1},
+        {"blank.txt", "в тексте структуры нет пунктов", 1},
+        {"codepage.txt", "строка 2: Символ «", 2},
     };
     for (const auto& c : cases) {
         ui.Clear();
@@ -162,6 +165,50 @@ void ImportFacesTest::refusedSourcesMakeNothing() {
         QCOMPARE(Items(fresh.CurrentMenu.FirstItem).first(), QString("Home | ") + QString::fromStdString(fresh.CurrentMenu.FirstItem->Url));
         QVERIFY(!fresh.IsModified());
     }
+}
+
+// The summary and a refusal each in one language, the English edition's as the Russian's:
+// the summary's counts, what was left out and the items moved up, and the reader's reason.
+void ImportFacesTest::eachEditionSaysItAllInItsLanguage_data() {
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("ru") << false << "Пунктов: 9, уровней: 3"
+                        << "Не взято: 2 ссылки навигации рядом с первой ссылкой пункта или вне её списков"
+                        << "импортировать нельзя:\nстрока 3: уровень 3 идёт после уровня 1 без уровней между ними";
+    QTest::newRow("en") << true << "Items: 9, levels: 3"
+                        << "Left out: 2 links of the navigation beside an item's first link or outside its lists"
+                        << "cannot be imported:\nline 3: level 3 follows level 1 without the levels between";
+}
+
+void ImportFacesTest::eachEditionSaysItAllInItsLanguage() {
+    QFETCH(bool, english);
+    QFETCH(QString, counts);
+    QFETCH(QString, notes);
+    QFETCH(QString, refusal);
+    const CEnglishEdition edition(english);
+    CRecordingUI ui;
+    CProfile profile;
+    CDocEnvironment env{&ui, &profile, {}, {}};
+    CQVDoc fresh(env);
+    QVERIFY(fresh.OnNewDocument());
+    Seen seen;
+    const char* picture = english ? "import-summary-en" : "import-summary-ru";
+    ui.AnswerPath(Fixture("mega-menu.html")).AnswerWith(Face(ui, seen, CImportSummaryDialog::kNewStyle, picture));
+    QVERIFY(CProjectImport::Run(ui, nullptr, fresh));
+    QCOMPARE(QString::fromStdString(ui.Dialogs()[1].caption), english ? "Import Structure" : "Импорт структуры");
+    QCOMPARE(seen.counts, counts);
+    QCOMPARE(seen.notes, notes);
+
+    ui.Clear();
+    CQVDoc refused(env);
+    QVERIFY(refused.OnNewDocument());
+    ui.AnswerPath(Fixture("broken-level.csv"));
+    QVERIFY(!CProjectImport::Run(ui, nullptr, refused));
+    QVERIFY(ui.Messages().size() == 1);
+    const QString text = QString::fromStdString(ui.Messages()[0].text);
+    QVERIFY2(text.endsWith(refusal), qPrintable(text));
 }
 
 QTEST_MAIN(ImportFacesTest)

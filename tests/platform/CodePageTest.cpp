@@ -38,7 +38,7 @@ TEST(CodePageTest, ACharacterTheCodePageCannotHoldIsAnErrorNamingIt) {
         FAIL() << "no error";
     } catch (const CCodePage::Error& e) {
         EXPECT_STREQ(e.what(),
-                     "The character \"漢\" (U+6F22) of the text \"Дом 漢\" cannot be written in windows-1251.");
+                     "Символ «漢» (U+6F22) текста «Дом 漢» нельзя записать в кодировке windows-1251.");
     }
     EXPECT_EQ(CCodePage::TryFromUtf8("漢", "windows-1251"), std::nullopt);
     // Bytes that are no text of the code page (0x98 is unassigned in windows-1251), and

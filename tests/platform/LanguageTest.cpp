@@ -83,3 +83,19 @@ TEST_F(LanguageTest, FillReplacesNumberedPlacesOnce) {
     EXPECT_EQ(CTranslation::Fill("%2 keeps %1", {"%2", "x"}), "x keeps %2");
     EXPECT_EQ(CTranslation::Fill("100% and %3", {"a"}), "100% and %3");
 }
+
+TEST_F(LanguageTest, PluralTakesTheFormOfTheCountInEachLanguage) {
+    const struct {
+        unsigned long long n;
+        const char *russian, *english;
+    } cases[] = {{0, "many", "many"},  {1, "one", "one"},    {2, "few", "many"},   {4, "few", "many"},
+                 {5, "many", "many"},  {11, "many", "many"}, {12, "many", "many"}, {14, "many", "many"},
+                 {21, "one", "many"},  {22, "few", "many"},  {111, "many", "many"}, {101, "one", "many"},
+                 {1004, "few", "many"}};
+    for (const auto& c : cases) {
+        CLanguage::SetCurrent("ru");
+        EXPECT_STREQ(CTranslation::Plural(c.n, "one", "few", "many"), c.russian) << c.n;
+        CLanguage::SetCurrent("en");
+        EXPECT_STREQ(CTranslation::Plural(c.n, "one", "few", "many"), c.english) << c.n;
+    }
+}
