@@ -65,8 +65,11 @@ int CAutosave::OfferRecovery(const std::function<bool(const std::shared_ptr<CQVD
     int restored = 0;
     for (const CRecoveryFile::Leftover& left : CRecoveryFile::Leftovers(m_folder)) {
         const std::string name = left.originalPath.empty() ? left.title : left.originalPath;
-        const std::string question = "Quorvane was ended without saving \"" + name +
-                                     "\". Restore the project as it was at its last recovery copy?";
+        const std::string question =
+            tr("Quorvane был закрыт без сохранения «%1». Восстановить проект таким, каким он был в последней "
+               "копии для восстановления?")
+                .arg(QString::fromStdString(name))
+                .toStdString();
         if (m_env.ui->MessageBox(question, "Quorvane", MB_YESNO | MB_ICONQUESTION) == IDYES) {
             auto doc = std::make_shared<CQVDoc>(m_env);
             if (doc->OnOpenDocument(left.copyPath)) {

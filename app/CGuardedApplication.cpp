@@ -11,11 +11,11 @@ bool CGuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc&) {
-        Report("There is not enough memory to finish the operation.");
+        Report(tr("Операцию нельзя закончить: не хватает памяти.").toLocal8Bit().constData());
     } catch (const std::exception& e) {
         Report(e.what());
     } catch (...) {
-        Report("An unknown error stopped the operation.");
+        Report(tr("Операцию остановила неизвестная ошибка.").toLocal8Bit().constData());
     }
     return false;
 }
@@ -26,6 +26,6 @@ void CGuardedApplication::Report(const char* what) {
     if (m_reporting) return;
     m_reporting = true;
     QMessageBox::critical(activeWindow(), QStringLiteral("Quorvane"),
-                          QStringLiteral("The operation stopped: %1").arg(QString::fromLocal8Bit(what)));
+                          tr("Операция остановлена: %1").arg(QString::fromLocal8Bit(what)));
     m_reporting = false;
 }

@@ -144,7 +144,7 @@ void CQVApp::EndSplash() {
 bool CQVApp::InitInstance(const QStringList& arguments) {
     const CommandLine line = ParseCommandLine(arguments);
     for (const QString& option : line.unknown)
-        std::fprintf(stderr, "quorvane: unknown option %s ignored\n", option.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", tr("quorvane: неизвестный параметр %1 пропущен").arg(option).toLocal8Bit().constData());
 
     // A project named relative to where the program was started is found from there,
     // before the remembered working folder takes over.
@@ -217,9 +217,12 @@ int CQVApp::Run(QApplication& app) {
     LoadQtTranslations(app);
     const CommandLine line = ParseCommandLine(app.arguments().mid(1));
     if (line.help) {
-        std::printf("Usage: quorvane [--new-instance] [PROJECT.qvrp]\n"
-                    "Starts the menu designer, opening PROJECT when given. While a designer of the\n"
-                    "same user runs, PROJECT opens in it instead; --new-instance starts another.\n");
+        std::printf("%s", tr("Использование: quorvane [--new-instance] [ПРОЕКТ.qvrp]\n"
+                             "Запускает дизайнер меню и открывает ПРОЕКТ, если он назван. Если у того же\n"
+                             "пользователя уже работает дизайнер, ПРОЕКТ открывается в нём; --new-instance\n"
+                             "запускает ещё один.\n")
+                              .toLocal8Bit()
+                              .constData());
         return 0;
     }
     if (m_options.singleInstance && !line.newInstance) {
@@ -228,7 +231,8 @@ int CQVApp::Run(QApplication& app) {
         switch (m_instance->HandOver(project.isEmpty() ? QStringList() : QStringList{project})) {
             case CSingleInstance::Handed::Handed: return 0;
             case CSingleInstance::Handed::NoAnswer:
-                std::fprintf(stderr, "quorvane: the running designer does not answer; this one starts on its own\n");
+                std::fprintf(stderr, "%s\n",
+                             tr("quorvane: работающий дизайнер не отвечает; этот запускается сам по себе").toLocal8Bit().constData());
                 m_instance.reset();
                 break;
             case CSingleInstance::Handed::NoneRunning: break;

@@ -83,8 +83,8 @@ bool CSingleInstance::Listen(std::function<void(const QString&)> open, std::func
     }
     QLocalServer::removeServer(m_path);
     if (m_server->listen(m_path)) return true;
-    std::fprintf(stderr, "quorvane: %s: %s; later starts open their own designer\n", qPrintable(m_path),
-                 qPrintable(m_server->errorString()));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tr("quorvane: %1: %2; следующие запуски откроют свой дизайнер").arg(m_path, m_server->errorString())));
     return false;
 }
 

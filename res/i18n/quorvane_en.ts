@@ -44,6 +44,13 @@
     </message>
 </context>
 <context>
+    <name>CAutosave</name>
+    <message>
+        <source>Quorvane был закрыт без сохранения «%1». Восстановить проект таким, каким он был в последней копии для восстановления?</source>
+        <translation>Quorvane was ended without saving &quot;%1&quot;. Restore the project as it was at its last recovery copy?</translation>
+    </message>
+</context>
+<context>
     <name>CBaseUrlFace</name>
     <message>
         <source>Выберите базовый адрес (URL) для вашего меню. Это может быть http:// URL, или вы можете выбрать файл, для которого вы делали меню. Как правило используется URL вашей домашней страницы:</source>
@@ -1081,6 +1088,21 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     </message>
 </context>
 <context>
+    <name>CGuardedApplication</name>
+    <message>
+        <source>Операцию нельзя закончить: не хватает памяти.</source>
+        <translation>There is not enough memory to finish the operation.</translation>
+    </message>
+    <message>
+        <source>Операцию остановила неизвестная ошибка.</source>
+        <translation>An unknown error stopped the operation.</translation>
+    </message>
+    <message>
+        <source>Операция остановлена: %1</source>
+        <translation>The operation stopped: %1</translation>
+    </message>
+</context>
+<context>
     <name>CHelpWindow</name>
     <message>
         <source>Справка Orvanta Quorvane</source>
@@ -1538,6 +1560,25 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <source>Руководство пользователя %1 не найдено. Переустановите программу, чтобы вернуть его.</source>
         <translation>The user guide %1 is missing. Reinstall the program to get it back.</translation>
     </message>
+    <message>
+        <source>quorvane: неизвестный параметр %1 пропущен</source>
+        <translation>quorvane: unknown option %1 ignored</translation>
+    </message>
+    <message>
+        <source>Использование: quorvane [--new-instance] [ПРОЕКТ.qvrp]
+Запускает дизайнер меню и открывает ПРОЕКТ, если он назван. Если у того же
+пользователя уже работает дизайнер, ПРОЕКТ открывается в нём; --new-instance
+запускает ещё один.
+</source>
+        <translation>Usage: quorvane [--new-instance] [PROJECT.qvrp]
+Starts the menu designer, opening PROJECT when given. While a designer of the
+same user runs, PROJECT opens in it instead; --new-instance starts another.
+</translation>
+    </message>
+    <message>
+        <source>quorvane: работающий дизайнер не отвечает; этот запускается сам по себе</source>
+        <translation>quorvane: the running designer does not answer; this one starts on its own</translation>
+    </message>
 </context>
 <context>
     <name>CQVView</name>
@@ -1548,6 +1589,13 @@ For example: the path to the gif pictures that decorate the menu.</translation>
     <message>
         <source>Относительное меню раскрывает подменю только в Internet Explorer: предпросмотр показывает их, как этот браузер, а другие браузеры покажут лишь верхние пункты.</source>
         <translation>A Relative menu opens its submenus only in Internet Explorer: the preview shows them as that browser does, and other browsers show only the top items.</translation>
+    </message>
+</context>
+<context>
+    <name>CSingleInstance</name>
+    <message>
+        <source>quorvane: %1: %2; следующие запуски откроют свой дизайнер</source>
+        <translation>quorvane: %1: %2; later starts open their own designer</translation>
     </message>
 </context>
 <context>

@@ -48,8 +48,11 @@ else
     cat "$scratch/export.log"; fail "qvrn export-js of an installed example"
 fi
 if [ $designer -eq 1 ]; then
-    usage=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help 2>/dev/null) || fail "quorvane --help"
-    grep -q '^Usage: quorvane' <<<"$usage" || fail "quorvane --help printed '$usage'"
+    # In the language of the locale: Russian where it names none, English for en*.
+    usage=$(LC_ALL=C.UTF-8 QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help 2>/dev/null) || fail "quorvane --help"
+    grep -q '^Использование: quorvane' <<<"$usage" || fail "quorvane --help printed '$usage'"
+    usage=$(LC_ALL=en_US.UTF-8 QT_QPA_PLATFORM=offscreen "$root/usr/bin/quorvane" --help 2>/dev/null) || fail "quorvane --help in English"
+    grep -q '^Usage: quorvane' <<<"$usage" || fail "quorvane --help in English printed '$usage'"
 fi
 
 # What the desktop reads.
