@@ -101,16 +101,28 @@ if command -v groff >/dev/null; then
 else
     skip "groff is not installed, the manual pages were not formatted"
 fi
-[ -f "$root/usr/share/man/man1/qvrn.1.gz" ] || fail "qvrn.1.gz is missing"
+for page in man1/qvrn.1.gz ru/man1/qvrn.1.gz; do
+    [ -f "$root/usr/share/man/$page" ] || fail "$page is missing"
+done
 
-# Every command qvrn lists is in its manual page and its completion.
+# Every command qvrn lists is in both its manual pages and its completion. The English
+# help is read (the locale chosen, and a profile of no language setting); the Russian
+# help lists the same commands.
 completion=$root/usr/share/bash-completion/completions/qvrn
-help=$("$qvrn" --help)
+mkdir -p "$scratch/config"
+help=$(XDG_CONFIG_HOME="$scratch/config" LC_ALL=en_US.UTF-8 "$qvrn" --help)
 commands=$(sed -n '/^Commands:/,/^$/p' <<<"$help" | awk '/^  [a-z]/ {print $1}')
 [ -n "$commands" ] || fail "no commands read from qvrn --help"
-manual=$(zcat "$root/usr/share/man/man1/qvrn.1.gz")
+russian=$(XDG_CONFIG_HOME="$scratch/config" LC_ALL=ru_RU.UTF-8 "$qvrn" --help)
+[ "$(sed -n '/^Команды:/,/^$/p' <<<"$russian" | awk '/^  [a-z]/ {print $1}')" = "$commands" ] ||
+    fail "the Russian qvrn --help lists other commands than the English one"
+for manual in man1/qvrn.1.gz ru/man1/qvrn.1.gz; do
+    text=$(zcat "$root/usr/share/man/$manual" 2>/dev/null || true)
+    for c in $commands; do
+        grep -q "^\.BI \"${c//-/\\\\-} " <<<"$text" || fail "$manual does not describe $c"
+    done
+done
 for c in $commands; do
-    grep -q "^\.BI \"${c//-/\\\\-} " <<<"$manual" || fail "qvrn.1 does not describe $c"
     grep -q "commands=\".*\b$c\b" "$completion" || fail "the completion does not offer $c"
 done
 if [ -f /usr/share/bash-completion/bash_completion ]; then
