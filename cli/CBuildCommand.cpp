@@ -5,17 +5,19 @@
 
 #include "model/CProjectJson.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 #include "model/CMenuDef.h"
 
 namespace {
-const char kHelp[] =
-    "Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -\n"
-    "for stdin). Keys left out take the values the menu record starts with (MenuType 0, a\n"
-    "Relative menu; ArrowStyle 0), not those qvrn new and File New give (MenuType 2,\n"
-    "ArrowStyle 65538): start from qvrn dump of a new project to keep those. Colours may\n"
-    "also be given as \"#RRGGBB\" or \"none\". With --code-page CP (or auto, the code page of\n"
-    "the project's Charset) texts are taken from UTF-8 into that code page; a character it\n"
-    "cannot hold stops the build with nothing written.\n";
+const char kHelp[] = QV_TR_NOOP("Core",
+    "Записывает файл проекта (версия 4.14) из JSON в формате qvrn dump (IN может быть -,\n"
+    "тогда stdin). Пропущенные ключи получают значения, с которых начинается запись меню\n"
+    "(MenuType 0, относительное меню; ArrowStyle 0), а не те, что дают qvrn new и\n"
+    "«Файл > Новый» (MenuType 2, ArrowStyle 65538): чтобы сохранить их, начните с qvrn dump\n"
+    "нового проекта. Цвета можно задавать и как \"#RRGGBB\" или \"none\". С --code-page CP\n"
+    "(или auto — кодовая страница по Charset проекта) тексты переводятся из UTF-8 в эту\n"
+    "кодовую страницу; символ, которого в ней нет, останавливает сборку, и ничего не\n"
+    "записывается.\n");
 // The Charset the JSON gives its menu (0 when it gives none), for "--code-page auto".
 int32_t CharsetOf(const std::string& text) {
     const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
@@ -31,10 +33,7 @@ int32_t CharsetOf(const std::string& text) {
 const char* CBuildCommand::Usage() { return "build IN.json OUT.qvrp [--code-page CP]"; }
 
 int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     std::string codePage;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -44,10 +43,10 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
             if (!CToolIo::TakeCodePage(args, i, codePage, "build", Usage(), err, status)) return status;
             continue;
         }
-        if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("build", "unknown option " + a, Usage(), err);
+        if (a.size() > 1 && a[0] == '-') return CToolIo::UnknownOption("build", a, Usage(), err);
         files.push_back(a);
     }
-    if (files.size() != 2) return CToolIo::UsageError("build", "expected IN.json and OUT.qvrp", Usage(), err);
+    if (files.size() != 2) return CToolIo::UsageError("build", QV_TR("Core", "ожидаются IN.json и OUT.qvrp"), Usage(), err);
 
     std::string text;
     if (!CToolIo::ReadText("build", files[0], text, err)) return 1;
@@ -60,7 +59,7 @@ int CBuildCommand::Run(const std::vector<std::string>& args, std::ostream& out, 
         err << "qvrn build: " << files[0] << ": " << e.what() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {
-        err << "qvrn build: " << files[0] << ": not enough memory\n";
+        err << "qvrn build: " << files[0] << ": " << QV_TR("Core", "не хватает памяти") << "\n";
         return 1;
     }
     return CToolIo::WriteProject("build", files[1], *menu, err);

@@ -7,6 +7,7 @@
 
 #include "cli/CToolIo.h"
 #include "platform/CDialogModel.h"
+#include "platform/CTranslation.h"
 
 extern char** environ;
 
@@ -41,10 +42,14 @@ void CConsoleUserInterface::OpenExternal(const std::string& pathOrUrl) {
     char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(pathOrUrl.c_str()), nullptr};
     pid_t pid;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        m_err << "qvrn: cannot open " << pathOrUrl << ": no program to open it (xdg-open) was found\n";
+        m_err << "qvrn: "
+              << CTranslation::Fill(QV_TR("Core", "не удаётся открыть %1: программа, которая его откроет (xdg-open), не найдена"),
+                                    {pathOrUrl})
+              << "\n";
         return;
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) m_err << "qvrn: cannot open " << pathOrUrl << "\n";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        m_err << "qvrn: " << CTranslation::Fill(QV_TR("Core", "не удаётся открыть %1"), {pathOrUrl}) << "\n";
 }

@@ -5,18 +5,19 @@
 #include "cli/CExportUserInterface.h"
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 #include "document/commands/CExportCommands.h"
 #include "document/dialogs/CDialogExchange.h"
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/CFileException.h"
 
 namespace {
-const char* const kHelp =
-    "The designer's JavaScript export: writes the menu script to OUT (.js is added when OUT\n"
-    "has no extension) and, while decoration is in use, the tinted decoration pictures\n"
-    "beside it. Then prints the export report (only with decoration) and the code to paste\n"
-    "into pages. --absolute refers to the script by its full path, --safe adds the list\n"
-    "for browsers without scripts. --styles DIR takes the pictures from DIR.\n";
+const char* const kHelp = QV_TR_NOOP("Core",
+    "Экспорт JavaScript дизайнера: записывает скрипт меню в OUT (.js добавляется, когда у OUT\n"
+    "нет расширения), а пока используется оформление, — и тонированные картинки оформления\n"
+    "рядом с ним. Затем печатает отчёт об экспорте (только с оформлением) и код для вставки\n"
+    "в страницы. --absolute ссылается на скрипт по полному пути, --safe добавляет список\n"
+    "для браузеров без скриптов. --styles DIR берёт картинки из DIR.\n");
 }  // namespace
 
 const char* CExportJsCommand::Usage() {
@@ -24,10 +25,7 @@ const char* CExportJsCommand::Usage() {
 }
 
 int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     bool absolute = false, safe = false;
     std::string styles;
@@ -37,18 +35,18 @@ int CExportJsCommand::Run(const std::vector<std::string>& args, std::ostream& ou
         else if (a == "--safe") safe = true;
         else if (a == "--styles") {
             if (i + 1 >= args.size() || args[i + 1].empty())
-                return CToolIo::UsageError("export-js", "--styles needs a folder", Usage(), err);
+                return CToolIo::UsageError("export-js", QV_TR("Core", "после --styles нужна папка"), Usage(), err);
             styles = args[++i];
         } else if (a.size() > 1 && a[0] == '-') {
-            return CToolIo::UsageError("export-js", "unknown option " + a, Usage(), err);
+            return CToolIo::UnknownOption("export-js", a, Usage(), err);
         } else {
             files.push_back(a);
         }
     }
     if (files.size() != 2 || files[1].empty())
-        return CToolIo::UsageError("export-js", "expected PROJECT.qvrp and OUT", Usage(), err);
+        return CToolIo::UsageError("export-js", QV_TR("Core", "ожидаются PROJECT.qvrp и OUT"), Usage(), err);
     if (CToolIo::NamesFolder(files[1]))
-        return CToolIo::UsageError("export-js", "OUT names a folder, not a file: " + files[1], Usage(), err);
+        return CToolIo::FolderNotFile("export-js", files[1], Usage(), err);
 
     CExportUserInterface ui(out, err, "export-js");
     ui.FilePath = files[1];

@@ -12,19 +12,20 @@
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
+#include "platform/CTranslation.h"
 
 namespace {
-const char* const kHelp =
-    "The modern export: writes the menu as a page OUT (.html is added when OUT has no\n"
-    "extension) holding a <nav> of nested lists with every link in the HTML, the style\n"
-    "sheet OUT.css and the script OUT.js (loaded with defer) beside it, the tinted\n"
-    "decoration pictures and the items' local icon pictures, and prints the report.\n"
-    "--fragment writes only the <nav> to paste into a page, and prints the lines for the\n"
-    "page's head. --compact-below PX folds the menu behind a menu button in windows\n"
-    "narrower than PX pixels (0: never; the default is the designer's setting, 600).\n"
-    "--label TEXT names the menu for screen readers and on its menu button (the default is\n"
-    "the designer's setting, else \"Меню\" for a Russian menu and \"Menu\" for others); two\n"
-    "menus on one page need names of their own. --styles DIR takes the pictures from DIR.\n";
+const char* const kHelp = QV_TR_NOOP("Core",
+    "Современный экспорт: записывает меню как страницу OUT (.html добавляется, когда у OUT\n"
+    "нет расширения) с <nav> из вложенных списков, где каждая ссылка есть в HTML, рядом с ней\n"
+    "таблицу стилей OUT.css и скрипт OUT.js (загружаемый с defer), тонированные картинки\n"
+    "оформления и локальные картинки значков пунктов, и печатает отчёт. --fragment\n"
+    "записывает только <nav> для вставки в страницу и печатает строки для её head.\n"
+    "--compact-below PX сворачивает меню за кнопку меню в окнах уже PX пикселей (0: никогда;\n"
+    "по умолчанию — настройка дизайнера, 600). --label TEXT называет меню для экранных\n"
+    "чтецов и на его кнопке (по умолчанию — настройка дизайнера, иначе \"Меню\" для русского\n"
+    "меню и \"Menu\" для остальных); двум меню на одной странице нужны свои имена. --styles\n"
+    "DIR берёт картинки из DIR.\n");
 
 bool ParseWidth(const std::string& text, int& value) {
     const char* end = text.data() + text.size();
@@ -38,10 +39,7 @@ const char* CExportModernCommand::Usage() {
 }
 
 int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     std::string styles;
     std::optional<std::string> label;
@@ -51,24 +49,25 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
         const std::string& a = args[i];
         if ((a == "--compact-below" || a == "--styles" || a == "--label") &&
             (i + 1 >= args.size() || args[i + 1].empty()))
-            return CToolIo::UsageError("export-modern", a + " needs a value", Usage(), err);
+            return CToolIo::NeedsValue("export-modern", a, Usage(), err);
         if (a == "--fragment") fragment = true;
         else if (a == "--compact-below") {
             if (!ParseWidth(args[++i], compact))
-                return CToolIo::UsageError("export-modern",
-                                           "--compact-below takes a width in pixels from 0 to " +
-                                               std::to_string(CModernExport::kMaxCompactBelow) + ", not " + args[i],
-                                           Usage(), err);
+                return CToolIo::UsageError(
+                    "export-modern",
+                    CTranslation::Fill(QV_TR("Core", "--compact-below принимает ширину в пикселях от 0 до %1, а не %2"),
+                                       {std::to_string(CModernExport::kMaxCompactBelow), args[i]}),
+                    Usage(), err);
         } else if (a == "--styles") styles = args[++i];
         else if (a == "--label") label = args[++i];
         else if (a.size() > 1 && a[0] == '-')
-            return CToolIo::UsageError("export-modern", "unknown option " + a, Usage(), err);
+            return CToolIo::UnknownOption("export-modern", a, Usage(), err);
         else files.push_back(a);
     }
     if (files.size() != 2 || files[1].empty())
-        return CToolIo::UsageError("export-modern", "expected PROJECT.qvrp and OUT.html", Usage(), err);
+        return CToolIo::UsageError("export-modern", QV_TR("Core", "ожидаются PROJECT.qvrp и OUT.html"), Usage(), err);
     if (CToolIo::NamesFolder(files[1]))
-        return CToolIo::UsageError("export-modern", "OUT names a folder, not a file: " + files[1], Usage(), err);
+        return CToolIo::FolderNotFile("export-modern", files[1], Usage(), err);
     const std::string pagePath = CModernExport::PagePath(files[1]);
     const std::string refusal = CModernExport::RefusalFor(pagePath);
     if (!refusal.empty()) return CToolIo::UsageError("export-modern", refusal, Usage(), err);
@@ -99,7 +98,7 @@ int CExportModernCommand::Run(const std::vector<std::string>& args, std::ostream
     }
     if (fragment) {
         const CPathParts parts = CPathParts::Split(pagePath);
-        out << "Put these lines into the head of the page that shows the menu:\r\n"
+        out << QV_TR("Core", "Вставьте эти строки в head страницы, которая показывает меню:") << "\r\n"
             << CModernMenu::HeadLines(parts.FileName + ".css", parts.FileName + ".js");
     }
     // An icon picture that could not be copied was said as a warning; the menu is there.

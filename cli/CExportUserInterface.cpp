@@ -1,22 +1,31 @@
 #include "cli/CExportUserInterface.h"
 
 #include <ostream>
+#include <string_view>
 
 #include "document/dialogs/CDialogExchange.h"
 #include "document/dialogs/CHtmlCodeDialog.h"
 #include "platform/CDialogModel.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr int kFileDialog = 0;
 constexpr int kHtmlCodeDialog = 139;
 constexpr int kExportOptionsDialog = 150;
+
+// The export's report box, known by its caption in either language.
+bool IsReportCaption(const std::string& caption) {
+    const char* english = CTranslation::English(caption);
+    const std::string_view name = english ? std::string_view(english) : std::string_view(caption);
+    return name == "JavaScript Export" || name == "HTML Export";
+}
 }  // namespace
 
 CExportUserInterface::CExportUserInterface(std::ostream& out, std::ostream& err, std::string command)
     : CConsoleUserInterface(err, std::move(command)), m_out(out), m_err(err) {}
 
 int CExportUserInterface::MessageBox(const std::string& text, const std::string& caption, unsigned type) {
-    if ((caption == "JavaScript Export" || caption == "HTML Export") && (type & MB_ICONMASK) == MB_ICONINFORMATION) {
+    if (IsReportCaption(caption) && (type & MB_ICONMASK) == MB_ICONINFORMATION) {
         m_out << text;
         return IDOK;
     }

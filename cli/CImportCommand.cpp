@@ -9,20 +9,21 @@
 #include "model/CMenuDef.h"
 #include "model/CProjectJson.h"
 #include "platform/CCodePage.h"
+#include "platform/CTranslation.h"
 
 namespace {
-const char* const kHelp =
-    "Makes a new project OUT from the structure of a site: the navigation of an HTML page\n"
-    "(the first <nav>, else the largest list of links, or the element --select names with\n"
-    "tags, #ids and .classes joined by blanks), a sitemap.xml or a sitemap index of local\n"
-    "files, an outline (one item a line, levels by tabs or spaces, \"-\"/\"*\" markers, a URL\n"
-    "after a tab or \" | \"), CSV with a header row (level,text,url,target,tooltip in any order,\n"
-    "or a path column \"Products/Laptops\"), or JSON in the format of qvrn dump. The kind is\n"
-    "told by the content unless --from names it. The style is that of --style PROJECT.qvrp,\n"
-    "else File New's. Items below the third level become items of the third level. Texts go\n"
-    "into the project's code page (--code-page CP to name another); a character it cannot\n"
-    "hold stops the import with its line, and nothing is written. The report counts the\n"
-    "items and levels and what was left out.\n";
+const char* const kHelp = QV_TR_NOOP("Core",
+    "Делает новый проект OUT из структуры сайта: навигации HTML страницы (первого <nav>,\n"
+    "иначе самого большого списка ссылок, или элемента, который --select называет тегами,\n"
+    "#id и .классами через пробел), sitemap.xml или индекса карт сайта из локальных файлов,\n"
+    "структуры текстом (пункт в строке, уровни табуляциями или пробелами, маркеры \"-\"/\"*\",\n"
+    "URL после табуляции или \" | \"), CSV со строкой заголовков (level,text,url,target,tooltip в\n"
+    "любом порядке, или столбец пути \"Products/Laptops\") или JSON в формате qvrn dump. Вид\n"
+    "источника узнаётся по содержимому, если --from его не называет. Стиль берётся из --style\n"
+    "PROJECT.qvrp, иначе как у «Файл > Новый». Пункты ниже третьего уровня становятся\n"
+    "пунктами третьего уровня. Тексты переводятся в кодовую страницу проекта (--code-page CP\n"
+    "называет другую); символ, которого в ней нет, останавливает импорт с указанием его\n"
+    "строки, и ничего не записывается. Отчёт считает пункты, уровни и то, что пропущено.\n");
 }  // namespace
 
 const char* CImportCommand::Usage() {
@@ -31,10 +32,7 @@ const char* CImportCommand::Usage() {
 }
 
 int CImportCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     std::string from, style, select, codePage;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -45,20 +43,22 @@ int CImportCommand::Run(const std::vector<std::string>& args, std::ostream& out,
             continue;
         }
         if ((a == "--from" || a == "--style" || a == "--select") && (i + 1 >= args.size() || args[i + 1].empty()))
-            return CToolIo::UsageError("import", a + " needs a value", Usage(), err);
+            return CToolIo::NeedsValue("import", a, Usage(), err);
         if (a == "--from") from = args[++i];
         else if (a == "--style") style = args[++i];
         else if (a == "--select") select = args[++i];
-        else if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("import", "unknown option " + a, Usage(), err);
+        else if (a.size() > 1 && a[0] == '-') return CToolIo::UnknownOption("import", a, Usage(), err);
         else files.push_back(a);
     }
     if (files.size() != 2 || files[1].empty())
-        return CToolIo::UsageError("import", "expected SOURCE and OUT.qvrp", Usage(), err);
+        return CToolIo::UsageError("import", QV_TR("Core", "ожидаются SOURCE и OUT.qvrp"), Usage(), err);
     std::optional<CStructureImport::Source> source;
     if (!from.empty() && !(source = CStructureImport::SourceNamed(from)))
-        return CToolIo::UsageError("import", "--from takes html, sitemap, outline, csv or json, not " + from, Usage(), err);
+        return CToolIo::UsageError(
+            "import", CTranslation::Fill(QV_TR("Core", "--from принимает html, sitemap, outline, csv или json, а не %1"), {from}),
+            Usage(), err);
     if (CToolIo::NamesFolder(files[1]))
-        return CToolIo::UsageError("import", "OUT names a folder, not a file: " + files[1], Usage(), err);
+        return CToolIo::FolderNotFile("import", files[1], Usage(), err);
 
     std::string bytes;
     if (!CToolIo::ReadText("import", files[0], bytes, err)) return 1;

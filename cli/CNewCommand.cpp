@@ -5,29 +5,27 @@
 #include "cli/CConsoleUserInterface.h"
 #include "cli/CToolDocument.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 
 namespace {
-const char* const kHelp =
-    "Writes a new project as the designer's File New makes it (version 4.14): the style\n"
-    "defaults of the user's profile, a Standard menu and the default items. OUT without\n"
-    "an extension gets .qvrp. The profile is read, never written.\n";
+const char* const kHelp = QV_TR_NOOP("Core",
+    "Записывает новый проект таким, каким его делает «Файл > Новый» дизайнера (версия 4.14):\n"
+    "стиль по умолчанию из профиля пользователя, стандартное меню и пункты по умолчанию.\n"
+    "OUT без расширения получает .qvrp. Профиль только читается и никогда не записывается.\n");
 }  // namespace
 
 const char* CNewCommand::Usage() { return "new OUT.qvrp"; }
 
 int CNewCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     for (const std::string& a : args) {
-        if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("new", "unknown option " + a, Usage(), err);
+        if (a.size() > 1 && a[0] == '-') return CToolIo::UnknownOption("new", a, Usage(), err);
         files.push_back(a);
     }
-    if (files.size() != 1 || files[0].empty()) return CToolIo::UsageError("new", "expected OUT.qvrp", Usage(), err);
+    if (files.size() != 1 || files[0].empty()) return CToolIo::UsageError("new", QV_TR("Core", "ожидается OUT.qvrp"), Usage(), err);
     if (CToolIo::NamesFolder(files[0]))
-        return CToolIo::UsageError("new", "OUT names a folder, not a file: " + files[0], Usage(), err);
+        return CToolIo::FolderNotFile("new", files[0], Usage(), err);
 
     CConsoleUserInterface ui(err, "new");
     CToolDocument tool(ui);

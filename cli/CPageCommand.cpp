@@ -7,25 +7,23 @@
 #include "cli/COutputCommandArgs.h"
 #include "cli/CStreamSink.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 #include "generators/CPreviewPage.h"
 #include "model/CMenuDef.h"
 #include "platform/CFileException.h"
 
 namespace {
-const char kHelp[] =
-    "Writes the preview page of the project (any version), as the designer's preview shows\n"
-    "it, with its closing \"</body></html>\"; --rulers gives it the rulers background. The\n"
-    "pictures it names are not copied. Output goes to stdout, byte for byte, unless -o is\n"
-    "given; an OUT without extension gets \".html\".\n";
+const char kHelp[] = QV_TR_NOOP("Core",
+    "Записывает страницу предпросмотра проекта (любой версии) такой, какой её показывает\n"
+    "предпросмотр дизайнера, с завершающими \"</body></html>\"; --rulers даёт ей фон с\n"
+    "линейками. Картинки, которые она называет, не копируются. Вывод идёт в stdout байт в\n"
+    "байт, если не задан -o; OUT без расширения получает \".html\".\n");
 }  // namespace
 
 const char* CPageCommand::Usage() { return "page PROJECT.qvrp [--rulers] [-o OUT]"; }
 
 int CPageCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     COutputCommandArgs a;
     if (const int status = a.Parse(args, "page", "--rulers", Usage(), err)) return status;
     a.AddDefaultExtension(".html");

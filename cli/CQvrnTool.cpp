@@ -3,6 +3,7 @@
 #include "platform/CCodePage.h"
 #include "platform/CLanguage.h"
 #include "platform/CProfile.h"
+#include "platform/CTranslation.h"
 
 #include <iostream>
 #include <new>
@@ -26,48 +27,63 @@
 namespace {
 struct Command {
     const char* name;
-    const char* synopsis;  // the entry of the overall help
+    const char* syntax;   // the overall help's left column, as written in every language
+    const char* summary;  // its right column (QV_TR_NOOP), lines broken by "\n"
     const char* (*usage)();  // the command's one-line synopsis, as its usage errors print it
     int (*run)(const std::vector<std::string>&, std::ostream&, std::ostream&);
 };
 
 const Command kCommands[] = {
-    {"new", "new OUT.qvrp                 a new project, as File New makes it",
+    {"new", "new OUT.qvrp", QV_TR_NOOP("Core", "новый проект, как его делает «Файл > Новый»"),
      CNewCommand::Usage, CNewCommand::Run},
-    {"dump", "dump PROJECT.qvrp [-o OUT] [--code-page CP]\n"
-             "                               the project as JSON",
+    {"dump", "dump PROJECT.qvrp [-o OUT] [--code-page CP]", QV_TR_NOOP("Core", "проект в виде JSON"),
      CDumpCommand::Usage, CDumpCommand::Run},
-    {"build", "build IN.json OUT.qvrp [--code-page CP]\n"
-              "                               a project file from JSON in the dump format",
-     CBuildCommand::Usage, CBuildCommand::Run},
-    {"resave", "resave PROJECT.qvrp OUT.qvrp read any version, write the newest",
-     CResaveCommand::Usage, CResaveCommand::Run},
-    {"script", "script PROJECT.qvrp [--preview] [-o OUT]\n"
-               "                               the menu script (export mode, or preview mode)",
-     CScriptCommand::Usage, CScriptCommand::Run},
-    {"page", "page PROJECT.qvrp [--rulers] [-o OUT]\n"
-             "                               the preview page",
+    {"build", "build IN.json OUT.qvrp [--code-page CP]",
+     QV_TR_NOOP("Core", "файл проекта из JSON в формате dump"), CBuildCommand::Usage, CBuildCommand::Run},
+    {"resave", "resave PROJECT.qvrp OUT.qvrp",
+     QV_TR_NOOP("Core", "читает любую версию, записывает новейшую"), CResaveCommand::Usage, CResaveCommand::Run},
+    {"script", "script PROJECT.qvrp [--preview] [-o OUT]",
+     QV_TR_NOOP("Core", "скрипт меню (режим экспорта или режим предпросмотра)"), CScriptCommand::Usage,
+     CScriptCommand::Run},
+    {"page", "page PROJECT.qvrp [--rulers] [-o OUT]", QV_TR_NOOP("Core", "страница предпросмотра"),
      CPageCommand::Usage, CPageCommand::Run},
-    {"export-js", "export-js PROJECT.qvrp OUT [--absolute] [--safe] [--styles DIR]\n"
-                  "                               the JavaScript export and the code to paste",
-     CExportJsCommand::Usage, CExportJsCommand::Run},
-    {"export-html", "export-html PROJECT.qvrp OUT [--url-prefix P] [--image-prefix P]\n"
-                    "            [--for-web 0|1] [--styles DIR] [--open]\n"
-                    "                               the HTML page export",
-     CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
-    {"export-modern", "export-modern PROJECT.qvrp OUT.html [--fragment]\n"
-                      "            [--compact-below PX] [--styles DIR]\n"
-                      "                               the menu as HTML, CSS and a small script",
-     CExportModernCommand::Usage, CExportModernCommand::Run},
-    {"import", "import SOURCE OUT.qvrp [--from html|sitemap|outline|csv|json]\n"
-               "            [--style PROJECT.qvrp] [--select CSS-SELECTOR] [--code-page CP]\n"
-               "                               a new project from a page's navigation, a sitemap,\n"
-               "                               an outline, CSV or JSON",
+    {"export-js", "export-js PROJECT.qvrp OUT [--absolute] [--safe] [--styles DIR]",
+     QV_TR_NOOP("Core", "экспорт JavaScript и код для вставки"), CExportJsCommand::Usage, CExportJsCommand::Run},
+    {"export-html",
+     "export-html PROJECT.qvrp OUT [--url-prefix P] [--image-prefix P]\n"
+     "            [--for-web 0|1] [--styles DIR] [--open]",
+     QV_TR_NOOP("Core", "экспорт HTML страницы"), CExportHtmlCommand::Usage, CExportHtmlCommand::Run},
+    {"export-modern",
+     "export-modern PROJECT.qvrp OUT.html [--fragment]\n"
+     "            [--compact-below PX] [--styles DIR]",
+     QV_TR_NOOP("Core", "меню как HTML, CSS и небольшой скрипт"), CExportModernCommand::Usage,
+     CExportModernCommand::Run},
+    {"import",
+     "import SOURCE OUT.qvrp [--from html|sitemap|outline|csv|json]\n"
+     "            [--style PROJECT.qvrp] [--select CSS-SELECTOR] [--code-page CP]",
+     QV_TR_NOOP("Core", "новый проект из навигации страницы, карты сайта,\nструктуры текстом, CSV или JSON"),
      CImportCommand::Usage, CImportCommand::Run},
-    {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]\n"
-            "                               runs designer commands on the project",
-     CRunCommand::Usage, CRunCommand::Run},
+    {"run", "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]",
+     QV_TR_NOOP("Core", "выполняет команды дизайнера над проектом"), CRunCommand::Usage, CRunCommand::Run},
 };
+
+// The column the summaries start at, counted in characters.
+constexpr size_t kSummaryColumn = 31;
+
+// A command's entry of the overall help: its syntax, then its summary in the current
+// language from the summary column, beside the syntax's last line where that leaves room.
+std::string Entry(const Command& c) {
+    std::string entry = "  " + std::string(c.syntax);
+    const size_t lastLine = entry.size() - (entry.rfind('\n') == std::string::npos ? 0 : entry.rfind('\n') + 1);
+    const std::string indent(kSummaryColumn, ' ');
+    if (lastLine < kSummaryColumn) entry += std::string(kSummaryColumn - lastLine, ' ');
+    else entry += "\n" + indent;
+    for (const char* s = CTranslation::Text(c.summary); *s; ++s) {
+        entry += *s;
+        if (*s == '\n') entry += indent;
+    }
+    return entry;
+}
 
 // Counts what passes to the error stream, so that --strict can tell a warning from none.
 class CCountingBuffer : public std::streambuf {
@@ -93,22 +109,25 @@ private:
 };
 
 void PrintHelp(std::ostream& out) {
-    out << "usage: qvrn COMMAND [ARGS]\n"
-           "       qvrn COMMAND --help\n"
-           "       qvrn --help | --version\n"
-           "       qvrn --strict COMMAND [ARGS]   (--strict may also follow the command)\n"
-           "\n"
-           "Builds, checks, converts and exports Quorvane menu projects (.qvrp), exactly as the\n"
-           "designer does. Output goes to stdout unless -o is given; messages go to stderr, a\n"
-           "file that could not be read or written as \"qvrn COMMAND: PATH: message\".\n"
-           "\n"
-           "Commands:\n";
-    for (const Command& c : kCommands) out << "  " << c.synopsis << "\n";
-    out << "\n"
-           "Exit status: 0 done, 1 a project could not be read or a file could not be written,\n"
-           "2 a usage error. A warning on stderr (an icon picture that could not be copied, a\n"
-           "text kept as UTF-8, an option that did not apply) leaves the status 0; with --strict,\n"
-           "for build pipelines, any warning makes it 1.\n";
+    out << QV_TR("Core",
+                 "использование: qvrn COMMAND [ARGS]\n"
+                 "               qvrn COMMAND --help\n"
+                 "               qvrn --help | --version\n"
+                 "               qvrn --strict COMMAND [ARGS]   (--strict может стоять и после команды)\n"
+                 "\n"
+                 "Собирает, проверяет, преобразует и экспортирует проекты меню Quorvane (.qvrp)\n"
+                 "точно так же, как дизайнер. Вывод идёт в stdout, если не задан -o; сообщения идут в\n"
+                 "stderr, а файл, который не удалось прочитать или записать, — в виде\n"
+                 "\"qvrn COMMAND: PATH: сообщение\".\n"
+                 "\n"
+                 "Команды:\n");
+    for (const Command& c : kCommands) out << Entry(c) << "\n";
+    out << QV_TR("Core",
+                 "\n"
+                 "Код завершения: 0 — готово, 1 — проект не удалось прочитать или файл не удалось\n"
+                 "записать, 2 — ошибка вызова. Предупреждение в stderr (картинка значка, которую не\n"
+                 "удалось скопировать, текст, оставленный в UTF-8, неприменённый параметр) оставляет\n"
+                 "код 0; с --strict, для сборочных конвейеров, любое предупреждение делает его 1.\n");
 }
 }  // namespace
 
@@ -151,8 +170,9 @@ int CQvrnTool::RunCommand(const std::vector<std::string>& args, std::ostream& ou
         return 0;
     }
     if (args[0] == "--version") {
-        out << "qvrn " << QV_VERSION << " (" << CVendor::Caption << "), writes project files "
-            << FileVersionString(kNewestFileVersion) << "\n";
+        out << CTranslation::Fill(QV_TR("Core", "qvrn %1 (%2), записывает файлы проектов %3"),
+                                  {QV_VERSION, CVendor::Caption, FileVersionString(kNewestFileVersion)})
+            << "\n";
         return 0;
     }
     for (const Command& c : kCommands) {
@@ -163,7 +183,7 @@ int CQvrnTool::RunCommand(const std::vector<std::string>& args, std::ostream& ou
         if (!(usage && *usage)) {
             for (const std::string& a : rest) {
                 if (a == "--help") {
-                    out << "usage: qvrn " << c.synopsis << "\n";
+                    out << CToolIo::UsageLine(c.syntax) << "\n";
                     return 0;
                 }
             }
@@ -172,14 +192,15 @@ int CQvrnTool::RunCommand(const std::vector<std::string>& args, std::ostream& ou
             return c.run(rest, out, err);
         } catch (const std::bad_alloc&) {
             // Files are written through temporary files, so none is left half written.
-            err << "qvrn " << c.name << ": out of memory\n";
+            err << "qvrn " << c.name << ": " << QV_TR("Core", "памяти не хватило") << "\n";
             return 1;
         } catch (const std::length_error&) {
-            err << "qvrn " << c.name << ": out of memory\n";
+            err << "qvrn " << c.name << ": " << QV_TR("Core", "памяти не хватило") << "\n";
             return 1;
         }
     }
-    err << "qvrn: unknown command '" << args[0] << "'\n"
-        << "Run 'qvrn --help' for the list of commands.\n";
+    err << "qvrn: "
+        << CTranslation::Fill(QV_TR("Core", "неизвестная команда «%1»\nСписок команд даёт «qvrn --help»."), {args[0]})
+        << "\n";
     return 2;
 }

@@ -4,27 +4,26 @@
 
 #include "cli/CConsoleUserInterface.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 #include "model/CMenuDef.h"
 
 namespace {
-const char kHelp[] =
-    "Reads a project file of any version and writes it as version 4.14, as the designer\n"
-    "saves it. OUT may be PROJECT itself; it is replaced only once the new file is complete.\n";
+const char kHelp[] = QV_TR_NOOP("Core",
+    "Читает файл проекта любой версии и записывает его как версию 4.14, так, как его\n"
+    "сохраняет дизайнер. OUT может быть самим PROJECT: он заменяется, только когда новый\n"
+    "файл записан целиком.\n");
 }  // namespace
 
 const char* CResaveCommand::Usage() { return "resave PROJECT.qvrp OUT.qvrp"; }
 
 int CResaveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     std::vector<std::string> files;
     for (const std::string& a : args) {
-        if (a.size() > 1 && a[0] == '-') return CToolIo::UsageError("resave", "unknown option " + a, Usage(), err);
+        if (a.size() > 1 && a[0] == '-') return CToolIo::UnknownOption("resave", a, Usage(), err);
         files.push_back(a);
     }
-    if (files.size() != 2) return CToolIo::UsageError("resave", "expected PROJECT.qvrp and OUT.qvrp", Usage(), err);
+    if (files.size() != 2) return CToolIo::UsageError("resave", QV_TR("Core", "ожидаются PROJECT.qvrp и OUT.qvrp"), Usage(), err);
 
     CConsoleUserInterface ui(err, "resave");
     auto menu = CToolIo::ReadProject("resave", files[0], ui, err);

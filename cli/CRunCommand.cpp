@@ -12,6 +12,7 @@
 #include "document/commands/CClipboardCommands.h"
 #include "platform/CProfile.h"
 #include "platform/CProgramFolder.h"
+#include "platform/CTranslation.h"
 #include "res/resource.h"
 
 using nlohmann::json;
@@ -20,6 +21,27 @@ using nlohmann::ordered_json;
 namespace {
 // Deeper nesting is no script; refusing it keeps every later copy of a value shallow.
 constexpr int kMaxDepth = 200;
+
+const char kHelp[] = QV_TR_NOOP("Core",
+    "  Скрипт — это массив шагов JSON, которые выполняются по порядку:\n"
+    "    {\"select\": PATH}              делает текущим пункт по пути PATH ([1, 0]: первый\n"
+    "                                   подпункт второго верхнего пункта); [] не делает\n"
+    "                                   текущим никакой\n"
+    "    {\"command\": ID, \"answers\": [...]}  выполняет команду дизайнера; ответы по порядку\n"
+    "                                   идут её диалогам ({\"ok\": true, \"1001\": ...}) и окнам\n"
+    "                                   сообщений ({\"button\": \"yes\"}); элементы панелей\n"
+    "                                   принимают \"index\", \"text\", \"event\" или \"checked\"\n"
+    "    {\"command\": 57643}             Отменить; {\"command\": 57644} Повторить\n"
+    "    {\"query\": ID}                  печатает состояние команды, не выполняя её\n"
+    "    {\"move\": [FROM, ONTO]}         перетаскивает пункт FROM на пункт ONTO\n"
+    "    {\"rename\": [PATH, TEXT]}       переименовывает пункт на месте\n"
+    "    {\"create\": [PARENT, TEXT]}     набирает TEXT поверх \"<new>\" уровня под PARENT\n"
+    "    {\"paste-text\": \"Text\\tURL\\n  Sub item\"}  вставляет текст как из другой программы\n"
+    "  Копировать (57634), Вырезать (57635) и Вставить (57637) пользуются собственным буфером\n"
+    "  обмена выполнения, общим для его шагов.\n"
+    "  Каждый шаг печатает одну строку JSON: что он показал, \"undo\" и \"undoEnabled\", \"redo\" и\n"
+    "  \"redoEnabled\" (подписи следующих «Отменить» и «Повторить»), \"modified\", подсказки\n"
+    "  представлениям и путь текущего пункта. С -o проект затем сохраняется.\n");
 
 // Records the view updates of one step.
 class CHintRecorder : public IDocumentView {
@@ -32,7 +54,12 @@ struct Failure {
     std::string message;
 };
 
-std::string StepName(size_t index) { return "step " + std::to_string(index); }
+std::string StepName(size_t index) { return CTranslation::Fill(QV_TR("Core", "шаг %1"), {std::to_string(index)}); }
+
+// A fault of a step: text is a QV_TR text with %1 for the step's name and %2 for what.
+Failure StepFault(const char* text, const std::string& where, std::string_view what = {}) {
+    return Failure{CTranslation::Fill(text, {where, what})};
+}
 
 // The item at a path of indices from the top; null when the path leads nowhere.
 CMenuItem* ItemAt(const CMenuDef& menu, const std::vector<long long>& path) {
@@ -75,7 +102,7 @@ ordered_json TextOrNull(const std::optional<std::string>& text) {
 
 unsigned CommandId(const json& v, const std::string& where) {
     const std::optional<long long> id = CScriptedUserInterface::WholeNumber(v);
-    if (!id || *id <= 0 || *id > 0xFFFF) throw Failure{where + ": a command is a number from 1 to 65535"};
+    if (!id || *id <= 0 || *id > 0xFFFF) throw StepFault(QV_TR("Core", "%1: команда — это число от 1 до 65535"), where);
     return static_cast<unsigned>(*id);
 }
 
@@ -97,21 +124,21 @@ std::vector<long long> PathOf(const json& value) {
 }
 
 void CheckScript(const json& script) {
-    if (!script.is_array()) throw Failure{"the script must be a JSON array of steps"};
+    if (!script.is_array()) throw Failure{QV_TR("Core", "скрипт должен быть массивом шагов JSON")};
     for (size_t n = 0; n < script.size(); ++n) {
         const json& step = script[n];
         const std::string where = StepName(n);
-        if (!step.is_object()) throw Failure{where + ": a step must be an object"};
+        if (!step.is_object()) throw StepFault(QV_TR("Core", "%1: шаг должен быть объектом"), where);
         int kinds = 0;
         for (auto it = step.begin(); it != step.end(); ++it) {
             const std::string& key = it.key();
             const json& value = it.value();
             if (key == "select") {
                 ++kinds;
-                if (!value.is_array()) throw Failure{where + ": select takes an array of indices"};
+                if (!value.is_array()) throw StepFault(QV_TR("Core", "%1: select принимает массив индексов"), where);
                 for (const json& i : value) {
                     const std::optional<long long> index = CScriptedUserInterface::WholeNumber(i);
-                    if (!index || *index < 0) throw Failure{where + ": select takes indices of 0 or more"};
+                    if (!index || *index < 0) throw StepFault(QV_TR("Core", "%1: select принимает индексы от 0 и больше"), where);
                 }
             } else if (key == "command" || key == "query") {
                 ++kinds;
@@ -119,35 +146,37 @@ void CheckScript(const json& script) {
             } else if (key == "move") {
                 ++kinds;
                 if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !IsPath(value[1]))
-                    throw Failure{where + ": move takes two item paths, [FROM, ONTO]"};
+                    throw StepFault(QV_TR("Core", "%1: move принимает два пути пунктов, [FROM, ONTO]"), where);
             } else if (key == "paste-text") {
                 ++kinds;
-                if (!value.is_string()) throw Failure{where + ": paste-text takes a text"};
+                if (!value.is_string()) throw StepFault(QV_TR("Core", "%1: paste-text принимает текст"), where);
             } else if (key == "rename" || key == "create") {
                 ++kinds;
                 if (!value.is_array() || value.size() != 2 || !IsPath(value[0]) || !value[1].is_string())
-                    throw Failure{where + ": " + key + " takes an item path and a text"};
+                    throw StepFault(QV_TR("Core", "%1: %2 принимает путь пункта и текст"), where, key);
             } else if (key == "answers") {
-                if (!value.is_array()) throw Failure{where + ": answers must be an array"};
+                if (!value.is_array()) throw StepFault(QV_TR("Core", "%1: answers должен быть массивом"), where);
                 for (const json& a : value)
-                    if (!a.is_object()) throw Failure{where + ": every answer must be an object"};
+                    if (!a.is_object()) throw StepFault(QV_TR("Core", "%1: каждый ответ должен быть объектом"), where);
             } else if (key == "index") {
                 if (!CScriptedUserInterface::WholeNumber(value))
-                    throw Failure{where + ": index must be a whole number"};
+                    throw StepFault(QV_TR("Core", "%1: index должен быть целым числом"), where);
             } else if (key == "text" || key == "event") {
-                if (!value.is_string()) throw Failure{where + ": " + key + " must be a text"};
+                if (!value.is_string()) throw StepFault(QV_TR("Core", "%1: %2 должен быть текстом"), where, key);
             } else if (key == "checked") {
-                if (!value.is_boolean()) throw Failure{where + ": checked must be true or false"};
+                if (!value.is_boolean()) throw StepFault(QV_TR("Core", "%1: checked должен быть true или false"), where);
             } else {
-                throw Failure{where + ": unknown key " + key};
+                throw StepFault(QV_TR("Core", "%1: неизвестный ключ %2"), where, key);
             }
         }
         if (kinds != 1)
-            throw Failure{where + ": a step has exactly one of select, command, query, move, rename, create and paste-text"};
+            throw StepFault(
+                QV_TR("Core", "%1: у шага ровно один из ключей select, command, query, move, rename, create и paste-text"),
+                where);
         if (!step.contains("command") &&
             (step.contains("answers") || step.contains("index") || step.contains("text") ||
              step.contains("event") || step.contains("checked")))
-            throw Failure{where + ": answers and control values belong to a command step"};
+            throw StepFault(QV_TR("Core", "%1: answers и значения элементов управления бывают только у шага command"), where);
     }
 }
 
@@ -174,7 +203,7 @@ public:
         if (const auto query = step.find("query"); query != step.end()) {
             const unsigned id = CommandId(*query, where);
             std::optional<CCommandState> state = m_doc.QueryCommand(id);
-            if (!state) throw Failure{where + ": the document has no command " + std::to_string(id)};
+            if (!state) throw StepFault(QV_TR("Core", "%1: у документа нет команды %2"), where, std::to_string(id));
             m_out << CRunCommand::LineText(StateLine(n, *state)) << "\n";
             return;
         }
@@ -189,7 +218,7 @@ public:
                 m_doc.CurrentMenu.CurrentItem = nullptr;
             } else {
                 CMenuItem* item = ItemAt(m_doc.CurrentMenu, path);
-                if (!item) throw Failure{where + ": there is no item at " + PathText(path)};
+                if (!item) throw StepFault(QV_TR("Core", "%1: по пути %2 нет пункта"), where, PathText(path));
                 m_doc.SetCurrentItem(item);
             }
         } else if (const auto move = step.find("move"); move != step.end()) {
@@ -208,19 +237,23 @@ public:
             const std::vector<long long> parentPath = PathOf((*create)[0]);
             CMenuItem* parent = parentPath.empty() ? nullptr : Existing((*create)[0], where);
             if (!m_doc.CreateItemFromPlaceholder(parent, CProjectJson::TextFromJson((*create)[1], where), nullptr))
-                m_err << "qvrn: " << where << ": no item can be made there\n";
+                m_err << "qvrn: " << CTranslation::Fill(QV_TR("Core", "%1: здесь нельзя сделать пункт"), {where}) << "\n";
         } else {
             const unsigned id = CommandId(step.at("command"), where);
             std::optional<CCommandState> state = m_doc.QueryCommand(id);
-            if (!state) throw Failure{where + ": the document has no command " + std::to_string(id)};
+            if (!state) throw StepFault(QV_TR("Core", "%1: у документа нет команды %2"), where, std::to_string(id));
             // As in the designer, a disabled menu item, button or control cannot be used.
             if (!state->enabled) {
                 disabled = true;
-                m_err << "qvrn: " << where << ": command " << id << " is disabled\n";
+                m_err << "qvrn: " << CTranslation::Fill(QV_TR("Core", "%1: команда %2 недоступна"), {where, std::to_string(id)})
+                      << "\n";
             } else {
                 m_doc.OnCommand(id, Args(step));
                 if (m_ui.AnswersLeft())
-                    m_err << "qvrn: " << where << ": " << m_ui.AnswersLeft() << " answer(s) left unused\n";
+                    m_err << "qvrn: "
+                          << CTranslation::Fill(QV_TR("Core", "%1: неиспользованных ответов: %2"),
+                                                {where, std::to_string(m_ui.AnswersLeft())})
+                          << "\n";
             }
         }
         ordered_json shown = m_ui.EndStep();
@@ -231,7 +264,7 @@ private:
     CMenuItem* Existing(const json& pathValue, const std::string& where) const {
         const std::vector<long long> path = PathOf(pathValue);
         CMenuItem* item = path.empty() ? nullptr : ItemAt(m_doc.CurrentMenu, path);
-        if (!item) throw Failure{where + ": there is no item at " + PathText(path)};
+        if (!item) throw StepFault(QV_TR("Core", "%1: по пути %2 нет пункта"), where, PathText(path));
         return item;
     }
 
@@ -287,13 +320,13 @@ std::string SyntaxFault(const std::string& what) {
     if (detail.rfind(kUnexpected, 0) != 0 || expected == std::string::npos) return detail;
     const std::string token = detail.substr(kUnexpected.size(), expected - kUnexpected.size());
     if (detail.substr(expected + kExpected.size()) == "end of input")
-        return "unexpected text after the value";
-    if (context == "object key") return "expected a key";
-    if (context == "object separator") return "expected ':'";
-    if (context == "array") return "expected ',' or ']'";
-    if (context == "object") return "expected ',' or '}'";
-    if (token == "end of input") return "a value is missing";
-    return "a value is missing before " + token;
+        return QV_TR("Core", "лишний текст после значения");
+    if (context == "object key") return QV_TR("Core", "ожидается ключ");
+    if (context == "object separator") return QV_TR("Core", "ожидается ':'");
+    if (context == "array") return QV_TR("Core", "ожидается ',' или ']'");
+    if (context == "object") return QV_TR("Core", "ожидается ',' или '}'");
+    if (token == "end of input") return QV_TR("Core", "не хватает значения");
+    return CTranslation::Fill(QV_TR("Core", "не хватает значения перед %1"), {token});
 }
 
 void AppendLine(std::string& out, const ordered_json& value) {
@@ -323,7 +356,8 @@ json CRunCommand::ParseScript(const std::string& text) {
     const json::parser_callback_t limitDepth = [](int depth, json::parse_event_t event, json&) {
         if (depth >= kMaxDepth &&
             (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start))
-            throw ScriptError("the script nests deeper than " + std::to_string(kMaxDepth) + " levels");
+            throw ScriptError(
+                CTranslation::Fill(QV_TR("Core", "скрипт вложен глубже %1 уровней"), {std::to_string(kMaxDepth)}));
         return true;
     };
     try {
@@ -331,7 +365,7 @@ json CRunCommand::ParseScript(const std::string& text) {
     } catch (const json::parse_error& e) {
         // The byte the parser stopped at, counted from 0 (the length when the text ends early).
         const size_t offset = e.byte ? e.byte - 1 : 0;
-        throw ScriptError(SyntaxFault(e.what()) + " at byte " + std::to_string(offset));
+        throw ScriptError(CTranslation::Fill(QV_TR("Core", "%1 в байте %2"), {SyntaxFault(e.what()), std::to_string(offset)}));
     } catch (const json::exception& e) {  // a number beyond a double
         throw ScriptError(SyntaxFault(e.what()));
     }
@@ -368,7 +402,8 @@ std::string CRunCommand::LineText(const ordered_json& value) {
 }
 
 const char* CRunCommand::Usage() {
-    return "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]   runs designer commands on the project";
+    return QV_TR("Core",
+                 "run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]   выполняет команды дизайнера над проектом");
 }
 
 int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -382,43 +417,24 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
             continue;
         }
         if (args[i] == "--help" || args[i] == "-h") {
-            out << "usage: qvrn " << Usage() << "\n"
-                << "  The script is a JSON array of steps, run in order:\n"
-                << "    {\"select\": PATH}              makes the item at PATH ([1, 0]: first sub item of the second\n"
-                << "                                   top item) current; [] makes none current\n"
-                << "    {\"command\": ID, \"answers\": [...]}  runs a designer command; the answers go in order to\n"
-                << "                                   its dialogs ({\"ok\": true, \"1001\": ...}) and message boxes\n"
-                << "                                   ({\"button\": \"yes\"}); bar controls take \"index\", \"text\",\n"
-                << "                                   \"event\" or \"checked\"\n"
-                << "    {\"command\": 57643}             Undo; {\"command\": 57644} Redo\n"
-                << "    {\"query\": ID}                  prints the command's state without running it\n"
-                << "    {\"move\": [FROM, ONTO]}         drags the item at FROM onto the item at ONTO\n"
-                << "    {\"rename\": [PATH, TEXT]}       renames an item in place\n"
-                << "    {\"create\": [PARENT, TEXT]}     types TEXT over the \"<new>\" of the level under PARENT\n"
-                << "    {\"paste-text\": \"Text\\tURL\\n  Sub item\"}  pastes text as from another program\n"
-                << "  Copy (57634), Cut (57635) and Paste (57637) use a clipboard of the run's own, which its\n"
-                << "  steps share.\n"
-                << "  Each step prints one JSON line: what it showed, \"undo\" and \"undoEnabled\", \"redo\" and\n"
-                << "  \"redoEnabled\" (the labels of the next Undo and Redo), \"modified\", the view hints and the\n"
-                << "  current item's path. With -o the project is then saved.\n";
-            return 0;
+            return CToolIo::PrintHelp(Usage(), kHelp, out);
         }
         if (args[i] == "-o") {
             if (i + 1 >= args.size() || haveOut) {
-                err << "qvrn run: -o needs one output file\n";
+                err << "qvrn run: " << QV_TR("Core", "после -o нужен один выходной файл") << "\n";
                 return 2;
             }
             outPath = args[++i];
             haveOut = true;
         } else if (!args[i].empty() && args[i][0] == '-' && args[i] != "-") {
-            err << "qvrn run: unknown option " << args[i] << "\n";
+            err << "qvrn run: " << CTranslation::Fill(QV_TR("Core", "неизвестный параметр %1"), {args[i]}) << "\n";
             return 2;
         } else {
             files.push_back(args[i]);
         }
     }
     if (files.size() != 2) {
-        err << "usage: qvrn " << Usage() << "\n";
+        err << CToolIo::UsageLine(Usage()) << "\n";
         return 2;
     }
 
@@ -446,7 +462,7 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     env.examplesDir = CProgramFolder::ExamplesDir();
     CQVDoc doc(env);
     if (!doc.OnOpenDocument(files[0])) {
-        err << "qvrn run: cannot open " << files[0] << "\n";
+        err << "qvrn run: " << CTranslation::Fill(QV_TR("Core", "не удаётся открыть %1"), {files[0]}) << "\n";
         return 1;
     }
     if (!doc.ReadNote().empty()) err << "qvrn run: " << files[0] << ": " << doc.ReadNote() << "\n";
@@ -455,7 +471,7 @@ int CRunCommand::Run(const std::vector<std::string>& args, std::ostream& out, st
     if (RunSteps(script, doc, ui, out, err) != 0) return 1;
     out.flush();
     if (haveOut && !doc.OnSaveDocument(outPath)) {
-        err << "qvrn run: cannot write " << outPath << "\n";
+        err << "qvrn run: " << CTranslation::Fill(QV_TR("Core", "не удаётся записать %1"), {outPath}) << "\n";
         return 1;
     }
     return 0;

@@ -7,25 +7,23 @@
 #include "cli/COutputCommandArgs.h"
 #include "cli/CStreamSink.h"
 #include "cli/CToolIo.h"
+#include "platform/CTranslation.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
 #include "platform/CFileException.h"
 
 namespace {
-const char kHelp[] =
-    "Writes the menu script of the project (any version), as the JavaScript export writes\n"
-    "it; with --preview the script as the preview page holds it (no picture prefixes, the\n"
-    "decoration pictures beside the page). Output goes to stdout, byte for byte, unless -o\n"
-    "is given; an OUT without extension gets \".js\".\n";
+const char kHelp[] = QV_TR_NOOP("Core",
+    "Записывает скрипт меню проекта (любой версии) так, как его пишет экспорт JavaScript; с\n"
+    "--preview — скрипт таким, каким его содержит страница предпросмотра (без префиксов\n"
+    "картинок, картинки оформления рядом со страницей). Вывод идёт в stdout байт в байт,\n"
+    "если не задан -o; OUT без расширения получает \".js\".\n");
 }  // namespace
 
 const char* CScriptCommand::Usage() { return "script PROJECT.qvrp [--preview] [-o OUT]"; }
 
 int CScriptCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (CToolIo::WantsHelp(args)) {
-        out << "usage: qvrn " << Usage() << "\n" << kHelp;
-        return 0;
-    }
+    if (CToolIo::WantsHelp(args)) return CToolIo::PrintHelp(Usage(), kHelp, out);
     COutputCommandArgs a;
     if (const int status = a.Parse(args, "script", "--preview", Usage(), err)) return status;
     a.AddDefaultExtension(".js");

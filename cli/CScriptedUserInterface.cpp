@@ -1,6 +1,7 @@
 #include "cli/CScriptedUserInterface.h"
 
 #include "platform/CDialogRetry.h"
+#include "platform/CTranslation.h"
 
 #include <cmath>
 #include <ostream>
@@ -95,7 +96,10 @@ int CScriptedUserInterface::MessageBox(const std::string& text, const std::strin
     const int answer = button.is_string() ? ButtonByName(button.get<std::string>()) : 0;
     m_answers.pop_front();
     if (!BoxHasButton(type, answer)) {
-        m_err << "qvrn: the message box \"" << text << "\" has no such button; it gets its default\n";
+        m_err << "qvrn: "
+              << CTranslation::Fill(QV_TR("Core", "у окна сообщения «%1» нет такой кнопки; оно получает кнопку по умолчанию"),
+                                    {text})
+              << "\n";
         return DefaultButton(type);
     }
     return answer;
@@ -182,7 +186,7 @@ bool CScriptedUserInterface::FromJson(const json& answer, const CControlValues& 
             } else if (value.is_number()) {
                 const std::optional<long long> n = WholeNumber(value);
                 if (!n) {
-                    error = "The value of " + key + " is not a whole number.";
+                    error = CTranslation::Fill(QV_TR("Core", "Значение %1 не является целым числом."), {key});
                     return false;
                 }
                 values[key] = *n;
@@ -199,7 +203,7 @@ bool CScriptedUserInterface::FromJson(const json& answer, const CControlValues& 
                 // A text that is not UTF-8, in the form the dialog showed it.
                 values[key] = CProjectJson::TextFromJson(value, key);
             } else {
-                error = "The value of " + key + " has no usable kind.";
+                error = CTranslation::Fill(QV_TR("Core", "У значения %1 нет вида, которым можно ответить."), {key});
                 return false;
             }
         }

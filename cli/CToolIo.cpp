@@ -11,16 +11,18 @@
 #include "platform/CCodePage.h"
 #include "platform/CFileException.h"
 #include "platform/CPathParts.h"
+#include "platform/CTranslation.h"
 
 bool CToolIo::TakeCodePage(const std::vector<std::string>& args, size_t& i, std::string& codePage,
                            const char* command, const char* usage, std::ostream& err, int& status) {
     if (i + 1 >= args.size()) {
-        status = UsageError(command, "--code-page needs a code page", usage, err);
+        status = UsageError(command, QV_TR("Core", "после --code-page нужна кодовая страница"), usage, err);
         return false;
     }
     codePage = args[++i];
     if (codePage != "auto" && !CCodePage::Exists(codePage)) {
-        status = UsageError(command, "unknown code page " + codePage, usage, err);
+        status = UsageError(command, CTranslation::Fill(QV_TR("Core", "неизвестная кодовая страница %1"), {codePage}), usage,
+                            err);
         return false;
     }
     return true;
@@ -45,7 +47,7 @@ std::unique_ptr<CMenuDef> CToolIo::ReadProject(const char* command, const std::s
     } catch (const CFileException& e) {
         PrintFileError(command, e, err);
     } catch (const std::bad_alloc&) {
-        err << "qvrn: not enough memory to read " << path << "\n";
+        err << "qvrn: " << CTranslation::Fill(QV_TR("Core", "не хватает памяти, чтобы прочитать %1"), {path}) << "\n";
     }
     return nullptr;
 }
@@ -78,7 +80,7 @@ int CToolIo::WriteProject(const char* command, const std::string& path, const CM
 int CToolIo::FinishOutput(std::ostream& out, std::ostream& err) {
     out.flush();
     if (out) return 0;
-    err << "qvrn: cannot write to the standard output\n";
+    err << "qvrn: " << QV_TR("Core", "не удаётся писать в стандартный вывод") << "\n";
     return 1;
 }
 
@@ -86,7 +88,7 @@ bool CToolIo::ReadText(const char* command, const std::string& path, std::string
     if (path == "-") {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
         if (std::cin.bad()) {
-            err << "qvrn: cannot read the standard input\n";
+            err << "qvrn: " << QV_TR("Core", "не удаётся прочитать стандартный ввод") << "\n";
             return false;
         }
         return true;
@@ -108,8 +110,42 @@ void CToolIo::PrintFileError(const std::string& command, const CFileException& e
 }
 
 int CToolIo::UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err) {
-    err << "qvrn " << command << ": " << problem << "\n" << "usage: qvrn " << usage << "\n";
+    err << "qvrn " << command << ": " << problem << "\n" << UsageLine(usage) << "\n";
     return 2;
+}
+
+int CToolIo::UnknownOption(const char* command, const std::string& option, const char* usage, std::ostream& err) {
+    return UsageError(command, CTranslation::Fill(QV_TR("Core", "неизвестный параметр %1"), {option}), usage, err);
+}
+
+int CToolIo::NeedsValue(const char* command, const std::string& option, const char* usage, std::ostream& err) {
+    return UsageError(command, CTranslation::Fill(QV_TR("Core", "после %1 нужно значение"), {option}), usage, err);
+}
+
+int CToolIo::FolderNotFile(const char* command, const std::string& path, const char* usage, std::ostream& err) {
+    return UsageError(command, CTranslation::Fill(QV_TR("Core", "OUT называет папку, а не файл: %1"), {path}), usage,
+                      err);
+}
+
+std::string CToolIo::UsageLine(const char* usage) {
+    const char* line = QV_TR("Core", "использование: qvrn %1");
+    // A usage of two lines goes on under "qvrn", however long the lead-in of the language.
+    size_t indent = 0;
+    for (const char* c = line; *c && std::string_view(c).rfind("qvrn %1", 0) != 0; ++c)
+        if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++indent;
+    std::string text;
+    for (const char* c = usage; *c; ++c) {
+        text += *c;
+        if (*c != '\n') continue;
+        while (c[1] == ' ') ++c;
+        text.append(indent, ' ');
+    }
+    return CTranslation::Fill(line, {text});
+}
+
+int CToolIo::PrintHelp(const char* usage, const char* help, std::ostream& out) {
+    out << UsageLine(usage) << "\n" << CTranslation::Text(help);
+    return 0;
 }
 
 bool CToolIo::NamesFolder(const std::string& path) {

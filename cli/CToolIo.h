@@ -43,6 +43,16 @@ public:
     static void PrintFileError(const std::string& command, const CFileException& e, std::ostream& err);
     // Prints "qvrn COMMAND: problem" and the usage line; returns 2.
     static int UsageError(const char* command, const std::string& problem, const char* usage, std::ostream& err);
+    // The usage errors every command shares: an option it does not know, an option
+    // without its value, an OUT that names a folder.
+    static int UnknownOption(const char* command, const std::string& option, const char* usage, std::ostream& err);
+    static int NeedsValue(const char* command, const std::string& option, const char* usage, std::ostream& err);
+    static int FolderNotFile(const char* command, const std::string& path, const char* usage, std::ostream& err);
+    // "usage: qvrn USAGE" in the current language (USAGE as it stands).
+    static std::string UsageLine(const char* usage);
+    // A command's --help: its usage line, then help (a text marked QV_TR_NOOP) in the
+    // current language; returns 0.
+    static int PrintHelp(const char* usage, const char* help, std::ostream& out);
     // True when path ends in a folder ("out/", ".", ".."): an OUT with no file name,
     // which the extension rule would otherwise turn into a hidden ".js" in that folder.
     static bool NamesFolder(const std::string& path);

@@ -2674,5 +2674,572 @@ Load it again?</translation>
         <source>не взято: %1</source>
         <translation>left out: %1</translation>
     </message>
+    <message>
+        <source>Записывает файл проекта (версия 4.14) из JSON в формате qvrn dump (IN может быть -,
+тогда stdin). Пропущенные ключи получают значения, с которых начинается запись меню
+(MenuType 0, относительное меню; ArrowStyle 0), а не те, что дают qvrn new и
+«Файл &gt; Новый» (MenuType 2, ArrowStyle 65538): чтобы сохранить их, начните с qvrn dump
+нового проекта. Цвета можно задавать и как &quot;#RRGGBB&quot; или &quot;none&quot;. С --code-page CP
+(или auto — кодовая страница по Charset проекта) тексты переводятся из UTF-8 в эту
+кодовую страницу; символ, которого в ней нет, останавливает сборку, и ничего не
+записывается.
+</source>
+        <translation>Writes a project file (version 4.14) from JSON in the format of qvrn dump (IN may be -
+for stdin). Keys left out take the values the menu record starts with (MenuType 0, a
+Relative menu; ArrowStyle 0), not those qvrn new and File New give (MenuType 2,
+ArrowStyle 65538): start from qvrn dump of a new project to keep those. Colours may
+also be given as &quot;#RRGGBB&quot; or &quot;none&quot;. With --code-page CP (or auto, the code page of
+the project&apos;s Charset) texts are taken from UTF-8 into that code page; a character it
+cannot hold stops the build with nothing written.
+</translation>
+    </message>
+    <message>
+        <source>ожидаются IN.json и OUT.qvrp</source>
+        <translation>expected IN.json and OUT.qvrp</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть %1: программа, которая его откроет (xdg-open), не найдена</source>
+        <translation>cannot open %1: no program to open it (xdg-open) was found</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть %1</source>
+        <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>Записывает проект (любой версии) в виде JSON: строку его версии, все значения меню и
+дерево пунктов. Вывод идёт в stdout, если не задан -o. С --code-page CP (кодовая
+страница, например windows-1251, или auto — собственная страница проекта) тексты
+показываются через неё.
+</source>
+        <translation>Writes the project (any version) as JSON: its version string, every menu value and
+the item tree. Output goes to stdout unless -o is given. With --code-page CP (a code
+page such as windows-1251, or auto for the project&apos;s own) texts are shown through it.
+</translation>
+    </message>
+    <message>
+        <source>после -o нужно имя файла</source>
+        <translation>-o needs a file name</translation>
+    </message>
+    <message>
+        <source>слишком много аргументов</source>
+        <translation>too many arguments</translation>
+    </message>
+    <message>
+        <source>не указан файл проекта</source>
+        <translation>no project file given</translation>
+    </message>
+    <message>
+        <source>Экспорт HTML страницы дизайнера: записывает страницу OUT (.html добавляется, когда у OUT
+нет расширения), рядом с ней скрипт того же имени с .js, тонированные картинки
+оформления и локальные картинки значков пунктов, и печатает отчёт. Три параметра
+отвечают диалогу параметров экспортирования, который показывается, только пока
+используется оформление: --for-web 1 экспортирует для веб-сайта (меню, настроенное для
+предпросмотра, получает &quot;/&quot; префиксом картинок), 0 — для предпросмотра (без префикса
+картинок); префиксы берутся только для веб-сайта. Они сохраняются в меню так, как их
+сохраняет дизайнер, но файл проекта не записывается. --open открывает страницу в
+браузере пользователя. --styles DIR берёт картинки из DIR. Картинка значка никогда не
+копируется поверх уже существующего файла; та, что не копируется, называется в stderr
+как предупреждение, и экспорт продолжается (статус 0, или 1 с qvrn --strict).
+</source>
+        <translation>The designer&apos;s HTML page export: writes the page OUT (.html is added when OUT has no
+extension), the script of the same name with .js beside it, the tinted decoration
+pictures and the items&apos; local icon pictures, and prints the report. The three options
+answer the export options dialog, which is shown only while decoration is in use:
+--for-web 1 exports for a web site (a menu that was set for the preview gets &quot;/&quot; as
+its image prefix), 0 for the preview (no image prefix); the prefixes are taken for a
+web site only. They are stored in the menu as the designer stores them, but the
+project file is not written. --open opens the page in the user&apos;s browser. --styles
+DIR takes the pictures from DIR. An icon picture is never copied over a file already
+there; one that cannot be copied is named on stderr as a warning and the export goes on
+(status 0, or 1 with qvrn --strict).
+</translation>
+    </message>
+    <message>
+        <source>--for-web принимает 0 или 1</source>
+        <translation>--for-web takes 0 or 1</translation>
+    </message>
+    <message>
+        <source>после --styles нужна папка</source>
+        <translation>--styles needs a folder</translation>
+    </message>
+    <message>
+        <source>ожидаются PROJECT.qvrp и OUT</source>
+        <translation>expected PROJECT.qvrp and OUT</translation>
+    </message>
+    <message>
+        <source>параметры экспортирования действуют, только пока используется оформление; они не применены</source>
+        <translation>the export options apply only while decoration is in use; they were not used</translation>
+    </message>
+    <message>
+        <source>префиксы действуют только при экспорте для веб-сайта (--for-web 1); они не применены</source>
+        <translation>the prefixes apply only to an export for a web site (--for-web 1); they were not used</translation>
+    </message>
+    <message>
+        <source>Экспорт JavaScript дизайнера: записывает скрипт меню в OUT (.js добавляется, когда у OUT
+нет расширения), а пока используется оформление, — и тонированные картинки оформления
+рядом с ним. Затем печатает отчёт об экспорте (только с оформлением) и код для вставки
+в страницы. --absolute ссылается на скрипт по полному пути, --safe добавляет список
+для браузеров без скриптов. --styles DIR берёт картинки из DIR.
+</source>
+        <translation>The designer&apos;s JavaScript export: writes the menu script to OUT (.js is added when OUT
+has no extension) and, while decoration is in use, the tinted decoration pictures
+beside it. Then prints the export report (only with decoration) and the code to paste
+into pages. --absolute refers to the script by its full path, --safe adds the list
+for browsers without scripts. --styles DIR takes the pictures from DIR.
+</translation>
+    </message>
+    <message>
+        <source>Современный экспорт: записывает меню как страницу OUT (.html добавляется, когда у OUT
+нет расширения) с &lt;nav&gt; из вложенных списков, где каждая ссылка есть в HTML, рядом с ней
+таблицу стилей OUT.css и скрипт OUT.js (загружаемый с defer), тонированные картинки
+оформления и локальные картинки значков пунктов, и печатает отчёт. --fragment
+записывает только &lt;nav&gt; для вставки в страницу и печатает строки для её head.
+--compact-below PX сворачивает меню за кнопку меню в окнах уже PX пикселей (0: никогда;
+по умолчанию — настройка дизайнера, 600). --label TEXT называет меню для экранных
+чтецов и на его кнопке (по умолчанию — настройка дизайнера, иначе &quot;Меню&quot; для русского
+меню и &quot;Menu&quot; для остальных); двум меню на одной странице нужны свои имена. --styles
+DIR берёт картинки из DIR.
+</source>
+        <translation>The modern export: writes the menu as a page OUT (.html is added when OUT has no
+extension) holding a &lt;nav&gt; of nested lists with every link in the HTML, the style
+sheet OUT.css and the script OUT.js (loaded with defer) beside it, the tinted
+decoration pictures and the items&apos; local icon pictures, and prints the report.
+--fragment writes only the &lt;nav&gt; to paste into a page, and prints the lines for the
+page&apos;s head. --compact-below PX folds the menu behind a menu button in windows
+narrower than PX pixels (0: never; the default is the designer&apos;s setting, 600).
+--label TEXT names the menu for screen readers and on its menu button (the default is
+the designer&apos;s setting, else &quot;Меню&quot; for a Russian menu and &quot;Menu&quot; for others); two
+menus on one page need names of their own. --styles DIR takes the pictures from DIR.
+</translation>
+    </message>
+    <message>
+        <source>--compact-below принимает ширину в пикселях от 0 до %1, а не %2</source>
+        <translation>--compact-below takes a width in pixels from 0 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>ожидаются PROJECT.qvrp и OUT.html</source>
+        <translation>expected PROJECT.qvrp and OUT.html</translation>
+    </message>
+    <message>
+        <source>Вставьте эти строки в head страницы, которая показывает меню:</source>
+        <translation>Put these lines into the head of the page that shows the menu:</translation>
+    </message>
+    <message>
+        <source>Делает новый проект OUT из структуры сайта: навигации HTML страницы (первого &lt;nav&gt;,
+иначе самого большого списка ссылок, или элемента, который --select называет тегами,
+#id и .классами через пробел), sitemap.xml или индекса карт сайта из локальных файлов,
+структуры текстом (пункт в строке, уровни табуляциями или пробелами, маркеры &quot;-&quot;/&quot;*&quot;,
+URL после табуляции или &quot; | &quot;), CSV со строкой заголовков (level,text,url,target,tooltip в
+любом порядке, или столбец пути &quot;Products/Laptops&quot;) или JSON в формате qvrn dump. Вид
+источника узнаётся по содержимому, если --from его не называет. Стиль берётся из --style
+PROJECT.qvrp, иначе как у «Файл &gt; Новый». Пункты ниже третьего уровня становятся
+пунктами третьего уровня. Тексты переводятся в кодовую страницу проекта (--code-page CP
+называет другую); символ, которого в ней нет, останавливает импорт с указанием его
+строки, и ничего не записывается. Отчёт считает пункты, уровни и то, что пропущено.
+</source>
+        <translation>Makes a new project OUT from the structure of a site: the navigation of an HTML page
+(the first &lt;nav&gt;, else the largest list of links, or the element --select names with
+tags, #ids and .classes joined by blanks), a sitemap.xml or a sitemap index of local
+files, an outline (one item a line, levels by tabs or spaces, &quot;-&quot;/&quot;*&quot; markers, a URL
+after a tab or &quot; | &quot;), CSV with a header row (level,text,url,target,tooltip in any order,
+or a path column &quot;Products/Laptops&quot;), or JSON in the format of qvrn dump. The kind is
+told by the content unless --from names it. The style is that of --style PROJECT.qvrp,
+else File New&apos;s. Items below the third level become items of the third level. Texts go
+into the project&apos;s code page (--code-page CP to name another); a character it cannot
+hold stops the import with its line, and nothing is written. The report counts the
+items and levels and what was left out.
+</translation>
+    </message>
+    <message>
+        <source>ожидаются SOURCE и OUT.qvrp</source>
+        <translation>expected SOURCE and OUT.qvrp</translation>
+    </message>
+    <message>
+        <source>--from принимает html, sitemap, outline, csv или json, а не %1</source>
+        <translation>--from takes html, sitemap, outline, csv or json, not %1</translation>
+    </message>
+    <message>
+        <source>Записывает новый проект таким, каким его делает «Файл &gt; Новый» дизайнера (версия 4.14):
+стиль по умолчанию из профиля пользователя, стандартное меню и пункты по умолчанию.
+OUT без расширения получает .qvrp. Профиль только читается и никогда не записывается.
+</source>
+        <translation>Writes a new project as the designer&apos;s File New makes it (version 4.14): the style
+defaults of the user&apos;s profile, a Standard menu and the default items. OUT without
+an extension gets .qvrp. The profile is read, never written.
+</translation>
+    </message>
+    <message>
+        <source>ожидается OUT.qvrp</source>
+        <translation>expected OUT.qvrp</translation>
+    </message>
+    <message>
+        <source>-o указан дважды</source>
+        <translation>-o given twice</translation>
+    </message>
+    <message>
+        <source>Записывает страницу предпросмотра проекта (любой версии) такой, какой её показывает
+предпросмотр дизайнера, с завершающими &quot;&lt;/body&gt;&lt;/html&gt;&quot;; --rulers даёт ей фон с
+линейками. Картинки, которые она называет, не копируются. Вывод идёт в stdout байт в
+байт, если не задан -o; OUT без расширения получает &quot;.html&quot;.
+</source>
+        <translation>Writes the preview page of the project (any version), as the designer&apos;s preview shows
+it, with its closing &quot;&lt;/body&gt;&lt;/html&gt;&quot;; --rulers gives it the rulers background. The
+pictures it names are not copied. Output goes to stdout, byte for byte, unless -o is
+given; an OUT without extension gets &quot;.html&quot;.
+</translation>
+    </message>
+    <message>
+        <source>новый проект, как его делает «Файл &gt; Новый»</source>
+        <translation>a new project, as File New makes it</translation>
+    </message>
+    <message>
+        <source>проект в виде JSON</source>
+        <translation>the project as JSON</translation>
+    </message>
+    <message>
+        <source>файл проекта из JSON в формате dump</source>
+        <translation>a project file from JSON in the dump format</translation>
+    </message>
+    <message>
+        <source>читает любую версию, записывает новейшую</source>
+        <translation>read any version, write the newest</translation>
+    </message>
+    <message>
+        <source>скрипт меню (режим экспорта или режим предпросмотра)</source>
+        <translation>the menu script (export mode, or preview mode)</translation>
+    </message>
+    <message>
+        <source>страница предпросмотра</source>
+        <translation>the preview page</translation>
+    </message>
+    <message>
+        <source>экспорт JavaScript и код для вставки</source>
+        <translation>the JavaScript export and the code to paste</translation>
+    </message>
+    <message>
+        <source>экспорт HTML страницы</source>
+        <translation>the HTML page export</translation>
+    </message>
+    <message>
+        <source>меню как HTML, CSS и небольшой скрипт</source>
+        <translation>the menu as HTML, CSS and a small script</translation>
+    </message>
+    <message>
+        <source>новый проект из навигации страницы, карты сайта,
+структуры текстом, CSV или JSON</source>
+        <translation>a new project from a page&apos;s navigation, a sitemap,
+an outline, CSV or JSON</translation>
+    </message>
+    <message>
+        <source>выполняет команды дизайнера над проектом</source>
+        <translation>runs designer commands on the project</translation>
+    </message>
+    <message>
+        <source>использование: qvrn COMMAND [ARGS]
+               qvrn COMMAND --help
+               qvrn --help | --version
+               qvrn --strict COMMAND [ARGS]   (--strict может стоять и после команды)
+
+Собирает, проверяет, преобразует и экспортирует проекты меню Quorvane (.qvrp)
+точно так же, как дизайнер. Вывод идёт в stdout, если не задан -o; сообщения идут в
+stderr, а файл, который не удалось прочитать или записать, — в виде
+&quot;qvrn COMMAND: PATH: сообщение&quot;.
+
+Команды:
+</source>
+        <translation>usage: qvrn COMMAND [ARGS]
+       qvrn COMMAND --help
+       qvrn --help | --version
+       qvrn --strict COMMAND [ARGS]   (--strict may also follow the command)
+
+Builds, checks, converts and exports Quorvane menu projects (.qvrp), exactly as the
+designer does. Output goes to stdout unless -o is given; messages go to stderr, a
+file that could not be read or written as &quot;qvrn COMMAND: PATH: message&quot;.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>
+Код завершения: 0 — готово, 1 — проект не удалось прочитать или файл не удалось
+записать, 2 — ошибка вызова. Предупреждение в stderr (картинка значка, которую не
+удалось скопировать, текст, оставленный в UTF-8, неприменённый параметр) оставляет
+код 0; с --strict, для сборочных конвейеров, любое предупреждение делает его 1.
+</source>
+        <translation>
+Exit status: 0 done, 1 a project could not be read or a file could not be written,
+2 a usage error. A warning on stderr (an icon picture that could not be copied, a
+text kept as UTF-8, an option that did not apply) leaves the status 0; with --strict,
+for build pipelines, any warning makes it 1.
+</translation>
+    </message>
+    <message>
+        <source>qvrn %1 (%2), записывает файлы проектов %3</source>
+        <translation>qvrn %1 (%2), writes project files %3</translation>
+    </message>
+    <message>
+        <source>памяти не хватило</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>неизвестная команда «%1»
+Список команд даёт «qvrn --help».</source>
+        <translation>unknown command &apos;%1&apos;
+Run &apos;qvrn --help&apos; for the list of commands.</translation>
+    </message>
+    <message>
+        <source>Читает файл проекта любой версии и записывает его как версию 4.14, так, как его
+сохраняет дизайнер. OUT может быть самим PROJECT: он заменяется, только когда новый
+файл записан целиком.
+</source>
+        <translation>Reads a project file of any version and writes it as version 4.14, as the designer
+saves it. OUT may be PROJECT itself; it is replaced only once the new file is complete.
+</translation>
+    </message>
+    <message>
+        <source>ожидаются PROJECT.qvrp и OUT.qvrp</source>
+        <translation>expected PROJECT.qvrp and OUT.qvrp</translation>
+    </message>
+    <message>
+        <source>  Скрипт — это массив шагов JSON, которые выполняются по порядку:
+    {&quot;select&quot;: PATH}              делает текущим пункт по пути PATH ([1, 0]: первый
+                                   подпункт второго верхнего пункта); [] не делает
+                                   текущим никакой
+    {&quot;command&quot;: ID, &quot;answers&quot;: [...]}  выполняет команду дизайнера; ответы по порядку
+                                   идут её диалогам ({&quot;ok&quot;: true, &quot;1001&quot;: ...}) и окнам
+                                   сообщений ({&quot;button&quot;: &quot;yes&quot;}); элементы панелей
+                                   принимают &quot;index&quot;, &quot;text&quot;, &quot;event&quot; или &quot;checked&quot;
+    {&quot;command&quot;: 57643}             Отменить; {&quot;command&quot;: 57644} Повторить
+    {&quot;query&quot;: ID}                  печатает состояние команды, не выполняя её
+    {&quot;move&quot;: [FROM, ONTO]}         перетаскивает пункт FROM на пункт ONTO
+    {&quot;rename&quot;: [PATH, TEXT]}       переименовывает пункт на месте
+    {&quot;create&quot;: [PARENT, TEXT]}     набирает TEXT поверх &quot;&lt;new&gt;&quot; уровня под PARENT
+    {&quot;paste-text&quot;: &quot;Text\tURL\n  Sub item&quot;}  вставляет текст как из другой программы
+  Копировать (57634), Вырезать (57635) и Вставить (57637) пользуются собственным буфером
+  обмена выполнения, общим для его шагов.
+  Каждый шаг печатает одну строку JSON: что он показал, &quot;undo&quot; и &quot;undoEnabled&quot;, &quot;redo&quot; и
+  &quot;redoEnabled&quot; (подписи следующих «Отменить» и «Повторить»), &quot;modified&quot;, подсказки
+  представлениям и путь текущего пункта. С -o проект затем сохраняется.
+</source>
+        <translation>  The script is a JSON array of steps, run in order:
+    {&quot;select&quot;: PATH}              makes the item at PATH ([1, 0]: first sub item of the second
+                                   top item) current; [] makes none current
+    {&quot;command&quot;: ID, &quot;answers&quot;: [...]}  runs a designer command; the answers go in order to
+                                   its dialogs ({&quot;ok&quot;: true, &quot;1001&quot;: ...}) and message boxes
+                                   ({&quot;button&quot;: &quot;yes&quot;}); bar controls take &quot;index&quot;, &quot;text&quot;,
+                                   &quot;event&quot; or &quot;checked&quot;
+    {&quot;command&quot;: 57643}             Undo; {&quot;command&quot;: 57644} Redo
+    {&quot;query&quot;: ID}                  prints the command&apos;s state without running it
+    {&quot;move&quot;: [FROM, ONTO]}         drags the item at FROM onto the item at ONTO
+    {&quot;rename&quot;: [PATH, TEXT]}       renames an item in place
+    {&quot;create&quot;: [PARENT, TEXT]}     types TEXT over the &quot;&lt;new&gt;&quot; of the level under PARENT
+    {&quot;paste-text&quot;: &quot;Text\tURL\n  Sub item&quot;}  pastes text as from another program
+  Copy (57634), Cut (57635) and Paste (57637) use a clipboard of the run&apos;s own, which its
+  steps share.
+  Each step prints one JSON line: what it showed, &quot;undo&quot; and &quot;undoEnabled&quot;, &quot;redo&quot; and
+  &quot;redoEnabled&quot; (the labels of the next Undo and Redo), &quot;modified&quot;, the view hints and the
+  current item&apos;s path. With -o the project is then saved.
+</translation>
+    </message>
+    <message>
+        <source>шаг %1</source>
+        <translation>step %1</translation>
+    </message>
+    <message>
+        <source>%1: команда — это число от 1 до 65535</source>
+        <translation>%1: a command is a number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>скрипт должен быть массивом шагов JSON</source>
+        <translation>the script must be a JSON array of steps</translation>
+    </message>
+    <message>
+        <source>%1: шаг должен быть объектом</source>
+        <translation>%1: a step must be an object</translation>
+    </message>
+    <message>
+        <source>%1: select принимает массив индексов</source>
+        <translation>%1: select takes an array of indices</translation>
+    </message>
+    <message>
+        <source>%1: select принимает индексы от 0 и больше</source>
+        <translation>%1: select takes indices of 0 or more</translation>
+    </message>
+    <message>
+        <source>%1: move принимает два пути пунктов, [FROM, ONTO]</source>
+        <translation>%1: move takes two item paths, [FROM, ONTO]</translation>
+    </message>
+    <message>
+        <source>%1: paste-text принимает текст</source>
+        <translation>%1: paste-text takes a text</translation>
+    </message>
+    <message>
+        <source>%1: %2 принимает путь пункта и текст</source>
+        <translation>%1: %2 takes an item path and a text</translation>
+    </message>
+    <message>
+        <source>%1: answers должен быть массивом</source>
+        <translation>%1: answers must be an array</translation>
+    </message>
+    <message>
+        <source>%1: каждый ответ должен быть объектом</source>
+        <translation>%1: every answer must be an object</translation>
+    </message>
+    <message>
+        <source>%1: index должен быть целым числом</source>
+        <translation>%1: index must be a whole number</translation>
+    </message>
+    <message>
+        <source>%1: %2 должен быть текстом</source>
+        <translation>%1: %2 must be a text</translation>
+    </message>
+    <message>
+        <source>%1: checked должен быть true или false</source>
+        <translation>%1: checked must be true or false</translation>
+    </message>
+    <message>
+        <source>%1: неизвестный ключ %2</source>
+        <translation>%1: unknown key %2</translation>
+    </message>
+    <message>
+        <source>%1: у шага ровно один из ключей select, command, query, move, rename, create и paste-text</source>
+        <translation>%1: a step has exactly one of select, command, query, move, rename, create and paste-text</translation>
+    </message>
+    <message>
+        <source>%1: answers и значения элементов управления бывают только у шага command</source>
+        <translation>%1: answers and control values belong to a command step</translation>
+    </message>
+    <message>
+        <source>%1: у документа нет команды %2</source>
+        <translation>%1: the document has no command %2</translation>
+    </message>
+    <message>
+        <source>%1: по пути %2 нет пункта</source>
+        <translation>%1: there is no item at %2</translation>
+    </message>
+    <message>
+        <source>%1: здесь нельзя сделать пункт</source>
+        <translation>%1: no item can be made there</translation>
+    </message>
+    <message>
+        <source>%1: команда %2 недоступна</source>
+        <translation>%1: command %2 is disabled</translation>
+    </message>
+    <message>
+        <source>%1: неиспользованных ответов: %2</source>
+        <translation>%1: %2 answer(s) left unused</translation>
+    </message>
+    <message>
+        <source>лишний текст после значения</source>
+        <translation>unexpected text after the value</translation>
+    </message>
+    <message>
+        <source>ожидается ключ</source>
+        <translation>expected a key</translation>
+    </message>
+    <message>
+        <source>ожидается &apos;:&apos;</source>
+        <translation>expected &apos;:&apos;</translation>
+    </message>
+    <message>
+        <source>ожидается &apos;,&apos; или &apos;]&apos;</source>
+        <translation>expected &apos;,&apos; or &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>ожидается &apos;,&apos; или &apos;}&apos;</source>
+        <translation>expected &apos;,&apos; or &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>не хватает значения</source>
+        <translation>a value is missing</translation>
+    </message>
+    <message>
+        <source>не хватает значения перед %1</source>
+        <translation>a value is missing before %1</translation>
+    </message>
+    <message>
+        <source>скрипт вложен глубже %1 уровней</source>
+        <translation>the script nests deeper than %1 levels</translation>
+    </message>
+    <message>
+        <source>%1 в байте %2</source>
+        <translation>%1 at byte %2</translation>
+    </message>
+    <message>
+        <source>run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]   выполняет команды дизайнера над проектом</source>
+        <translation>run PROJECT.qvrp SCRIPT.json [-o OUT.qvrp] [--code-page CP]   runs designer commands on the project</translation>
+    </message>
+    <message>
+        <source>после -o нужен один выходной файл</source>
+        <translation>-o needs one output file</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>не удаётся записать %1</source>
+        <translation>cannot write %1</translation>
+    </message>
+    <message>
+        <source>Записывает скрипт меню проекта (любой версии) так, как его пишет экспорт JavaScript; с
+--preview — скрипт таким, каким его содержит страница предпросмотра (без префиксов
+картинок, картинки оформления рядом со страницей). Вывод идёт в stdout байт в байт,
+если не задан -o; OUT без расширения получает &quot;.js&quot;.
+</source>
+        <translation>Writes the menu script of the project (any version), as the JavaScript export writes
+it; with --preview the script as the preview page holds it (no picture prefixes, the
+decoration pictures beside the page). Output goes to stdout, byte for byte, unless -o
+is given; an OUT without extension gets &quot;.js&quot;.
+</translation>
+    </message>
+    <message>
+        <source>у окна сообщения «%1» нет такой кнопки; оно получает кнопку по умолчанию</source>
+        <translation>the message box &quot;%1&quot; has no such button; it gets its default</translation>
+    </message>
+    <message>
+        <source>Значение %1 не является целым числом.</source>
+        <translation>The value of %1 is not a whole number.</translation>
+    </message>
+    <message>
+        <source>У значения %1 нет вида, которым можно ответить.</source>
+        <translation>The value of %1 has no usable kind.</translation>
+    </message>
+    <message>
+        <source>после --code-page нужна кодовая страница</source>
+        <translation>--code-page needs a code page</translation>
+    </message>
+    <message>
+        <source>неизвестная кодовая страница %1</source>
+        <translation>unknown code page %1</translation>
+    </message>
+    <message>
+        <source>не хватает памяти, чтобы прочитать %1</source>
+        <translation>not enough memory to read %1</translation>
+    </message>
+    <message>
+        <source>не удаётся писать в стандартный вывод</source>
+        <translation>cannot write to the standard output</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать стандартный ввод</source>
+        <translation>cannot read the standard input</translation>
+    </message>
+    <message>
+        <source>после %1 нужно значение</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>OUT называет папку, а не файл: %1</source>
+        <translation>OUT names a folder, not a file: %1</translation>
+    </message>
+    <message>
+        <source>использование: qvrn %1</source>
+        <translation>usage: qvrn %1</translation>
+    </message>
 </context>
 </TS>

@@ -58,7 +58,7 @@ TEST_F(CodePageCommands, ATextTheCodePageCannotHoldStopsTheBuildWithNothingWritt
     const Result r = Qvrn({"build", Path("in.json"), Path("out.qvrp"), "--code-page", "windows-1251"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("items[1].Text"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("«日» (U+65E5)"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("\"日\" (U+65E5)"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(Path("out.qvrp")));
 }
 

@@ -11,6 +11,7 @@
 
 #include "cli/CQvrnTool.h"
 #include "generators/CMarkup.h"
+#include "support/CCoreEnglish.h"
 #include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
@@ -31,9 +32,10 @@ std::string ReadFile(const fs::path& p) {
 
 std::string TinyGif() { return std::string("GIF89a\x01\x00\x01\x00\x80\x00\x00\x80\x80\x80\xC8\xC8\xC8;", 20); }
 
-// qvrn in process, with its profile and temporary folder inside a scratch folder.
+// qvrn in process, in English, with its profile and temporary folder inside a scratch folder.
 class QvrnExport : public ::testing::Test {
 protected:
+    CCoreEnglish english;
     void SetUp() override {
         char tmpl[] = "/tmp/qv-export-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -165,7 +167,7 @@ TEST_F(QvrnExport, BadPicturesWarnOrFail) {
     r = Qvrn({"export-js", project, P("other/n.js"), "--styles", Styles()});
     EXPECT_EQ(r.status, 1);
     // The picture missing from the styles folder is the file named.
-    EXPECT_EQ(r.err, "No GIF Format\nqvrn export-js: " + Styles() + "/b5.gif: " + Styles() + "/b5.gif не найден.\n");
+    EXPECT_EQ(r.err, "No GIF Format\nqvrn export-js: " + Styles() + "/b5.gif: " + Styles() + "/b5.gif was not found.\n");
     EXPECT_TRUE(fs::is_empty(dir / "other"));  // the export replaces all its files or none
     EXPECT_EQ(r.out.find("<SCRIPT"), std::string::npos);
 }

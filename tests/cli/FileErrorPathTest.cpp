@@ -27,12 +27,12 @@ TEST_F(FileErrorPath, EveryCommandPutsThePathInFront) {
     };
     // A file that is not there to read is not found; one that cannot be made because its
     // folder is missing has a wrong path.
-    const std::string badPath = " содержит неверный путь.";
+    const std::string badPath = " contains an invalid path.";
     const Case cases[] = {
         {{"new", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
-        {{"dump", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp не найден."},
+        {{"dump", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp was not found."},
         {{"dump", project, "-o", gone + "a.json"}, gone + "a.json", gone + "a.json" + badPath},
-        {{"build", gone + "a.json", Path("a.qvrp")}, gone + "a.json", gone + "a.json не найден."},
+        {{"build", gone + "a.json", Path("a.qvrp")}, gone + "a.json", gone + "a.json was not found."},
         {{"build", json, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
         {{"resave", project, gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
         {{"script", project, "-o", gone + "a.js"}, gone + "a.js", gone + "a.js" + badPath},
@@ -40,7 +40,7 @@ TEST_F(FileErrorPath, EveryCommandPutsThePathInFront) {
         {{"export-js", project, gone + "a.js"}, gone + "a.js", gone + "a.js" + badPath},
         {{"export-html", project, gone + "page.html"}, gone + "page.html", gone + "page.html" + badPath},
         {{"export-modern", project, gone + "m.html"}, gone + "m.html", gone + "m.html" + badPath},
-        {{"run", project, gone + "s.json"}, gone + "s.json", gone + "s.json не найден."},
+        {{"run", project, gone + "s.json"}, gone + "s.json", gone + "s.json was not found."},
         {{"run", project, script, "-o", gone + "a.qvrp"}, gone + "a.qvrp", gone + "a.qvrp" + badPath},
     };
     for (const Case& c : cases) {
@@ -60,7 +60,7 @@ TEST_F(FileErrorPath, RunStepShowsTheMessageAndNamesThePath) {
                                                        target + "\"}]}, {\"query\": 32781}]");
     const Result r = Qvrn({"run", kFiles + "v4_14.qvrp", script});
     EXPECT_EQ(r.status, 0) << r.err;
-    const std::string message = target + " содержит неверный путь.";
+    const std::string message = target + " contains an invalid path.";
     EXPECT_EQ(r.err, "qvrn run: " + target + ": " + message + "\n");
     EXPECT_NE(r.out.find("\"text\": \"" + message + "\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("{\"step\": 1"), std::string::npos);
@@ -72,7 +72,7 @@ TEST_F(FileErrorPath, ExportHtmlNamesAnIconItCouldNotCopy) {
     const std::string missing = Path("pics/missing.gif");
     const std::string json = Write("in.json", "{\"items\": [{\"Text\": \"A\", \"IconImage\": \"file://" + missing + "\"}]}");
     ASSERT_EQ(Qvrn({"build", json, Path("m.qvrp")}).status, 0);
-    const std::string warning = "qvrn export-html: " + missing + ": " + missing + " не найден.\n";
+    const std::string warning = "qvrn export-html: " + missing + ": " + missing + " was not found.\n";
     const Result r = Qvrn({"export-html", Path("m.qvrp"), Path("page.html")});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, warning);

@@ -101,7 +101,7 @@ TEST_F(MemoryBound, RunningOutOfMemoryIsAnErrorThatChangesNoFile) {
     for (const Case& c : cases) {
         std::string err;
         EXPECT_EQ(Limited(100 * 1024, c.args, err), 1) << c.command;
-        EXPECT_EQ(err, std::string("qvrn ") + c.command + ": out of memory\n");
+        EXPECT_EQ(err, std::string("qvrn ") + c.command + ": памяти не хватило\n");  // the program runs in Russian
     }
     EXPECT_EQ(Names(), before);
     EXPECT_EQ(ReadFile(Path("site/menu.html")), "old export");

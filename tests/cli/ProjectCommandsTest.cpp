@@ -224,13 +224,14 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
         const char* file;
         const char* err;
     } cases[] = {
-        {"not-a-project.qvrp", "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n"},
+        {"not-a-project.qvrp", "This file is not a valid Quorvane project.\nUnsupported file format.\n"},
         {"newer-5_00.qvrp",
-         "Этот файл создан более новой версией программы. Новая версия есть на http://www.orvanta.com.\nНеподдерживаемый формат файла.\n"},
-        {"sub-before-top.qvrp", "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n"},
-        {"empty.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
-        {"no-emnu.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
-        {"huge-length.qvrp", "Файл повреждён: проект в нём обрывается раньше своего конца.\n"},
+         "This file was created by a newer version of the program. Check http://www.orvanta.com for the newer version.\n"
+         "Unsupported file format.\n"},
+        {"sub-before-top.qvrp", "This file is not a valid Quorvane project.\nUnsupported file format.\n"},
+        {"empty.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
+        {"no-emnu.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
+        {"huge-length.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -246,7 +247,7 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
     }
     Result missing = Qvrn({"dump", Path("none.qvrp")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "qvrn dump: " + Path("none.qvrp") + ": " + Path("none.qvrp") + " не найден.\n");
+    EXPECT_EQ(missing.err, "qvrn dump: " + Path("none.qvrp") + ": " + Path("none.qvrp") + " was not found.\n");
 }
 
 TEST_F(ProjectCommands, UnwritableOutputExitsOne) {
@@ -308,6 +309,7 @@ TEST_F(ProjectCommands, StatusAndStreamsOfTheRealProgram) {
     int status = std::system((qvrn + " dump '" + broken + "' >/dev/null 2>" + errFile).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
+    // Its texts in the locale's language, Russian here.
     EXPECT_EQ(ReadFile(errFile), "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n");
     status = std::system((qvrn + " resave >/dev/null 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
@@ -325,7 +327,7 @@ TEST_F(ProjectCommands, AFullStandardOutputIsStatusOneWithAMessage) {
         const int status = std::system((qvrn + " " + args + " >/dev/full 2>" + errFile).c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 1);
-        EXPECT_NE(ReadFile(errFile).find("standard output"), std::string::npos);
+        EXPECT_NE(ReadFile(errFile).find("не удаётся писать в стандартный вывод"), std::string::npos);
     }
     std::remove(errFile.c_str());
     std::remove(js.c_str());

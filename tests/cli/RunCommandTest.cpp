@@ -84,7 +84,7 @@ TEST_F(RunCommandTest, AScriptPrintsOneLinePerStepAndSavesTheResult) {
     const std::string saved = (dir / "out.qvrp").string();
     ASSERT_EQ(Run({kCase + "menu.qvrp", kCase + "script.json", "-o", saved}), 0) << err.str();
     EXPECT_EQ(out.str(), ReadText(kCase + "expected.jsonl"));
-    EXPECT_NE(err.str().find("step 14: command 32779 is disabled"), std::string::npos);
+    EXPECT_NE(err.str().find("шаг 14: команда 32779 недоступна"), std::string::npos);
 
     const std::unique_ptr<CQVDoc> opened = OpenSaved(saved);
     ASSERT_TRUE(opened);
@@ -134,7 +134,7 @@ TEST_F(RunCommandTest, UndoAndRedoStepsPrintTheLabelsOfBoth) {
               std::string::npos);
     // At the end of the history Redo is disabled, and the step says so.
     EXPECT_NE(lines[4].find(R"("step": 4, "enabled": false)"), std::string::npos);
-    EXPECT_NE(err.str().find("step 4: command 57644 is disabled"), std::string::npos);
+    EXPECT_NE(err.str().find("шаг 4: команда 57644 недоступна"), std::string::npos);
 }
 
 TEST_F(RunCommandTest, ARefusedValueWithNoAnswerLeftCancelsTheDialog) {
@@ -160,14 +160,14 @@ TEST_F(RunCommandTest, BadScriptsAreRefusedBeforeAnyStepRuns) {
         const char* message;
     };
     const Case cases[] = {
-        {"[{\"select\": [0]},", "a value is missing"},
-        {"{\"command\": 32776}", "must be a JSON array"},
-        {"[{\"select\": [0]}, {\"comand\": 32776}]", "step 1: unknown key comand"},
-        {"[{\"command\": \"32776\"}]", "step 0: a command is a number"},
-        {"[{\"select\": [0], \"query\": 32776}]", "exactly one of"},
-        {"[{\"command\": 32776, \"answers\": [\"yes\"]}]", "every answer must be an object"},
-        {"[{\"select\": [-1]}]", "indices of 0 or more"},
-        {"[{\"query\": 32776, \"answers\": []}]", "belong to a command step"},
+        {"[{\"select\": [0]},", "не хватает значения"},
+        {"{\"command\": 32776}", "должен быть массивом шагов JSON"},
+        {"[{\"select\": [0]}, {\"comand\": 32776}]", "шаг 1: неизвестный ключ comand"},
+        {"[{\"command\": \"32776\"}]", "шаг 0: команда — это число"},
+        {"[{\"select\": [0], \"query\": 32776}]", "ровно один из ключей"},
+        {"[{\"command\": 32776, \"answers\": [\"yes\"]}]", "каждый ответ должен быть объектом"},
+        {"[{\"select\": [-1]}]", "индексы от 0 и больше"},
+        {"[{\"query\": 32776, \"answers\": []}]", "бывают только у шага command"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -182,9 +182,9 @@ TEST_F(RunCommandTest, AStepThatCannotRunStopsTheScriptAndWritesNothing) {
     const std::string saved = (dir / "never.qvrp").string();
     EXPECT_EQ(RunScript(R"([{"select": [0]}, {"select": [7, 0]}, {"select": [0]}])", saved), 1);
     EXPECT_EQ(Lines().size(), 1u);
-    EXPECT_NE(err.str().find("step 1: there is no item at [7, 0]"), std::string::npos);
+    EXPECT_NE(err.str().find("шаг 1: по пути [7, 0] нет пункта"), std::string::npos);
     EXPECT_EQ(RunScript(R"([{"command": 12345}])", saved), 1);
-    EXPECT_NE(err.str().find("no command 12345"), std::string::npos);
+    EXPECT_NE(err.str().find("нет команды 12345"), std::string::npos);
     EXPECT_FALSE(fs::exists(saved));
 }
 
@@ -215,7 +215,7 @@ TEST_F(RunCommandTest, TheQvrnProgramRunsTheScript) {
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(output, ReadText(kCase + "expected.jsonl"));
-    EXPECT_NE(ReadText(errPath).find("command 32779 is disabled"), std::string::npos);
+    EXPECT_NE(ReadText(errPath).find("команда 32779 недоступна"), std::string::npos);
 }
 
 // The item tree's own actions, as the tree view runs them: a drag and drop (refused or
@@ -256,9 +256,9 @@ TEST_F(RunCommandTest, TheTreesMoveRenameAndCreateSteps) {
 
 TEST_F(RunCommandTest, TreeStepsNameAMissingItem) {
     EXPECT_EQ(RunScript(R"([{"move": [[0], [7]]}])"), 1);
-    EXPECT_NE(err.str().find("there is no item at [7]"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("по пути [7] нет пункта"), std::string::npos) << err.str();
     EXPECT_EQ(RunScript(R"([{"rename": [[0]]}])"), 1);
-    EXPECT_NE(err.str().find("rename takes an item path and a text"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("rename принимает путь пункта и текст"), std::string::npos) << err.str();
 }
 
 TEST_F(RunCommandTest, PasteTextAndTheRunsOwnClipboardMakeItemsAsTheDesignerDoes) {
@@ -267,7 +267,7 @@ TEST_F(RunCommandTest, PasteTextAndTheRunsOwnClipboardMakeItemsAsTheDesignerDoes
                             {"command": 57634}, {"select": [0]}, {"command": 57637}, {"command": 32871},
                             {"paste-text": 7}])", saved),
               1);
-    EXPECT_NE(err.str().find("step 6: paste-text takes a text"), std::string::npos);
+    EXPECT_NE(err.str().find("шаг 6: paste-text принимает текст"), std::string::npos);
 
     ASSERT_EQ(RunScript(R"([{"select": [0]}, {"paste-text": "Shop\t/shop\n  Tables\n  Chairs\n"},
                             {"command": 57634}, {"select": [0]}, {"command": 57637}, {"command": 32871}])",

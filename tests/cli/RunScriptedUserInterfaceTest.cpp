@@ -37,7 +37,7 @@ TEST(RunScriptedUserInterfaceTest, MessageBoxesTakeButtonAnswersInOrder) {
     ASSERT_EQ(shown.size(), 5u);
     EXPECT_EQ(CRunCommand::LineText(shown[0]),
               R"({"kind": "message", "text": "q", "caption": "c", "buttons": "yesno", "icon": "question"})");
-    EXPECT_NE(err.str().find("no such button"), std::string::npos);
+    EXPECT_NE(err.str().find("нет такой кнопки"), std::string::npos);
 }
 
 TEST(RunScriptedUserInterfaceTest, ARefusedDialogAnswerShowsTheMessageAndTakesTheNext) {
@@ -53,7 +53,7 @@ TEST(RunScriptedUserInterfaceTest, ARefusedDialogAnswerShowsTheMessageAndTakesTh
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].at("id"), 161);
     EXPECT_EQ(shown[1].at("text"), "Пожалуйста, введите целое число между 0 и 1200.");
-    EXPECT_EQ(shown[2].at("text"), "The value of 1001 is not a whole number.");
+    EXPECT_EQ(shown[2].at("text"), "Значение 1001 не является целым числом.");
 }
 
 TEST(RunScriptedUserInterfaceTest, AButtonAnswerCancelsADialogWithoutBeingUsed) {

@@ -13,6 +13,7 @@
 #include "generators/CScriptGenerator.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "support/CCoreEnglish.h"
 
 namespace fs = std::filesystem;
 
@@ -48,8 +49,10 @@ void BuildMenu(CMenuDef& m) {
     a1->Text = "a</script>b";
 }
 
+// In English, the texts the usage checks were written against.
 class ScriptPageCommands : public ::testing::Test {
 protected:
+    CCoreEnglish english;
     void SetUp() override {
         char tmpl[] = "/tmp/qv-scriptpage-XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
@@ -121,7 +124,7 @@ TEST_F(ScriptPageCommands, UnreadableProjectIsStatusOneAndWritesNothing) {
         Result r = Qvrn({command, QV_TEST_DATA "/broken/not-a-project.qvrp", "-o", (dir / "never.js").string()});
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("Этот файл не является проектом Quorvane."), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("This file is not a valid Quorvane project."), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "never.js"));
         r = Qvrn({command, (dir / "missing.qvrp").string()});
         EXPECT_EQ(r.status, 1);

@@ -5,6 +5,7 @@
 #include "cli/CRunCommand.h"
 #include "cli/CScriptedUserInterface.h"
 #include "platform/Colors.h"
+#include "support/CCoreEnglish.h"
 
 namespace {
 // A dialog with one text and one colour.
@@ -62,14 +63,20 @@ TEST(ScriptedAnswerForms, SyntaxErrorsNameTheFaultAndItsByte) {
         {"[1] 2", "unexpected text after the value at byte 4"},
         {"[\"open", "invalid string: missing closing quote"},
     };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
+    const auto fault = [](const std::string& text) -> std::string {
         try {
             CRunCommand::ParseScript(text);
-            ADD_FAILURE() << "parsed";
         } catch (const CRunCommand::ScriptError& e) {
-            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+            return e.what();
         }
+        return "parsed";
+    };
+    {
+        const CCoreEnglish english;
+        for (const auto& [text, message] : cases)
+            EXPECT_NE(fault(text).find(message), std::string::npos) << text << ": " << fault(text);
     }
+    // The Russian edition says the same in its words; the byte is counted alike.
+    EXPECT_EQ(fault("[1,]"), "не хватает значения перед ']' в байте 3");
     EXPECT_NO_THROW(CRunCommand::ParseScript(std::string(150, '[') + std::string(150, ']')));
 }

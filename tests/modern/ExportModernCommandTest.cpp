@@ -85,14 +85,14 @@ TEST_F(ExportModernCommand, ImportMakesAProjectOrWritesNothing) {
     const std::string outline = Write("site.txt", "Home\tindex.html\nProducts\n\tLaptops\tlaptops.html\n");
     const Result r = Qvrn({"import", outline, Path("site.qvrp")});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("(outline): 3 пункта на 2 уровнях"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("(outline): 3 items on 2 levels"), std::string::npos) << r.out;
     const Result dump = Qvrn({"dump", Path("site.qvrp")});
     EXPECT_NE(dump.out.find("\"Laptops\""), std::string::npos);
     EXPECT_NE(dump.out.find("\"MenuType\": 2"), std::string::npos);  // File New's style
     const std::string bad = Write("bad.csv", "level,text\n1,A\n3,B\n");
     const Result refused = Qvrn({"import", bad, Path("bad.qvrp")});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("строка 3:"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("line 3:"), std::string::npos) << refused.err;
     EXPECT_FALSE(std::filesystem::exists(Path("bad.qvrp")));
     EXPECT_EQ(Qvrn({"import", outline, Path("x.qvrp"), "--from", "rss"}).status, 2);
 }

@@ -13,9 +13,11 @@
 #include "cli/CQvrnTool.h"
 #include "model/CMenuDef.h"
 #include "model/CProjectFile.h"
+#include "support/CCoreEnglish.h"
 #include "support/CRecordingUI.h"
 
-// qvrn run in process on a scratch folder of the test's own:
+// qvrn run in process on a scratch folder of the test's own, in English (its texts as
+// they were first written; tests/cli/QvrnLanguageTest.cpp shows the Russian ones):
 //
 //   class MyCommands : public CQvrnTestRun {};
 //   TEST_F(MyCommands, X) { Result r = Qvrn({"dump", Path("a.qvrp")}); ... }
@@ -73,6 +75,7 @@ protected:
     std::filesystem::path dir;
 
 private:
+    CCoreEnglish english;
     std::string oldRuntime;
     bool hadRuntime = false;
 };
