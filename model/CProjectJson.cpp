@@ -7,6 +7,7 @@
 #include "model/CFieldTable.h"
 #include "model/CMenuDef.h"
 #include "platform/CCodePage.h"
+#include "platform/CTranslation.h"
 
 using nlohmann::json;
 using nlohmann::ordered_json;
@@ -17,6 +18,11 @@ constexpr int kMaxLevels = 3;
 [[noreturn]] void Fail(const std::string& where, const std::string& what) {
     throw CProjectJson::Error(where + ": " + what);
 }
+
+// The place of a fault in the document as a whole, where a key path names none.
+std::string Top() { return QV_TR("Core", "(весь документ)"); }
+
+std::string UnknownKey(const std::string& key) { return CTranslation::Fill(QV_TR("Core", "неизвестный ключ «%1»"), {key}); }
 
 std::string ToHex(const void* data, size_t size) {
     static const char digits[] = "0123456789abcdef";
@@ -40,31 +46,35 @@ int HexDigit(char c) {
 std::optional<std::string> HexBytes(const json& j, const std::string& where) {
     if (!j.is_object()) return std::nullopt;
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "hex") Fail(where + "." + it.key(), "unknown key");
+        if (it.key() != "hex") Fail(where + "." + it.key(), QV_TR("Core", "неизвестный ключ"));
     auto hex = j.find("hex");
-    if (hex == j.end() || !hex->is_string()) Fail(where, "expected {\"hex\": \"...\"}");
+    if (hex == j.end() || !hex->is_string()) Fail(where, QV_TR("Core", "ожидается {\"hex\": \"...\"}"));
     const std::string& s = hex->get_ref<const std::string&>();
-    if (s.size() % 2) Fail(where + ".hex", "expected an even number of hex digits");
+    if (s.size() % 2) Fail(where + ".hex", QV_TR("Core", "ожидается чётное число шестнадцатеричных цифр"));
     std::string bytes;
     for (size_t i = 0; i < s.size(); i += 2) {
         int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) Fail(where + ".hex", "expected hex digits");
+        if (hi < 0 || lo < 0) Fail(where + ".hex", QV_TR("Core", "ожидаются шестнадцатеричные цифры"));
         bytes += static_cast<char>(hi * 16 + lo);
     }
     return bytes;
 }
 
+std::string OutOfRange(const std::string& value, long long lo, long long hi) {
+    return CTranslation::Fill(QV_TR("Core", "%1 вне диапазона %2..%3"), {value, std::to_string(lo), std::to_string(hi)});
+}
+
 long long IntegerIn(const json& j, const std::string& where, long long lo, long long hi) {
-    if (!j.is_number_integer()) Fail(where, "expected an integer");
+    if (!j.is_number_integer()) Fail(where, QV_TR("Core", "ожидается целое число"));
     if (j.is_number_unsigned()) {
         const auto u = j.get<unsigned long long>();
         if (u > static_cast<unsigned long long>(hi))
-            Fail(where, std::to_string(u) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+            Fail(where, OutOfRange(std::to_string(u), lo, hi));
         return static_cast<long long>(u);
     }
     const auto v = j.get<long long>();
     if (v < lo || v > hi)
-        Fail(where, std::to_string(v) + " is out of range " + std::to_string(lo) + ".." + std::to_string(hi));
+        Fail(where, OutOfRange(std::to_string(v), lo, hi));
     return v;
 }
 
@@ -80,7 +90,7 @@ ordered_json DoubleToJson(double d) {
 double DoubleFromJson(const json& j, const std::string& where) {
     if (j.is_number()) return j.get<double>();
     auto bytes = HexBytes(j, where);
-    if (!bytes || bytes->size() != sizeof(double)) Fail(where, "expected a number");
+    if (!bytes || bytes->size() != sizeof(double)) Fail(where, QV_TR("Core", "ожидается число"));
     double d;
     std::memcpy(&d, bytes->data(), sizeof d);
     return d;
@@ -127,16 +137,16 @@ std::string Index(const std::string& where, size_t i) { return where + "[" + std
 
 // Reads an array of items into new children of parent (top items when parent is null).
 void ItemsFromJson(const json& j, CMenuDef& menu, CMenuItem* parent, int level, const std::string& where) {
-    if (!j.is_array()) Fail(where, "expected an array of items");
+    if (!j.is_array()) Fail(where, QV_TR("Core", "ожидается массив пунктов"));
     // An empty list under a sub-sub item says it has none, as a missing key does.
-    if (level >= kMaxLevels && !j.empty()) Fail(where, "a menu has at most three levels of items");
+    if (level >= kMaxLevels && !j.empty()) Fail(where, QV_TR("Core", "в меню не больше трёх уровней пунктов"));
     CMenuItem*& head = parent ? parent->FirstChild : menu.FirstItem;
     CMenuItem* last = head;
     while (last && last->Next) last = last->Next;
     for (size_t n = 0; n < j.size(); ++n) {
         const json& obj = j[n];
         const std::string at = Index(where, n);
-        if (!obj.is_object()) Fail(at, "expected an item object");
+        if (!obj.is_object()) Fail(at, QV_TR("Core", "ожидается объект пункта"));
         auto* item = new CMenuItem(parent);
         if (last) last->Next = item; else head = item;
         last = item;
@@ -146,7 +156,7 @@ void ItemsFromJson(const json& j, CMenuDef& menu, CMenuItem* parent, int level, 
                 continue;
             }
             const CItemField* f = CFieldTable::Find(CMenuItem::Fields(), it.key());
-            if (!f) Fail(at, "unknown key \"" + it.key() + "\"");
+            if (!f) Fail(at, UnknownKey(it.key()));
             FieldFromJson(*f, *item, it.value(), at + "." + it.key());
         }
     }
@@ -209,7 +219,7 @@ std::string CProjectJson::TextFromJson(const json& j, const std::string& where) 
         }
     }
     auto bytes = HexBytes(j, where);
-    if (!bytes) Fail(where, "expected a string");
+    if (!bytes) Fail(where, QV_TR("Core", "ожидается строка"));
     return *bytes;
 }
 
@@ -226,9 +236,9 @@ COLORREF CProjectJson::ColorFromJson(const json& j, const std::string& where) {
                 return static_cast<COLORREF>((d[0] * 16 + d[1]) | ((d[2] * 16 + d[3]) << 8) |
                                              ((d[4] * 16 + d[5]) << 16));
         }
-        Fail(where, "expected a colour: a number, \"#RRGGBB\" or \"none\", not \"" + s + "\"");
+        Fail(where, CTranslation::Fill(QV_TR("Core", "ожидается цвет: число, \"#RRGGBB\" или \"none\", а не «%1»"), {s}));
     }
-    if (!j.is_number_integer()) Fail(where, "expected a colour: a number, \"#RRGGBB\" or \"none\"");
+    if (!j.is_number_integer()) Fail(where, QV_TR("Core", "ожидается цвет: число, \"#RRGGBB\" или \"none\""));
     return static_cast<COLORREF>(IntegerIn(j, where, 0, UINT32_MAX));
 }
 
@@ -250,7 +260,7 @@ ordered_json CProjectJson::FontToJson(const LOGFONT& lf) {
 }
 
 void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& where) {
-    if (!j.is_object()) Fail(where, "expected a font object");
+    if (!j.is_object()) Fail(where, QV_TR("Core", "ожидается объект шрифта"));
     auto* base = reinterpret_cast<unsigned char*>(&lf);
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string at = where + "." + it.key();
@@ -263,15 +273,15 @@ void CProjectJson::FontFromJson(const json& j, LOGFONT& lf, const std::string& w
                 continue;
             }
             const std::string face = bytes ? *bytes : TextFromJson(*it, at);
-            if (face.size() >= sizeof lf.lfFaceName) Fail(at, "a face name has at most 31 bytes");
-            if (face.find('\0') != std::string::npos) Fail(at, "a face name holds no zero byte");
+            if (face.size() >= sizeof lf.lfFaceName) Fail(at, QV_TR("Core", "в имени шрифта не больше 31 байта"));
+            if (face.find('\0') != std::string::npos) Fail(at, QV_TR("Core", "в имени шрифта не может быть нулевого байта"));
             SetFaceName(lf, face);
             continue;
         }
         const FontMember* m = nullptr;
         for (const FontMember& c : kFontMembers)
             if (it.key() == c.name) m = &c;
-        if (!m) Fail(where, "unknown key \"" + it.key() + "\"");
+        if (!m) Fail(where, UnknownKey(it.key()));
         if (m->isByte) {
             base[m->offset] = static_cast<unsigned char>(IntegerIn(*it, at, 0, 255));
         } else {
@@ -303,23 +313,23 @@ std::string CProjectJson::Dump(const CMenuDef& menu, const std::string& version)
 }
 
 void CProjectJson::FromJson(const json& doc, CMenuDef& menu) {
-    if (!doc.is_object()) Fail("(top)", "expected an object with \"version\", \"menu\" and \"items\"");
+    if (!doc.is_object()) Fail(Top(), QV_TR("Core", "ожидается объект с \"version\", \"menu\" и \"items\""));
     for (auto it = doc.begin(); it != doc.end(); ++it) {
         const std::string& key = it.key();
         if (key == "version") {
             // Only informative: build always writes the newest layout.
-            if (!it->is_string() && !it->is_object()) Fail("version", "expected a string");
+            if (!it->is_string() && !it->is_object()) Fail("version", QV_TR("Core", "ожидается строка"));
         } else if (key == "menu") {
-            if (!it->is_object()) Fail("menu", "expected an object");
+            if (!it->is_object()) Fail("menu", QV_TR("Core", "ожидается объект"));
             for (auto f = it->begin(); f != it->end(); ++f) {
                 const CMenuField* field = CFieldTable::Find(CMenuDef::Fields(), f.key());
-                if (!field) Fail("menu", "unknown key \"" + f.key() + "\"");
+                if (!field) Fail("menu", UnknownKey(f.key()));
                 FieldFromJson(*field, menu, f.value(), "menu." + f.key());
             }
         } else if (key == "items") {
             ItemsFromJson(*it, menu, nullptr, 0, "items");
         } else {
-            Fail("(top)", "unknown key \"" + key + "\"");
+            Fail(Top(), UnknownKey(key));
         }
     }
     menu.CurrentItem = menu.FirstItem;
@@ -334,7 +344,8 @@ std::unique_ptr<CMenuDef> CProjectJson::Parse(const std::string& text) {
         std::string what = e.what();
         const auto tagEnd = what.find("] ");
         if (what.rfind("[json.", 0) == 0 && tagEnd != std::string::npos) what.erase(0, tagEnd + 2);
-        throw Error("not valid JSON: " + what);
+        // The parser's own English stays behind our lead-in: its texts are not ours to translate.
+        throw Error(CTranslation::Fill(QV_TR("Core", "это не JSON: %1"), {what}));
     }
     auto menu = std::make_unique<CMenuDef>();
     FromJson(doc, *menu);

@@ -3241,5 +3241,85 @@ is given; an OUT without extension gets &quot;.js&quot;.
         <source>использование: qvrn %1</source>
         <translation>usage: qvrn %1</translation>
     </message>
+    <message>
+        <source>(весь документ)</source>
+        <translation>(top)</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>ожидается {&quot;hex&quot;: &quot;...&quot;}</source>
+        <translation>expected {&quot;hex&quot;: &quot;...&quot;}</translation>
+    </message>
+    <message>
+        <source>ожидается чётное число шестнадцатеричных цифр</source>
+        <translation>expected an even number of hex digits</translation>
+    </message>
+    <message>
+        <source>ожидаются шестнадцатеричные цифры</source>
+        <translation>expected hex digits</translation>
+    </message>
+    <message>
+        <source>%1 вне диапазона %2..%3</source>
+        <translation>%1 is out of range %2..%3</translation>
+    </message>
+    <message>
+        <source>ожидается целое число</source>
+        <translation>expected an integer</translation>
+    </message>
+    <message>
+        <source>ожидается число</source>
+        <translation>expected a number</translation>
+    </message>
+    <message>
+        <source>ожидается массив пунктов</source>
+        <translation>expected an array of items</translation>
+    </message>
+    <message>
+        <source>ожидается объект пункта</source>
+        <translation>expected an item object</translation>
+    </message>
+    <message>
+        <source>ожидается строка</source>
+        <translation>expected a string</translation>
+    </message>
+    <message>
+        <source>ожидается цвет: число, &quot;#RRGGBB&quot; или &quot;none&quot;, а не «%1»</source>
+        <translation>expected a colour: a number, &quot;#RRGGBB&quot; or &quot;none&quot;, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ожидается цвет: число, &quot;#RRGGBB&quot; или &quot;none&quot;</source>
+        <translation>expected a colour: a number, &quot;#RRGGBB&quot; or &quot;none&quot;</translation>
+    </message>
+    <message>
+        <source>ожидается объект шрифта</source>
+        <translation>expected a font object</translation>
+    </message>
+    <message>
+        <source>в имени шрифта не больше 31 байта</source>
+        <translation>a face name has at most 31 bytes</translation>
+    </message>
+    <message>
+        <source>в имени шрифта не может быть нулевого байта</source>
+        <translation>a face name holds no zero byte</translation>
+    </message>
+    <message>
+        <source>ожидается объект с &quot;version&quot;, &quot;menu&quot; и &quot;items&quot;</source>
+        <translation>expected an object with &quot;version&quot;, &quot;menu&quot; and &quot;items&quot;</translation>
+    </message>
+    <message>
+        <source>ожидается объект</source>
+        <translation>expected an object</translation>
+    </message>
+    <message>
+        <source>это не JSON: %1</source>
+        <translation>not valid JSON: %1</translation>
+    </message>
 </context>
 </TS>

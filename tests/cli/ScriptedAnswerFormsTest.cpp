@@ -42,6 +42,7 @@ TEST(ScriptedAnswerForms, ATextThatIsNotUtf8IsShownAndTakenAsHexBytes) {
 }
 
 TEST(ScriptedAnswerForms, AColourMayBeWrittenAsOnThePage) {
+    const CCoreEnglish english;
     TextColorModel model;
     RunDialog(model, R"([{"ok": true, "color": "#FF8000"}])");
     EXPECT_EQ(model.color, 0x0080FF);

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "document/import/CStructureImport.h"
 #include "model/CMenuDef.h"
 #include "model/CMenuItem.h"
-#include "platform/CLanguage.h"
+#include "support/CCoreEnglish.h"
 
 namespace {
 using Source = CStructureImport::Source;
@@ -144,7 +146,7 @@ TEST(StructureImport, BadInputNamesWhereItStopped) {
         {"broken-level.csv", "строка 3: уровень 3 идёт после уровня 1 без уровней между ними"},
         {"broken-quote.csv", "строка 2: поле в кавычках не закрыто"},
         {"broken-sitemap.xml", "строка 5: открывающий и закрывающий теги не совпадают"},
-        {"broken.json", "parse error"},
+        {"broken.json", "это не JSON: parse error"},
         {"blank.txt", "в тексте структуры нет пунктов"},
     };
     for (const Case& c : cases) {
@@ -187,42 +189,51 @@ TEST(StructureImport, ATextTheCodePageCannotHoldIsRefusedAndTheMenuStaysAsItWas)
 // out, the items moved up and a refusal with its line (the parser's own status too).
 TEST(StructureImport, TheReportAndTheRefusalsAreInTheProgramsLanguage) {
     struct Case {
-        const char* language;
+        bool english;
         std::string source;
         const char* summary;
     } cases[] = {
-        {"ru", Fixture("mega-menu.html"),
+        {false, Fixture("mega-menu.html"),
          "9 пунктов на 3 уровнях\nне взято: 2 ссылки навигации рядом с первой ссылкой пункта или вне её списков\n"},
-        {"en", Fixture("mega-menu.html"),
+        {true, Fixture("mega-menu.html"),
          "9 items on 3 levels\nleft out: 2 links of the navigation beside an item's first link or outside its lists\n"},
-        {"ru", Fixture("tabs.txt"), "8 пунктов на 3 уровнях\n2 пункта глубже третьего уровня перенесены на третий уровень\n"},
-        {"en", Fixture("tabs.txt"), "8 items on 3 levels\n2 items below the third level became items of the third level\n"},
-        {"ru", "Home\n", "1 пункт на 1 уровне\n"},
-        {"en", "Home\n", "1 item on 1 level\n"},
-        {"ru", "Home\n\tNews\n", "2 пункта на 2 уровнях\n"},
-        {"en", "level,text,notes\n1,Home,x\n", "1 item on 1 level\nleft out: 1 column (notes)\n"},
+        {false, Fixture("tabs.txt"), "8 пунктов на 3 уровнях\n2 пункта глубже третьего уровня перенесены на третий уровень\n"},
+        {true, Fixture("tabs.txt"), "8 items on 3 levels\n2 items below the third level became items of the third level\n"},
+        {false, "Home\n", "1 пункт на 1 уровне\n"},
+        {true, "Home\n", "1 item on 1 level\n"},
+        {false, "Home\n\tNews\n", "2 пункта на 2 уровнях\n"},
+        {true, "level,text,notes\n1,Home,x\n", "1 item on 1 level\nleft out: 1 column (notes)\n"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language) + ": " + c.summary);
-        CLanguage::SetCurrent(c.language);
+        SCOPED_TRACE(c.summary);
+        std::optional<CCoreEnglish> english;
+        if (c.english) english.emplace();
         EXPECT_EQ(CStructureImport::Summary(Import(c.source)), c.summary);
     }
     const struct {
-        const char* file;
+        bool english;
+        std::string source;
         const char* message;
     } refusals[] = {
-        {"broken-level.csv", "line 3: level 3 follows level 1 without the levels between"},
-        {"broken-sitemap.xml", "line 5: Start-end tags mismatch"},
-        {"blank.txt", "the outline holds no items"},
+        {true, Fixture("broken-level.csv"), "line 3: level 3 follows level 1 without the levels between"},
+        {true, Fixture("broken-sitemap.xml"), "line 5: Start-end tags mismatch"},
+        {true, Fixture("blank.txt"), "the outline holds no items"},
+        {false, R"({"items": [{"Text": "a", "Txt": "b"}]})", "items[0]: неизвестный ключ «Txt»"},
+        {true, R"({"items": [{"Text": "a", "Txt": "b"}]})", "items[0]: unknown key \"Txt\""},
+        {false, R"({"menu": {"MenuColor": "red"}})", "menu.MenuColor: ожидается цвет: число, \"#RRGGBB\" или \"none\", а не «red»"},
+        {false, R"({"menu": {"BorderSize": 3000000000}})", "menu.BorderSize: 3000000000 вне диапазона -2147483648..2147483647"},
+        {false, R"({"items": [], "extra": 1})", "(весь документ): неизвестный ключ «extra»"},
+        {true, "{\"menu\": ", "not valid JSON: "},
     };
     for (const auto& r : refusals) {
-        SCOPED_TRACE(r.file);
+        SCOPED_TRACE(r.source);
+        std::optional<CCoreEnglish> english;
+        if (r.english) english.emplace();
         try {
-            Import(Fixture(r.file));
+            Import(r.source);
             ADD_FAILURE() << "no error";
         } catch (const CImportError& e) {
-            EXPECT_STREQ(e.what(), r.message);
+            EXPECT_EQ(std::string(e.what()).substr(0, std::strlen(r.message)), r.message);
         }
     }
-    CLanguage::SetCurrent(CLanguage::kRussian);
 }
