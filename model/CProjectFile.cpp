@@ -14,6 +14,7 @@
 #include "platform/CArchiveException.h"
 #include "platform/CAtomicFile.h"
 #include "platform/CFileException.h"
+#include "platform/CTranslation.h"
 
 namespace {
 // The exact size of a saved file, so that saving a large menu fills one buffer instead
@@ -60,8 +61,8 @@ bool StartsWithPrefix(const uint8_t* data, size_t size) {
 
 std::string CProjectFile::SizeRefusal(const std::string& path, uint64_t size) {
     if (size <= kMaxFileSize) return {};
-    return path + " is " + std::to_string(size) + " bytes long; a Quorvane project file holds at most " +
-           std::to_string(kMaxFileSize) + " bytes, so this one is not read.";
+    return CTranslation::Fill(QV_TR("Core", "Файл %1 не читается: его размер в байтах — %2, а у файла проекта Quorvane он не больше %3."),
+                              {path, std::to_string(size), std::to_string(kMaxFileSize)});
 }
 
 std::vector<uint8_t> CProjectFile::ReadAll(const std::string& path) {

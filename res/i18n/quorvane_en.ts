@@ -3321,5 +3321,9 @@ is given; an OUT without extension gets &quot;.js&quot;.
         <source>это не JSON: %1</source>
         <translation>not valid JSON: %1</translation>
     </message>
+    <message>
+        <source>Файл %1 не читается: его размер в байтах — %2, а у файла проекта Quorvane он не больше %3.</source>
+        <translation>%1 is %2 bytes long; a Quorvane project file holds at most %3 bytes, so this one is not read.</translation>
+    </message>
 </context>
 </TS>

@@ -151,8 +151,8 @@ TEST_F(ReadingBound, AHugeFileIsRefusedBeforeItIsRead) {
 
     const Outcome big = ReadInChild(project);
     EXPECT_FALSE(big.loaded);
-    EXPECT_EQ(big.messages, project + " is 4294967296 bytes long; a Quorvane project file holds at most 67108864 "
-                                      "bytes, so this one is not read.\n");
+    EXPECT_EQ(big.messages, "Файл " + project + " не читается: его размер в байтах — 4294967296, а у файла проекта Quorvane "
+                                                "он не больше 67108864.\n");
     EXPECT_LT(big.peakGrowthKb, 100 * 1024);
 
     // What is no project at all is said to be none, as for a file of any size.
