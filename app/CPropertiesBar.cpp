@@ -55,7 +55,7 @@ QFont BarFont() {
 
 CPropertiesBar::CPropertiesBar(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("MenuPropertiesBar"));
-    setWindowTitle(tr("Свойства Меню"));
+    setWindowTitle(QStringLiteral("Menu Properties"));
     setFont(BarFont());
     const QFontMetrics fm(font());
     const int alphabet = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

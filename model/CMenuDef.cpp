@@ -392,11 +392,11 @@ void CMenuDef::Save(CArchive& ar) const {
 CFileVersion CMenuDef::Load(CArchive& ar) {
     const std::string versionText = ar.ReadString();
     if (versionText.size() < 4 || versionText.compare(0, 4, kFileVersionPrefix) != 0)
-        RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
+        RejectFile("This file is not valid Quorvane project.");
     const std::optional<CFileVersion> known = FileVersionFromString(versionText);
     if (!known)
-        RejectFile(CTranslation::Fill(
-            QV_TR("Core", "Этот файл создан более новой версией программы. Новая версия есть на %1."), {CVendor::HomePage}));
+        RejectFile(std::string("This file was created using newer version of the program. Check ") +
+                   CVendor::HomePage + " for newer version.");
     const CFileVersion version = *known;
 
     DeleteItemChain(FirstItem);
@@ -432,7 +432,7 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
             item = AppendTo(FirstItem, lastTop, nullptr, version);
             lastTopChild = nullptr;
         } else if (tag == kSubTag) {
-            if (!lastTop) RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
+            if (!lastTop) RejectFile("This file is not valid Quorvane project.");
             item = AppendTo(lastTop->FirstChild, lastTopChild, lastTop, version);
             lastSub = item;
             lastSubChild = nullptr;
@@ -442,7 +442,7 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
             } else {
                 // No sub item was read yet, so the first top item has only such children:
                 // it becomes one more of them.
-                if (!FirstItem) RejectFile(QV_TR("Core", "Этот файл не является проектом Quorvane."));
+                if (!FirstItem) RejectFile("This file is not valid Quorvane project.");
                 item = AppendTo(FirstItem->FirstChild, firstTopChild, FirstItem, version);
                 if (FirstItem == lastTop) lastTopChild = item;
             }

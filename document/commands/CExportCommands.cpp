@@ -35,8 +35,8 @@ void CExportCommands::Register(CCommandTable& table) {
 bool CExportCommands::OnExportScript() {
     IUserInterface& ui = m_doc.UI();
     const std::string initial = m_doc.ExportPath.empty() ? m_doc.GetFileTitle() : m_doc.ExportPath;
-    CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, QV_TR("Core", "Скрипт JavaScript (*.js)|*.js||"),
-                         QV_TR("Core", "Экспортировать скрипт как"));
+    CFileDialogModel dlg(false, "js", initial, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "Java Script JS (*.js)|*.js||",
+                         "Export Script As");
     if (!ui.DoModal(dlg)) return false;
     std::string path = dlg.GetPathName();
     if (!HasExtension(path)) path += ".js";
@@ -60,8 +60,8 @@ bool CExportCommands::OnExportScript() {
 void CExportCommands::OnViewHtmlCode() {
     IUserInterface& ui = m_doc.UI();
     if (m_doc.ExportPath.empty()) {
-        if (ui.MessageBox(QV_TR("Core", "Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. "
-                                        "Экспортировать его сейчас?"),
+        if (ui.MessageBox("To view HTML code you have to export the menu to JavaScript file first. "
+                          "Do you want to export it now?",
                           CVendor::Caption, MB_YESNO | MB_ICONQUESTION) == IDYES)
             OnExportScript();
         return;
@@ -81,8 +81,7 @@ bool CExportCommands::OnExportHtmlPage() {
     IUserInterface& ui = m_doc.UI();
     CMenuDef& menu = m_doc.CurrentMenu;
     CFileDialogModel dlg(false, "html", m_doc.GetFileTitle(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                         QV_TR("Core", "Страница HTML (*.html;*.htm)|*.html;*htm||"),
-                         QV_TR("Core", "Экспортировать страницу HTML как"));
+                         "HTML Page (*.html;*.htm)|*.html;*htm||", "Export HTML Page As");
     if (!ui.DoModal(dlg)) return false;
 
     std::string pagePath = dlg.GetPathName();
@@ -93,7 +92,8 @@ bool CExportCommands::OnExportHtmlPage() {
     const std::string scriptPath = folder + scriptName;
     // A page named like its script would overwrite the script it loads.
     if (scriptPath == pagePath) {
-        ui.MessageBox("The HTML page cannot have the name of its script file " + scriptName + ".",
+        ui.MessageBox(
+            CTranslation::Fill(QV_TR("Core", "Страница HTML не может называться так же, как её файл скрипта %1."), {scriptName}),
                       CVendor::Caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

@@ -132,7 +132,7 @@ void CItemCommands::OnEditDeleteItem() {
     CMenuItem* item = menu.CurrentItem;
     if (!item) return;
     if (item->FirstChild &&
-        m_doc.UI().MessageBox(QV_TR("Core", "Удалить этот пункт вместе с его подменю?"), "Orvanta Quorvane", MB_YESNO) !=
+        m_doc.UI().MessageBox("Do you want to delete this item and its submenu?", "Orvanta Quorvane", MB_YESNO) !=
             IDYES)
         return;
     // The tree drops the node while the item still exists: it goes once the views know.
@@ -200,8 +200,7 @@ void CItemCommands::OnEditFindReplace() {
     m_doc.Change("Find && Replace", {HINT_REBUILD}, [&] {
         FindReplaceRun run{dialog};
         run.Visit(m_doc.CurrentMenu.FirstItem);
-        m_doc.UI().MessageBox(CTranslation::Fill(QV_TR("Core", "Сделано замен: %1."), {std::to_string(run.total)}),
-                              QV_TR("Core", "Поиск & Замена"), MB_OK);
+        m_doc.UI().MessageBox(std::to_string(run.total) + " replacements made.", "Find & Replace", MB_OK);
     });
 }
 
@@ -210,7 +209,7 @@ void CItemCommands::OnEditItemWidth() {
     if (!CanSetItemWidth(menu)) return;
     CMenuItem* item = menu.CurrentItem;
     CValueDialog dialog;
-    dialog.CaptionText = CTranslation::Fill(QV_TR("Core", "Ширина «%1»"), {item->Text});
+    dialog.CaptionText = "\"" + item->Text + "\" Width";
     dialog.Value = item->Width;
     if (!m_doc.UI().DoModal(dialog)) return;
     const int32_t value = dialog.Value;
@@ -221,7 +220,7 @@ void CItemCommands::OnEditItemWidth() {
             if (menu.MenuWidth <= 0 || menu.MenuWidth >= value) {
                 item->Width = value;
             } else if (m_doc.UI().MessageBox(
-                           QV_TR("Core", "Ширина пункта больше ширины главного меню. Увеличить ширину главного меню?"),
+                           "Item width is greater than top bar width. Increase top bar width automatically?",
                            kAppTitle, MB_ICONQUESTION | MB_YESNO) == IDYES) {
                 // The bar grows by the item's width; kept within the field's range.
                 const int64_t grown = static_cast<int64_t>(menu.MenuWidth) + value;
@@ -271,7 +270,7 @@ void CItemCommands::OnEditOnClick() {
     CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
     if (!item || IsRelative()) return;
     CTextValueDialog dialog;
-    dialog.CaptionText = CTranslation::Fill(QV_TR("Core", "OnClick для «%1»"), {item->Text});
+    dialog.CaptionText = "OnClick for \"" + item->Text + "\"";
     dialog.Value = item->OnClick;
     if (!m_doc.UI().DoModal(dialog)) return;
     m_doc.Change("JavaScript", {HINT_REBUILD}, [&] { item->OnClick = dialog.Value; });

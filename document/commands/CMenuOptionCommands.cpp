@@ -25,7 +25,6 @@
 #include "platform/CProfile.h"
 #include "platform/IUserInterface.h"
 #include "res/resource.h"
-#include "platform/CTranslation.h"
 
 namespace {
 
@@ -56,19 +55,19 @@ const O::TypeCommand kTypeCommands[] = {
 };
 
 const O::ValueCommand kValueCommands[] = {
-    {ID_SUBMENU_WIDTH, QV_TR_NOOP("Core", "Ширина подменю"), "Submenus Width", &CMenuDef::SubmenuWidth, NotRelative},
-    {ID_MENU_TOP_ITEM_HEIGHT, QV_TR_NOOP("Core", "Высота пунктов главного меню"), "Top Item Height", &CMenuDef::TopItemHeight, Always},
+    {ID_SUBMENU_WIDTH, "Submenus Width", "Submenus Width", &CMenuDef::SubmenuWidth, NotRelative},
+    {ID_MENU_TOP_ITEM_HEIGHT, "Top Menu Item Height", "Top Item Height", &CMenuDef::TopItemHeight, Always},
 };
 
 const O::PaddingCommand kPaddingCommands[] = {
-    {ID_MENU_TOP_PADDING, QV_TR_NOOP("Core", "Отступ главного меню"), "Top Menu Padding", &CMenuDef::TopPadding},
-    {ID_SUBMENU_PADDING, QV_TR_NOOP("Core", "Отступ подменю"), "Submenu Padding", &CMenuDef::SubmenuPadding},
+    {ID_MENU_TOP_PADDING, "Topmenu Padding", "Top Menu Padding", &CMenuDef::TopPadding},
+    {ID_SUBMENU_PADDING, "Submenu Padding", "Submenu Padding", &CMenuDef::SubmenuPadding},
 };
 
-const char* const kDecorationOffBaseHref = QV_TR_NOOP(
-    "Core", "Оформление изображением нельзя использовать вместе с BASE HREF. BASE HREF будет выключен.");
-const char* const kBaseHrefOffDecoration = QV_TR_NOOP(
-    "Core", "BASE HREF нельзя использовать вместе с оформлением изображением. Оформление изображением будет выключено.");
+const char* const kDecorationOffBaseHref =
+    "Image decoration can not be used with BASE HREF. BASE HREF will be switched off.";
+const char* const kBaseHrefOffDecoration =
+    "BASE HREF can not be used with image decoration. Image decoration will be switched off.";
 
 // A dialog value and the menu field it shows, of one type.
 template <class Dialog, class T>
@@ -253,7 +252,7 @@ void CMenuOptionCommands::OnImageDecoration() {
         }
         // The base is emptied either way; the note only when a base line was written, not the default "/".
         if ((d.m_nTopImage > 0 || d.m_nSubmenuImage > 0) && !m.BaseHref.empty()) {
-            if (m.HasBaseHref()) ui.MessageBox(CTranslation::Text(kDecorationOffBaseHref), "Quorvane", MB_OK | MB_ICONINFORMATION);
+            if (m.HasBaseHref()) ui.MessageBox(kDecorationOffBaseHref, "Quorvane", MB_OK | MB_ICONINFORMATION);
             m.BaseHref.clear();
         }
         m.TopImage = d.m_nTopImage;
@@ -358,7 +357,7 @@ void CMenuOptionCommands::OnBaseUrl() {
         m.BaseHref = d.BaseUrl;
         // Only the top pictures clash with a base address; the submenu set stays.
         if (m.HasBaseHref() && m.MenuType != MENU_RELATIVE && m.TopImage > 0) {
-            m_doc.UI().MessageBox(CTranslation::Text(kBaseHrefOffDecoration), "Quorvane", MB_OK | MB_ICONINFORMATION);
+            m_doc.UI().MessageBox(kBaseHrefOffDecoration, "Quorvane", MB_OK | MB_ICONINFORMATION);
             m.TopImage = 0;
         }
     });
@@ -368,7 +367,7 @@ void CMenuOptionCommands::OnSubmenuOptions() {
     CMenuItem* item = m_doc.CurrentMenu.CurrentItem;
     if (!item || !item->FirstChild) return;
     CSubmenuOptionsDialog d;
-    d.CaptionText = CTranslation::Fill(QV_TR("Core", "Параметры подменю (%1):"), {item->Text});
+    d.CaptionText = "Submenu Options (" + item->Text + "):";
     d.ShiftX = item->SubmenuOffsetX;
     d.ShiftY = item->SubmenuOffsetY;
     d.SubmenuWidth = item->SubmenuWidth;
@@ -405,7 +404,7 @@ void CMenuOptionCommands::OnTopBarWidth() {
 
 void CMenuOptionCommands::OnValue(const ValueCommand& c) {
     CValueDialog d;
-    d.CaptionText = CTranslation::Text(c.caption);
+    d.CaptionText = c.caption;
     d.Value = m_doc.CurrentMenu.*c.field;
     if (!m_doc.UI().DoModal(d)) return;
     ChangeItem(c.label, [&] { m_doc.CurrentMenu.*c.field = d.Value; });
@@ -413,7 +412,7 @@ void CMenuOptionCommands::OnValue(const ValueCommand& c) {
 
 void CMenuOptionCommands::OnPadding(const PaddingCommand& c) {
     CValueListDialog d;
-    d.CaptionText = CTranslation::Text(c.caption);
+    d.CaptionText = c.caption;
     d.Index = m_doc.CurrentMenu.*c.field;
     if (!m_doc.UI().DoModal(d)) return;
     // A padding outside the list that the user left unselected stays as it was.

@@ -49,7 +49,7 @@ bool CModernCommands::OnExportModern(CDocumentCore& doc) {
     options.label = settings.Label;
     const CModernExport modern(doc.CurrentMenu, doc.Environment().stylesDir, doc.UI());
     const std::string report = modern.Write(pagePath, false, options);
-    ui.MessageBox(report, "Modern Export", MB_OK | MB_ICONINFORMATION);
+    ui.MessageBox(report, QV_TR("Core", "Современный экспорт"), MB_OK | MB_ICONINFORMATION);
     ui.OpenExternal(pagePath);
     return true;
 }

@@ -76,7 +76,6 @@ const S::SizeCombo kSizeCombos[] = {
 };
 
 const char* const kBorderStyles[] = {"solid", "groove", "ridge", "inset", "outset"};
-const char* const kNoBorderStyle = "A border style is one of solid, groove, ridge, inset and outset.";
 
 const S::StyleCombo kStyleCombos[] = {
     {IDC_BAR_BORDER_STYLE, &CMenuDef::BorderStyle, "Border Style", &CMenuDef::SubmenuBorderStyle, BorderStyleEnabled},
@@ -151,8 +150,8 @@ void CStyleCommands::Register(CCommandTable& table) {
 void CStyleCommands::OnColor(const ColorCommand& c) {
     CMenuDef& m = m_doc.CurrentMenu;
     if ((c.effects & EFFECT_HIGHLIGHT_WARNING) && m.SubmenuImage != 0)
-        m_doc.UI().MessageBox(QV_TR("Core", "Цвет подсветки может быть не виден, потому что используется оформление изображением."),
-                              QV_TR("Core", "Цвет подсветки"), MB_OK | MB_ICONWARNING);
+        m_doc.UI().MessageBox("Highlight color may not be visible because Image Decoration is used.",
+                              "Highlight Color", MB_OK | MB_ICONWARNING);
 
     COLORREF color = m.*c.field;
     if (c.dialog == ColorDialog::Picker) {
@@ -213,7 +212,8 @@ void CStyleCommands::OnStyleCombo(const StyleCombo& c, const CCommandArgs& args)
     if (args.text) {
         index = IndexOf(kBorderStyles, *args.text);
         if (index < 0) {
-            m_doc.UI().MessageBox(kNoBorderStyle, c.label, MB_OK | MB_ICONWARNING);
+            m_doc.UI().MessageBox(QV_TR("Core", "Стиль рамки может быть только solid, groove, ridge, inset или outset."),
+                                  QV_TR("Core", "Стиль рамки"), MB_OK | MB_ICONWARNING);
             return;
         }
     } else if (args.index) {

@@ -1,7 +1,9 @@
 #include "document/dialogs/CDialogExchange.h"
 
+#include "platform/CTranslation.h"
+
 std::string CDialogExchange::WrongKindMessage(int controlId) {
-    return "Invalid value for control " + std::to_string(controlId) + ".";
+    return CTranslation::Fill(QV_TR("Core", "Неверное значение для элемента %1."), {std::to_string(controlId)});
 }
 
 std::optional<bool> CDialogExchange::Flag(const CControlValues& shown, int controlId) {

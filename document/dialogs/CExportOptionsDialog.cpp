@@ -1,6 +1,7 @@
 #include "document/dialogs/CExportOptionsDialog.h"
 
 #include "document/dialogs/CDialogExchange.h"
+#include "platform/CTranslation.h"
 
 namespace {
 const std::string kUrl = CDialogExchange::Key(CExportOptionsDialog::IDC_URL_PREFIX);
@@ -63,7 +64,7 @@ std::optional<std::string> CExportOptionsDialog::SetControls(const CControlValue
             auto it = values.find(*key);
             if (it == values.end()) continue;
             const std::string* text = std::get_if<std::string>(&it->second);
-            if (!text) return "Invalid value for control " + *key + ".";
+            if (!text) return CTranslation::Fill(QV_TR("Core", "Неверное значение для элемента %1."), {*key});
             *target = *text;
         }
     }

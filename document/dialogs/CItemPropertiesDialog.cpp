@@ -2,7 +2,6 @@
 
 #include "document/dialogs/CDialogExchange.h"
 #include "platform/CFileDialogModel.h"
-#include "platform/CTranslation.h"
 
 namespace {
 const char* const kTargets[] = {"_blank", "_parent", "_self", "_top"};
@@ -36,8 +35,7 @@ bool CItemPropertiesDialog::IsControlEnabled(int controlId, const CControlValues
 
 CFileDialogModel CItemPropertiesDialog::BrowseDialog() {
     return CFileDialogModel(true, "html", "", OFN_HIDEREADONLY,
-                            QV_TR("Core", "Страницы HTML (*.html;*.htm)|*.html;*htm|Все файлы (*.*)|*.*||"),
-                            QV_TR("Core", "Выбор имени файла"));
+                            "HTML Pages (*.html;*.htm)|*.html;*htm|All files (*.*)|*.*||", "Select File Name");
 }
 
 std::string CItemPropertiesDialog::LinkFromChosenFile(const std::string& path) {

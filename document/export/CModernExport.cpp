@@ -10,6 +10,7 @@
 #include "platform/CCodePage.h"
 #include "platform/CPathParts.h"
 #include "platform/CProfile.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr const char* kSection = "Export";
@@ -56,10 +57,11 @@ std::string CModernExport::PagePath(const std::string& path) {
 
 std::string CModernExport::RefusalFor(const std::string& pagePath) {
     const Names names = NamesFor(pagePath);
-    if (CPathParts::Split(pagePath).FileName.empty()) return "The page needs a file name: " + pagePath;
+    if (CPathParts::Split(pagePath).FileName.empty())
+        return CTranslation::Fill(QV_TR("Core", "Странице нужно имя файла: %1"), {pagePath});
     for (const std::string& name : {names.css, names.js}) {
         if (names.folder + name == pagePath)
-            return "The page cannot have the name of its file " + name + ".";
+            return CTranslation::Fill(QV_TR("Core", "Страница не может называться так же, как её файл %1."), {name});
     }
     return {};
 }
@@ -82,7 +84,7 @@ std::string CModernExport::Write(const std::string& pagePath, bool fragment,
                        .StageDecorationImages(menu, names.folder, menu.MenuColor, menu.SubmenuColor, files);
     CIconImages(m_ui).Stage(menu, names.folder, files);
     files.Commit();
-    std::string report = "The following files were exported:\r\n";
+    std::string report = std::string(QV_TR("Core", "Экспортированы файлы:")) + "\r\n";
     for (const auto& t : texts) report += t.first + "\r\n";
     // Pairs of the style a reader may not make out, for the author to mend.
     return report + pictures + CModernColors(CGenerationContext(menu, 1)).Report();

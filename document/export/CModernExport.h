@@ -40,7 +40,7 @@ public:
     // no file: the text to show, else empty.
     static std::string RefusalFor(const std::string& pagePath);
 
-    // Writes the files and returns the report ("The following files were exported:\r\n",
+    // Writes the files and returns the report ("Экспортированы файлы:" in the language in use, "\r\n",
     // then each path and "\r\n"). Raises CFileException.
     std::string Write(const std::string& pagePath, bool fragment, const CModernOptions& options) const;
 

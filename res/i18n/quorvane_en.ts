@@ -1545,10 +1545,6 @@ For example: the path to the gif pictures that decorate the menu.</translation>
         <source>Подменю</source>
         <translation>Submenu</translation>
     </message>
-    <message>
-        <source>Свойства Меню</source>
-        <translation>Menu Properties</translation>
-    </message>
 </context>
 <context>
     <name>CQVApp</name>
@@ -2259,14 +2255,6 @@ Load it again?</translation>
         <translation>This file holds too many items to be read: %1, where a file of its size may hold at most %2.</translation>
     </message>
     <message>
-        <source>Этот файл не является проектом Quorvane.</source>
-        <translation>This file is not a valid Quorvane project.</translation>
-    </message>
-    <message>
-        <source>Этот файл создан более новой версией программы. Новая версия есть на %1.</source>
-        <translation>This file was created by a newer version of the program. Check %1 for the newer version.</translation>
-    </message>
-    <message>
         <source>Пункты из буфера обмена не читаются: %1</source>
         <translation>The items on the clipboard cannot be read: %1</translation>
     </message>
@@ -2287,54 +2275,6 @@ Load it again?</translation>
         <translation>The items cannot be pasted here: %1.</translation>
     </message>
     <message>
-        <source>Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. Экспортировать его сейчас?</source>
-        <translation>To view the HTML code, export the menu to a JavaScript file first. Do you want to export it now?</translation>
-    </message>
-    <message>
-        <source>Удалить этот пункт вместе с его подменю?</source>
-        <translation>Do you want to delete this item and its submenu?</translation>
-    </message>
-    <message>
-        <source>Ширина «%1»</source>
-        <translation>“%1” Width</translation>
-    </message>
-    <message>
-        <source>Ширина пункта больше ширины главного меню. Увеличить ширину главного меню?</source>
-        <translation>The item is wider than the top bar. Widen the top bar to fit?</translation>
-    </message>
-    <message>
-        <source>OnClick для «%1»</source>
-        <translation>OnClick for “%1”</translation>
-    </message>
-    <message>
-        <source>Ширина подменю</source>
-        <translation>Submenu Width</translation>
-    </message>
-    <message>
-        <source>Высота пунктов главного меню</source>
-        <translation>Main Menu Item Height</translation>
-    </message>
-    <message>
-        <source>Отступ главного меню</source>
-        <translation>Main Menu Padding</translation>
-    </message>
-    <message>
-        <source>Отступ подменю</source>
-        <translation>Submenu Padding</translation>
-    </message>
-    <message>
-        <source>Оформление изображением нельзя использовать вместе с BASE HREF. BASE HREF будет выключен.</source>
-        <translation>Image Decoration cannot be used with BASE HREF. BASE HREF will be switched off.</translation>
-    </message>
-    <message>
-        <source>BASE HREF нельзя использовать вместе с оформлением изображением. Оформление изображением будет выключено.</source>
-        <translation>BASE HREF cannot be used with Image Decoration. Image Decoration will be switched off.</translation>
-    </message>
-    <message>
-        <source>Параметры подменю (%1):</source>
-        <translation>Submenu Options (%1):</translation>
-    </message>
-    <message>
         <source>Пункт некуда переместить.</source>
         <translation>There is no place to move the item to.</translation>
     </message>
@@ -2347,14 +2287,6 @@ Load it again?</translation>
         <translation>The item cannot be moved there: %1.</translation>
     </message>
     <message>
-        <source>Цвет подсветки может быть не виден, потому что используется оформление изображением.</source>
-        <translation>The highlight color may not show, because Image Decoration is used.</translation>
-    </message>
-    <message>
-        <source>Цвет подсветки</source>
-        <translation>Highlight Color</translation>
-    </message>
-    <message>
         <source>третий уровень пунктов есть только у фиксированного меню</source>
         <translation>only a Fixed menu has a third level of items</translation>
     </message>
@@ -2363,52 +2295,12 @@ Load it again?</translation>
         <translation>a menu has at most three levels of items</translation>
     </message>
     <message>
-        <source>Скрипт JavaScript (*.js)|*.js||</source>
-        <translation>Java Script JS (*.js)|*.js||</translation>
-    </message>
-    <message>
-        <source>Экспортировать скрипт как</source>
-        <translation>Export Script As</translation>
-    </message>
-    <message>
         <source>Страница HTML (*.html;*.htm)|*.html;*htm||</source>
         <translation>HTML Page (*.html;*.htm)|*.html;*htm||</translation>
     </message>
     <message>
-        <source>Экспортировать страницу HTML как</source>
-        <translation>Export HTML Page As</translation>
-    </message>
-    <message>
-        <source>Сделано замен: %1.</source>
-        <translation>Replacements made: %1.</translation>
-    </message>
-    <message>
         <source>Экспортировать современное меню как</source>
         <translation>Export Modern Menu As</translation>
-    </message>
-    <message>
-        <source>Веб-страницы|*.htm;*.html;*.asp;*.cfm;|Все файлы (*.*)|*.*||</source>
-        <translation>Web Pages|*.htm;*.html;*.asp;*.cfm;|All Files (*.*)|*.*||</translation>
-    </message>
-    <message>
-        <source>Выбор веб-страницы</source>
-        <translation>Select Web Page</translation>
-    </message>
-    <message>
-        <source>Изображения для веба (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|Все файлы (*.*)|*.*||</source>
-        <translation>Web Images (*.gif;*.jpg;*.png)|*.gif;*.jpg;*.png|All Files (*.*)|*.*||</translation>
-    </message>
-    <message>
-        <source>Выбор изображения</source>
-        <translation>Select Image</translation>
-    </message>
-    <message>
-        <source>Страницы HTML (*.html;*.htm)|*.html;*htm|Все файлы (*.*)|*.*||</source>
-        <translation>HTML Pages (*.html;*.htm)|*.html;*htm|All Files (*.*)|*.*||</translation>
-    </message>
-    <message>
-        <source>Выбор имени файла</source>
-        <translation>Select File Name</translation>
     </message>
     <message>
         <source>Кодовая страница %1 неизвестна.</source>
@@ -3324,6 +3216,38 @@ is given; an OUT without extension gets &quot;.js&quot;.
     <message>
         <source>Файл %1 не читается: его размер в байтах — %2, а у файла проекта Quorvane он не больше %3.</source>
         <translation>%1 is %2 bytes long; a Quorvane project file holds at most %3 bytes, so this one is not read.</translation>
+    </message>
+    <message>
+        <source>Страница HTML не может называться так же, как её файл скрипта %1.</source>
+        <translation>The HTML page cannot have the name of its script file %1.</translation>
+    </message>
+    <message>
+        <source>Современный экспорт</source>
+        <translation>Modern Export</translation>
+    </message>
+    <message>
+        <source>Стиль рамки может быть только solid, groove, ridge, inset или outset.</source>
+        <translation>A border style is one of solid, groove, ridge, inset and outset.</translation>
+    </message>
+    <message>
+        <source>Стиль рамки</source>
+        <translation>Border Style</translation>
+    </message>
+    <message>
+        <source>Неверное значение для элемента %1.</source>
+        <translation>Invalid value for control %1.</translation>
+    </message>
+    <message>
+        <source>Странице нужно имя файла: %1</source>
+        <translation>The page needs a file name: %1</translation>
+    </message>
+    <message>
+        <source>Страница не может называться так же, как её файл %1.</source>
+        <translation>The page cannot have the name of its file %1.</translation>
+    </message>
+    <message>
+        <source>Экспортированы файлы:</source>
+        <translation>The following files were exported:</translation>
     </message>
 </context>
 </TS>

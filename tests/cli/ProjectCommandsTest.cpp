@@ -224,11 +224,11 @@ TEST_F(ProjectCommands, BrokenFilesExitOneWithTheirMessages) {
         const char* file;
         const char* err;
     } cases[] = {
-        {"not-a-project.qvrp", "This file is not a valid Quorvane project.\nUnsupported file format.\n"},
+        {"not-a-project.qvrp", "This file is not valid Quorvane project.\nUnsupported file format.\n"},
         {"newer-5_00.qvrp",
-         "This file was created by a newer version of the program. Check http://www.orvanta.com for the newer version.\n"
+         "This file was created using newer version of the program. Check http://www.orvanta.com for newer version.\n"
          "Unsupported file format.\n"},
-        {"sub-before-top.qvrp", "This file is not a valid Quorvane project.\nUnsupported file format.\n"},
+        {"sub-before-top.qvrp", "This file is not valid Quorvane project.\nUnsupported file format.\n"},
         {"empty.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
         {"no-emnu.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
         {"huge-length.qvrp", "The file is damaged: the project in it breaks off before its end.\n"},
@@ -309,8 +309,8 @@ TEST_F(ProjectCommands, StatusAndStreamsOfTheRealProgram) {
     int status = std::system((qvrn + " dump '" + broken + "' >/dev/null 2>" + errFile).c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    // Its texts in the locale's language, Russian here.
-    EXPECT_EQ(ReadFile(errFile), "Этот файл не является проектом Quorvane.\nНеподдерживаемый формат файла.\n");
+    // The described message as it stands, the format note in the locale's language, Russian here.
+    EXPECT_EQ(ReadFile(errFile), "This file is not valid Quorvane project.\nНеподдерживаемый формат файла.\n");
     status = std::system((qvrn + " resave >/dev/null 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(status), 2);
     std::remove(errFile.c_str());

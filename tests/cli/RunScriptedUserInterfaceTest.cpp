@@ -89,8 +89,8 @@ TEST(RunScriptedUserInterfaceTest, FontAnswersAreLaidOverTheShownFont) {
 TEST(RunScriptedUserInterfaceTest, OutsideAStepMessagesGoToTheErrorStream) {
     std::ostringstream err;
     CScriptedUserInterface ui(err);
-    EXPECT_EQ(ui.MessageBox("Этот файл не является проектом Quorvane.", "Quorvane", MB_OK | MB_ICONERROR), IDOK);
-    EXPECT_EQ(err.str(), "qvrn: Этот файл не является проектом Quorvane.\n");
+    EXPECT_EQ(ui.MessageBox("This file is not valid Quorvane project.", "Quorvane", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_EQ(err.str(), "qvrn: This file is not valid Quorvane project.\n");
 }
 
 TEST(RunScriptedUserInterfaceTest, ScriptJsonRoundTrips) {

@@ -124,7 +124,7 @@ TEST_F(ScriptPageCommands, UnreadableProjectIsStatusOneAndWritesNothing) {
         Result r = Qvrn({command, QV_TEST_DATA "/broken/not-a-project.qvrp", "-o", (dir / "never.js").string()});
         EXPECT_EQ(r.status, 1) << command;
         EXPECT_EQ(r.out, "");
-        EXPECT_NE(r.err.find("This file is not a valid Quorvane project."), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("This file is not valid Quorvane project."), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(dir / "never.js"));
         r = Qvrn({command, (dir / "missing.qvrp").string()});
         EXPECT_EQ(r.status, 1);

@@ -170,7 +170,7 @@ TEST_F(ItemCommandsTest, DeleteAsksOnlyForAnItemWithSubItems) {
     ui.AnswerButton(IDNO);
     Run(ID_EDIT_DELETE_ITEM);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "Удалить этот пункт вместе с его подменю?");
+    EXPECT_EQ(ui.Messages()[0].text, "Do you want to delete this item and its submenu?");
     EXPECT_EQ(ui.Messages()[0].caption, "Orvanta Quorvane");
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_YESNO));
     EXPECT_EQ(doc.CurrentMenu.FirstItem, item1);
@@ -220,7 +220,7 @@ TEST_F(ItemCommandsTest, NoCommandFailsOnAnEmptyMenuOrWithoutACurrentItem) {
     ui.AnswerOk({{"1001", std::string("a")}});
     empty.OnCommand(ID_EDIT_FIND_REPLACE);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 0.");
+    EXPECT_EQ(ui.Messages()[0].text, "0 replacements made.");
 }
 
 TEST_F(ItemCommandsTest, CommandsOnAThirdLevelItemOfAStandardOrRelativeMenuDoNotFail) {

@@ -74,9 +74,9 @@ TEST(ItemDialogsTest, BrowsingForALinkKeepsOnlyTheFileName) {
     EXPECT_EQ(CItemPropertiesDialog::LinkFromChosenFile("/home/u/site/a b.htm"), "a b.htm");
     EXPECT_EQ(CItemPropertiesDialog::LinkFromChosenFile("plain.html"), "plain.html");
     CFileDialogModel browse = CItemPropertiesDialog::BrowseDialog();
-    EXPECT_EQ(browse.Title(), "Выбор имени файла");
+    EXPECT_EQ(browse.Title(), "Select File Name");
     EXPECT_EQ(browse.DefaultExt(), "html");
-    EXPECT_EQ(CIconImageDialog::BrowseDialog().Title(), "Выбор изображения");
+    EXPECT_EQ(CIconImageDialog::BrowseDialog().Title(), "Select Image");
 }
 
 TEST(ItemDialogsTest, FindAndReplaceCannotEndWithAnEmptyFindText) {
@@ -125,7 +125,7 @@ TEST(ItemDialogsTest, SymbolPickerReturnsTheFontAndTheCell) {
 TEST(ItemDialogsTest, TextDialogsTakeTextsAndNumbersAsText) {
     CTextValueDialog d;
     d.Value = "keep";
-    EXPECT_EQ(d.SetControls({{"1001", CControlValue(LOGFONT{})}}), "Invalid value for control 1001.");
+    EXPECT_EQ(d.SetControls({{"1001", CControlValue(LOGFONT{})}}), "Неверное значение для элемента 1001.");
     EXPECT_EQ(d.Value, "keep");
     EXPECT_FALSE(d.SetControls({{"1001", 5LL}}));
     EXPECT_EQ(d.Value, "5");

@@ -37,8 +37,8 @@ TEST_F(ItemCommandsTest, FindAndReplaceSearchesOnlyTheTickedFields) {
     EXPECT_EQ(item1->Text, "Item 1");
     EXPECT_EQ(subA->Tooltip, "Item");
     ASSERT_EQ(ui.Messages().size(), 1u);
-    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 2.");
-    EXPECT_EQ(ui.Messages()[0].caption, "Поиск & Замена");
+    EXPECT_EQ(ui.Messages()[0].text, "2 replacements made.");
+    EXPECT_EQ(ui.Messages()[0].caption, "Find & Replace");
     EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_OK));
     EXPECT_EQ(view.Hints(), std::vector<int>{HINT_REBUILD});
 }
@@ -50,13 +50,13 @@ TEST_F(ItemCommandsTest, FindAndReplaceCoversAllLevelsAndDefaultsToLabels) {
     Run(ID_EDIT_FIND_REPLACE);
     EXPECT_EQ(subA->Text, "S A");
     EXPECT_EQ(subA->FirstChild->Text, "S A deep");
-    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 3.");
+    EXPECT_EQ(ui.Messages()[0].text, "3 replacements made.");
 }
 
 TEST_F(ItemCommandsTest, FindEqualToReplacementStillMakesAnUndoStep) {
     ui.AnswerOk({{"1001", std::string("Home")}, {"1002", std::string("Home")}});
     Run(ID_EDIT_FIND_REPLACE);
-    EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 0.");
+    EXPECT_EQ(ui.Messages()[0].text, "0 replacements made.");
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(UndoText(), "Undo Find && Replace\tCtrl+Z");
 }
@@ -72,7 +72,7 @@ TEST_F(ItemCommandsTest, ItemWidthOfAStandardMenuSetsTheWidth) {
     doc.SetCurrentItem(item1);
     ui.AnswerOk({{"1001", std::string("-40")}});
     Run(ID_EDIT_TOP_ITEM_WIDTH);
-    EXPECT_EQ(ui.Dialogs()[0].caption, "Ширина «Item 1»");
+    EXPECT_EQ(ui.Dialogs()[0].caption, "\"Item 1\" Width");
     EXPECT_EQ(ui.Dialogs()[0].templateId, 163);
     EXPECT_EQ(item1->Width, -40);  // any sign is accepted
     EXPECT_EQ(UndoText(), "Undo Top Item Width\tCtrl+Z");
@@ -116,7 +116,7 @@ TEST_F(ItemCommandsTest, ItemWidthOfAFixedMenuAsksWhenTheBarIsTooNarrow) {
         EXPECT_EQ(ui.Messages().size(), c.answer ? 1u : 0u);
         if (c.answer) {
             EXPECT_EQ(ui.Messages()[0].text,
-                      "Ширина пункта больше ширины главного меню. Увеличить ширину главного меню?");
+                      "Item width is greater than top bar width. Increase top bar width automatically?");
             EXPECT_EQ(ui.Messages()[0].caption, "Quorvane");
             EXPECT_EQ(ui.Messages()[0].type, unsigned(MB_ICONQUESTION | MB_YESNO));
         }
@@ -219,7 +219,7 @@ TEST_F(ItemCommandsTest, OnClickEditsTheItemScript) {
     item2->OnClick = "go()";
     ui.AnswerOk({{"1001", std::string("alert(1)")}});
     Run(ID_EDIT_ITEM_ONCLICK);
-    EXPECT_EQ(ui.Dialogs()[0].caption, "OnClick для «Item 2»");
+    EXPECT_EQ(ui.Dialogs()[0].caption, "OnClick for \"Item 2\"");
     EXPECT_EQ(std::get<std::string>(ui.Dialogs()[0].values.at("1001")), "go()");
     EXPECT_EQ(item2->OnClick, "alert(1)");
     EXPECT_EQ(UndoText(), "Undo JavaScript\tCtrl+Z");
@@ -248,7 +248,7 @@ TEST_F(ItemCommandsTest, EachFindAndReplaceBoxSearchesItsOwnField) {
         Run(ID_EDIT_FIND_REPLACE);
         for (const Case& other : cases) EXPECT_EQ(subA->*other.field, other.field == c.field ? "r" : "q") << other.box;
         ASSERT_EQ(ui.Messages().size(), 1u);
-        EXPECT_EQ(ui.Messages()[0].text, "Сделано замен: 1.");
+        EXPECT_EQ(ui.Messages()[0].text, "1 replacements made.");
     }
 }
 
@@ -264,11 +264,11 @@ TEST_F(ItemCommandsTest, EachItemCommandOpensItsOwnDialog) {
         {ID_EDIT_INSERT_SUBITEM, home, 131, "Пункт меню"},
         {ID_EDIT_ITEM_PROPERTIES, subA, 131, "Пункт меню"},
         {ID_EDIT_FIND_REPLACE, home, 167, "Поиск & Замена"},
-        {ID_EDIT_TOP_ITEM_WIDTH, item1, 163, "Ширина «Item 1»"},
+        {ID_EDIT_TOP_ITEM_WIDTH, item1, 163, "\"Item 1\" Width"},
         {ID_EDIT_ITEM_ICON, subA, 153, "Выбор символа"},
         {ID_EDIT_ICON_IMAGE, subA, 168, "Значок изображения"},
         {ID_EDIT_ITEM_COLOR, subA, 302, "Select Text Color"},
-        {ID_EDIT_ITEM_ONCLICK, subA, 171, "OnClick для «Sub A»"},
+        {ID_EDIT_ITEM_ONCLICK, subA, 171, "OnClick for \"Sub A\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);

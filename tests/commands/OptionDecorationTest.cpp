@@ -6,7 +6,7 @@
 namespace {
 
 const char* const kDecorationOffBaseHref =
-    "Оформление изображением нельзя использовать вместе с BASE HREF. BASE HREF будет выключен.";
+    "Image decoration can not be used with BASE HREF. BASE HREF will be switched off.";
 
 CControlValues Decoration(long long top, long long arrows, long long submenu, bool unicode) {
     return {{"1032", top}, {"1036", arrows}, {"1033", submenu}, {"1034", unicode}};

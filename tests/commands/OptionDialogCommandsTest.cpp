@@ -76,7 +76,7 @@ TEST_F(BaseUrl, SwitchesTheTopDecorationOffButNotTheSubmenuOne) {
     EXPECT_EQ(t.Menu().SubmenuImage, 2);
     ASSERT_EQ(t.ui.Messages().size(), 1u);
     EXPECT_EQ(t.ui.Messages()[0].text,
-              "BASE HREF нельзя использовать вместе с оформлением изображением. Оформление изображением будет выключено.");
+              "BASE HREF can not be used with image decoration. Image decoration will be switched off.");
     EXPECT_TRUE(t.ChangedWith("Base URL", {HINT_LOOK}));
 }
 
@@ -249,7 +249,7 @@ TEST_F(SubmenuOptions, StoresIntoTheCurrentItemKeepingOtherFlagBits) {
     t.Run(ID_EDIT_SUBMENU_OPTIONS);
     const auto shown = t.ui.Dialogs().at(0);
     EXPECT_EQ(shown.templateId, IDD_SUBMENU);
-    EXPECT_EQ(shown.caption, "Параметры подменю (Item 1):");
+    EXPECT_EQ(shown.caption, "Submenu Options (Item 1):");
     EXPECT_EQ(item->SubmenuOffsetX, -20);
     EXPECT_EQ(item->SubmenuOffsetY, 5);
     EXPECT_EQ(item->SubmenuWidth, 1200);

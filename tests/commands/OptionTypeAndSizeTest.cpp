@@ -326,8 +326,8 @@ struct ValueCase {
 };
 
 TEST(ValueCommands, AnyWholeNumberGoesIntoTheField) {
-    for (ValueCase c : {ValueCase{ID_SUBMENU_WIDTH, "Ширина подменю", "Submenus Width", &CMenuDef::SubmenuWidth},
-                        ValueCase{ID_MENU_TOP_ITEM_HEIGHT, "Высота пунктов главного меню", "Top Item Height",
+    for (ValueCase c : {ValueCase{ID_SUBMENU_WIDTH, "Submenus Width", "Submenus Width", &CMenuDef::SubmenuWidth},
+                        ValueCase{ID_MENU_TOP_ITEM_HEIGHT, "Top Menu Item Height", "Top Item Height",
                                   &CMenuDef::TopItemHeight}}) {
         CStyleTestDoc t;
         t.AddItems();
@@ -360,8 +360,8 @@ TEST(PaddingCommands, ListIndexIsThePadding) {
         const char* label;
         int32_t CMenuDef::*field;
     };
-    for (Case c : {Case{ID_MENU_TOP_PADDING, "Отступ главного меню", "Top Menu Padding", &CMenuDef::TopPadding},
-                   Case{ID_SUBMENU_PADDING, "Отступ подменю", "Submenu Padding", &CMenuDef::SubmenuPadding}}) {
+    for (Case c : {Case{ID_MENU_TOP_PADDING, "Topmenu Padding", "Top Menu Padding", &CMenuDef::TopPadding},
+                   Case{ID_SUBMENU_PADDING, "Submenu Padding", "Submenu Padding", &CMenuDef::SubmenuPadding}}) {
         CStyleTestDoc t;
         t.ui.AnswerOk({{"1032", 10LL}}).AnswerOk({{"1032", 7LL}});
         t.Run(c.id);

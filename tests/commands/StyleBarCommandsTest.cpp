@@ -95,7 +95,8 @@ TEST(StyleCombo, OwnSubmenuStyleStaysAndATypedStyleOutsideTheListIsRefused) {
             r.Run(id, TextArg(typed));
             EXPECT_TRUE(r.Untouched()) << id << " " << typed;
             ASSERT_EQ(r.ui.Messages().size(), 1u) << id << " " << typed;
-            EXPECT_EQ(r.ui.Messages()[0].text, "A border style is one of solid, groove, ridge, inset and outset.");
+            EXPECT_EQ(r.ui.Messages()[0].text, "Стиль рамки может быть только solid, groove, ridge, inset или outset.");
+            EXPECT_EQ(r.ui.Messages()[0].caption, "Стиль рамки");
         }
     }
 

@@ -195,8 +195,8 @@ TEST(HighlightWarning, ShownBeforeTheDialogWhileSubmenuDecorationIsSet) {
     ASSERT_EQ(t.ui.ShownItems().size(), 2u);
     const auto& warning = t.ui.ShownItems()[0];
     EXPECT_EQ(warning.kind, CRecordingUI::Shown::Message);
-    EXPECT_EQ(warning.text, "Цвет подсветки может быть не виден, потому что используется оформление изображением.");
-    EXPECT_EQ(warning.caption, "Цвет подсветки");
+    EXPECT_EQ(warning.text, "Highlight color may not be visible because Image Decoration is used.");
+    EXPECT_EQ(warning.caption, "Highlight Color");
     EXPECT_EQ(warning.type, unsigned(MB_OK | MB_ICONWARNING));
     EXPECT_EQ(t.ui.ShownItems()[1].kind, CRecordingUI::Shown::Dialog);
     EXPECT_TRUE(t.Untouched());

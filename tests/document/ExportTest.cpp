@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 const char* kQuestion =
-    "Чтобы посмотреть HTML код, сначала экспортируйте меню в файл JavaScript. Экспортировать его сейчас?";
+    "To view HTML code you have to export the menu to JavaScript file first. Do you want to export it now?";
 }  // namespace
 
 class ExportTest : public DocTest {
@@ -43,7 +43,7 @@ TEST_F(ExportTest, ScriptExportWritesTheScriptAndShowsTheCode) {
     EXPECT_EQ(doc->ExportPath, Out("menu.js"));
     ASSERT_EQ(ui.ShownItems().size(), 2u);  // no report box without decoration
     const auto& fileDialog = ui.ShownItems()[0];
-    EXPECT_EQ(fileDialog.caption, "Экспортировать скрипт как");
+    EXPECT_EQ(fileDialog.caption, "Export Script As");
     EXPECT_EQ(std::get<std::string>(fileDialog.values.at("path")), "");  // never saved: empty name
     const auto& code = ui.ShownItems()[1];
     EXPECT_EQ(code.templateId, 139);
@@ -472,12 +472,12 @@ TEST_F(ExportTest, FileDialogsOfBothExportsAndTheirInitialNames) {
         EXPECT_EQ(s.flags, flags);
     }
     EXPECT_EQ(seen[0].ext, "js");
-    EXPECT_EQ(seen[0].filter, "Скрипт JavaScript (*.js)|*.js||");
-    EXPECT_EQ(seen[0].title, "Экспортировать скрипт как");
+    EXPECT_EQ(seen[0].filter, "Java Script JS (*.js)|*.js||");
+    EXPECT_EQ(seen[0].title, "Export Script As");
     EXPECT_EQ(seen[0].initial, "proj");
     EXPECT_EQ(seen[1].ext, "html");
-    EXPECT_EQ(seen[1].filter, "Страница HTML (*.html;*.htm)|*.html;*htm||");
-    EXPECT_EQ(seen[1].title, "Экспортировать страницу HTML как");
+    EXPECT_EQ(seen[1].filter, "HTML Page (*.html;*.htm)|*.html;*htm||");
+    EXPECT_EQ(seen[1].title, "Export HTML Page As");
     EXPECT_EQ(seen[1].initial, "proj");
     EXPECT_EQ(seen[2].initial, Out("last.js"));  // the last script export is offered again
     EXPECT_EQ(seen[3].initial, "proj");          // the page export does not use it

@@ -341,14 +341,14 @@ void ItemFacesTest::browseButtonsFillTheirBox_data() {
     const QString picture = m_files.filePath(QStringLiteral("значки/pic.gif"));
     QTest::newRow("item link keeps the file name")
         << 1 << 3 << 1002 << QStringLiteral("C:\\site\\about.html") << QStringLiteral("about.html")
-        << QStringLiteral("Выбор имени файла");
+        << QStringLiteral("Select File Name");
     QTest::newRow("item link in Cyrillic")
         << 1 << 3 << 1002 << QStringLiteral("/srv/сайт/о нас.html") << QStringLiteral("о нас.html")
-        << QStringLiteral("Выбор имени файла");
+        << QStringLiteral("Select File Name");
     QTest::newRow("icon picture keeps the full path")
-        << 4 << 1029 << 1001 << picture << picture << QStringLiteral("Выбор изображения");
+        << 4 << 1029 << 1001 << picture << picture << QStringLiteral("Select Image");
     QTest::newRow("base URL keeps the full path")
-        << 13 << 3 << 1001 << page << page << QStringLiteral("Выбор веб-страницы");
+        << 13 << 3 << 1001 << page << page << QStringLiteral("Select Web Page");
 }
 
 void ItemFacesTest::browseButtonsFillTheirBox() {

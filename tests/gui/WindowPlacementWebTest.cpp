@@ -297,7 +297,7 @@ void WindowPlacementWebTest::barDocksAtTheBottomAndFloats() {
     Run run;
     run.frame->NewDocument();
     QDockWidget* dock = run.frame->PropertiesBar();
-    QCOMPARE(dock->windowTitle(), QString("Свойства Меню"));
+    QCOMPARE(dock->windowTitle(), QString("Menu Properties"));
     QCOMPARE(run.frame->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
     QTRY_VERIFY(dock->isVisible());
     QVERIFY(!dock->isFloating());

@@ -15,8 +15,8 @@
 namespace {
 const std::string kFiles = QV_TEST_DATA "/files/";
 const std::string kBroken = QV_TEST_DATA "/broken/";
-const char kInvalid[] = "Этот файл не является проектом Quorvane.";
-const char kNewer[] = "Этот файл создан более новой версией программы. Новая версия есть на http://www.orvanta.com.";
+const char kInvalid[] = "This file is not valid Quorvane project.";
+const char kNewer[] = "This file was created using newer version of the program. Check http://www.orvanta.com for newer version.";
 
 std::vector<uint8_t> Bytes(const CMenuDef& m) { return CProjectFile::ToBytes(m); }
 

@@ -158,7 +158,7 @@ TEST_F(ReadingBound, AHugeFileIsRefusedBeforeItIsRead) {
     // What is no project at all is said to be none, as for a file of any size.
     const Outcome none = ReadInChild(zeros);
     EXPECT_FALSE(none.loaded);
-    EXPECT_EQ(none.messages, "Этот файл не является проектом Quorvane.\n");
+    EXPECT_EQ(none.messages, "This file is not valid Quorvane project.\n");
     EXPECT_LT(none.peakGrowthKb, 100 * 1024);
 }
 

@@ -15,8 +15,8 @@ TEST_F(ModernCommandsTest, ExportAsksForThePageShowsTheReportAndOpensThePage) {
     EXPECT_EQ(ui.ShownItems()[1].templateId, IDD_MODERN_EXPORT);
     EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1001")), "600");
     EXPECT_EQ(std::get<std::string>(ui.ShownItems()[1].values.at("1002")), "");
-    EXPECT_EQ(ui.ShownItems()[2].caption, "Modern Export");
-    EXPECT_EQ(ui.ShownItems()[2].text.rfind("The following files were exported:\r\n" + Out("site.html"), 0), 0u);
+    EXPECT_EQ(ui.ShownItems()[2].caption, "Современный экспорт");
+    EXPECT_EQ(ui.ShownItems()[2].text.rfind("Экспортированы файлы:\r\n" + Out("site.html"), 0), 0u);
     for (const char* name : {"site.html", "site.css", "site.js"}) EXPECT_TRUE(fs::exists(Out(name))) << name;
     EXPECT_NE(Read(Out("site.html")).find("data-qvm-compact=\"480\""), std::string::npos);
     EXPECT_NE(Read(Out("site.html")).find("aria-label=\"Site\""), std::string::npos);

@@ -21,7 +21,7 @@ TEST_F(ModernExportTest, WritesPageStyleScriptAndPicturesAndReportsThem) {
     menu.SubmenuImage = 5;
     const std::string classicBefore = CScriptGenerator::Generate(menu, 1);
     const std::string report = Export().Write(Out("menu.html"), false, {});
-    EXPECT_EQ(report, "The following files were exported:\r\n" + Out("menu.html") + "\r\n" + Out("menu.css") + "\r\n" +
+    EXPECT_EQ(report, "Экспортированы файлы:\r\n" + Out("menu.html") + "\r\n" + Out("menu.css") + "\r\n" +
                           Out("menu.js") + "\r\n" + Out("b3.gif") + "\r\n" + Out("s3.gif") + "\r\n" + Out("r3.gif") +
                           "\r\n" + Out("l3.gif") + "\r\n" + Out("sm5.gif") + "\r\n" +
                           "Hard to read (contrast below 4.5:1):\r\n  top items under the pointer: #FFFFFF on #C0C0C0, 1.8:1\r\n");
@@ -70,8 +70,9 @@ TEST_F(ModernExportTest, MissingPictureOrUnwritableFolderLeavesNothingHalfWritte
 TEST_F(ModernExportTest, PageNamesAndTheCompactWidthOfTheProfile) {
     EXPECT_EQ(CModernExport::PagePath("/x/menu"), "/x/menu.html");
     EXPECT_EQ(CModernExport::PagePath("/x/menu.htm"), "/x/menu.htm");
-    EXPECT_NE(CModernExport::RefusalFor("/x/menu.css"), "");
-    EXPECT_NE(CModernExport::RefusalFor("/x/menu.js"), "");
+    EXPECT_EQ(CModernExport::RefusalFor("/x/menu.css"), "Страница не может называться так же, как её файл menu.css.");
+    EXPECT_EQ(CModernExport::RefusalFor("/x/menu.js"), "Страница не может называться так же, как её файл menu.js.");
+    EXPECT_EQ(CModernExport::RefusalFor("/x/"), "Странице нужно имя файла: /x/");
     EXPECT_EQ(CModernExport::RefusalFor("/x/menu.html"), "");
 
     EXPECT_EQ(CModernExport::CompactBelow(*profile), 600);
