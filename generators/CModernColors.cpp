@@ -3,6 +3,7 @@
 #include "generators/CGenerationContext.h"
 #include "generators/CMarkup.h"
 #include "platform/CContrast.h"
+#include "platform/CTranslation.h"
 
 namespace {
 constexpr COLORREF kPageWhite = 0xFFFFFF;
@@ -28,10 +29,10 @@ COLORREF CModernColors::Parse(const std::string& text, COLORREF fallback) {
 
 CModernColors::CModernColors(const CGenerationContext& c) {
     const COLORREF bar = Parse(c.MenuColorText, kPageWhite);
-    Top = {"top items", Parse(c.FontColorText, 0), bar};
-    TopHighlight = {"top items under the pointer", Parse(c.FontHighlightText, 0), bar};
-    Submenu = {"submenu items", Parse(c.SubmenuFontColorText, 0), Parse(c.SubmenuColorText, kPageWhite)};
-    SubmenuHighlight = {"highlighted submenu items", Parse(c.SubmenuFontHighlightText, 0),
+    Top = {QV_TR_NOOP("Core", "пункты главного меню"), Parse(c.FontColorText, 0), bar};
+    TopHighlight = {QV_TR_NOOP("Core", "пункты главного меню под указателем"), Parse(c.FontHighlightText, 0), bar};
+    Submenu = {QV_TR_NOOP("Core", "пункты подменю"), Parse(c.SubmenuFontColorText, 0), Parse(c.SubmenuColorText, kPageWhite)};
+    SubmenuHighlight = {QV_TR_NOOP("Core", "выделенные пункты подменю"), Parse(c.SubmenuFontHighlightText, 0),
                         Parse(c.HighlightText, kPageWhite)};
 }
 
@@ -45,9 +46,14 @@ std::vector<CModernColors::Pair> CModernColors::Unreadable() const {
 std::string CModernColors::Report() const {
     const std::vector<Pair> pairs = Unreadable();
     if (pairs.empty()) return {};
-    std::string out = "Hard to read (contrast below " + CContrast::Text(CContrast::kReadable) + "):\r\n";
+    std::string out =
+        CTranslation::Fill(QV_TR("Core", "Плохо читаются (контраст ниже %1):"), {CContrast::Text(CContrast::kReadable)}) +
+        "\r\n";
     for (const Pair& p : pairs)
-        out += "  " + p.name + ": " + CMarkup::ColorToText(p.text) + " on " + CMarkup::ColorToText(p.background) +
-               ", " + CContrast::Text(p.Ratio()) + "\r\n";
+        out += "  " +
+               CTranslation::Fill(QV_TR("Core", "%1: %2 на %3, %4"),
+                                  {CTranslation::Text(p.name.c_str()), CMarkup::ColorToText(p.text),
+                                   CMarkup::ColorToText(p.background), CContrast::Text(p.Ratio())}) +
+               "\r\n";
     return out;
 }

@@ -13,7 +13,7 @@ class CGenerationContext;
 class CModernColors {
 public:
     struct Pair {
-        std::string name;  // what the pair colours, for the report
+        std::string name;  // what the pair colours, for the report (a text marked QV_TR_NOOP)
         COLORREF text;
         COLORREF background;
         double Ratio() const;
@@ -26,7 +26,8 @@ public:
 
     // The pairs below the readable contrast, in the order above.
     std::vector<Pair> Unreadable() const;
-    // The report's lines for them ("Hard to read (below 4.5:1): ..."), empty when none.
+    // The report's lines for them ("Плохо читаются (контраст ниже 4.5:1): ..." in the language in
+    // use), empty when none.
     std::string Report() const;
 
 private:

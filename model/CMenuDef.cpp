@@ -258,10 +258,19 @@ size_t CMenuDef::CountHiddenItems() const {
 std::string CMenuDef::HiddenItemsNote() const {
     const size_t hidden = CountHiddenItems();
     if (hidden == 0) return {};
-    return std::string("The ") + (MenuType == MENU_RELATIVE ? "Relative" : "Standard") +
-           " menu shows two levels: " + std::to_string(hidden) +
-           (hidden == 1 ? " sub-sub item does" : " sub-sub items do") + " not show in the preview and the exports; " +
-           (hidden == 1 ? "it stays" : "they stay") + " in the project.";
+    const char* note =
+        MenuType == MENU_RELATIVE
+            ? CTranslation::Plural(
+                  hidden,
+                  QV_TR_NOOP("Core", "Относительное меню показывает два уровня: %1 под-подпункт не виден в просмотре и экспорте, но остаётся в проекте."),
+                  QV_TR_NOOP("Core", "Относительное меню показывает два уровня: %1 под-подпункта не видны в просмотре и экспорте, но остаются в проекте."),
+                  QV_TR_NOOP("Core", "Относительное меню показывает два уровня: %1 под-подпунктов не видны в просмотре и экспорте, но остаются в проекте."))
+            : CTranslation::Plural(
+                  hidden,
+                  QV_TR_NOOP("Core", "Стандартное меню показывает два уровня: %1 под-подпункт не виден в просмотре и экспорте, но остаётся в проекте."),
+                  QV_TR_NOOP("Core", "Стандартное меню показывает два уровня: %1 под-подпункта не видны в просмотре и экспорте, но остаются в проекте."),
+                  QV_TR_NOOP("Core", "Стандартное меню показывает два уровня: %1 под-подпунктов не видны в просмотре и экспорте, но остаются в проекте."));
+    return CTranslation::Fill(note, {std::to_string(hidden)});
 }
 
 CMenuItem* CMenuDef::MoveItem(CMenuItem* item, CMenuItem* before) {
@@ -472,7 +481,10 @@ CFileVersion CMenuDef::Load(CArchive& ar) {
 
 std::string CMenuDef::ReadNote() const {
     if (WideTextsKeptAsUtf8 == 0) return {};
-    const std::string count = std::to_string(WideTextsKeptAsUtf8);
-    return (WideTextsKeptAsUtf8 == 1 ? "1 text" : count + " texts") + " of this project cannot be written in " +
-           m_strReadCodePage + " and " + (WideTextsKeptAsUtf8 == 1 ? "is" : "are") + " kept as UTF-8.";
+    const char* note = CTranslation::Plural(
+        WideTextsKeptAsUtf8,
+        QV_TR_NOOP("Core", "%1 текст этого проекта нельзя записать в кодировке %2, он сохранён в UTF-8."),
+        QV_TR_NOOP("Core", "%1 текста этого проекта нельзя записать в кодировке %2, они сохранены в UTF-8."),
+        QV_TR_NOOP("Core", "%1 текстов этого проекта нельзя записать в кодировке %2, они сохранены в UTF-8."));
+    return CTranslation::Fill(note, {std::to_string(WideTextsKeptAsUtf8), m_strReadCodePage});
 }

@@ -3249,5 +3249,65 @@ is given; an OUT without extension gets &quot;.js&quot;.
         <source>Экспортированы файлы:</source>
         <translation>The following files were exported:</translation>
     </message>
+    <message>
+        <source>Относительное меню показывает два уровня: %1 под-подпункт не виден в просмотре и экспорте, но остаётся в проекте.</source>
+        <translation>The Relative menu shows two levels: %1 sub-sub item does not show in the preview and the exports; it stays in the project.</translation>
+    </message>
+    <message>
+        <source>Относительное меню показывает два уровня: %1 под-подпункта не видны в просмотре и экспорте, но остаются в проекте.</source>
+        <translation>The Relative menu shows two levels: %1 sub-sub items do not show in the preview and the exports; they stay in the project.</translation>
+    </message>
+    <message>
+        <source>Относительное меню показывает два уровня: %1 под-подпунктов не видны в просмотре и экспорте, но остаются в проекте.</source>
+        <translation>The Relative menu shows two levels: %1 sub-sub items do not show in the preview and the exports; they stay in the project.</translation>
+    </message>
+    <message>
+        <source>Стандартное меню показывает два уровня: %1 под-подпункт не виден в просмотре и экспорте, но остаётся в проекте.</source>
+        <translation>The Standard menu shows two levels: %1 sub-sub item does not show in the preview and the exports; it stays in the project.</translation>
+    </message>
+    <message>
+        <source>Стандартное меню показывает два уровня: %1 под-подпункта не видны в просмотре и экспорте, но остаются в проекте.</source>
+        <translation>The Standard menu shows two levels: %1 sub-sub items do not show in the preview and the exports; they stay in the project.</translation>
+    </message>
+    <message>
+        <source>Стандартное меню показывает два уровня: %1 под-подпунктов не видны в просмотре и экспорте, но остаются в проекте.</source>
+        <translation>The Standard menu shows two levels: %1 sub-sub items do not show in the preview and the exports; they stay in the project.</translation>
+    </message>
+    <message>
+        <source>%1 текст этого проекта нельзя записать в кодировке %2, он сохранён в UTF-8.</source>
+        <translation>%1 text of this project cannot be written in %2 and is kept as UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 текста этого проекта нельзя записать в кодировке %2, они сохранены в UTF-8.</source>
+        <translation>%1 texts of this project cannot be written in %2 and are kept as UTF-8.</translation>
+    </message>
+    <message>
+        <source>%1 текстов этого проекта нельзя записать в кодировке %2, они сохранены в UTF-8.</source>
+        <translation>%1 texts of this project cannot be written in %2 and are kept as UTF-8.</translation>
+    </message>
+    <message>
+        <source>пункты главного меню</source>
+        <translation>top items</translation>
+    </message>
+    <message>
+        <source>пункты главного меню под указателем</source>
+        <translation>top items under the pointer</translation>
+    </message>
+    <message>
+        <source>пункты подменю</source>
+        <translation>submenu items</translation>
+    </message>
+    <message>
+        <source>выделенные пункты подменю</source>
+        <translation>highlighted submenu items</translation>
+    </message>
+    <message>
+        <source>Плохо читаются (контраст ниже %1):</source>
+        <translation>Hard to read (contrast below %1):</translation>
+    </message>
+    <message>
+        <source>%1: %2 на %3, %4</source>
+        <translation>%1: %2 on %3, %4</translation>
+    </message>
 </context>
 </TS>

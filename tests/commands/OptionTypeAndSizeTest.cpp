@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "document/commands/CMenuOptionCommands.h"
+#include "platform/CLanguage.h"
 #include "support/CStyleTestDoc.h"
 
 namespace {
@@ -40,20 +41,41 @@ TEST(MenuType, SameTypeAgainIsStillAChangeAndThirdLevelStays) {
     EXPECT_EQ(t.Menu().FirstItem->Next->FirstChild->FirstChild, deep);
 }
 
-// Types that show two levels say how many items they leave out; the items stay.
+// Types that show two levels say how many items they leave out, in the count's form of the
+// language in use; the items stay.
 TEST(MenuType, ATypeThatShowsTwoLevelsSaysHowManyItemsDoNotShow) {
     struct Case {
         unsigned id;
         int deep;
+        const char* language;
         const char* note;  // empty: no message
     };
-    for (Case c : {Case{ID_MENU_TYPE_STANDARD, 2,
-                        "The Standard menu shows two levels: 2 sub-sub items do not show in the preview and the "
-                        "exports; they stay in the project."},
-                   Case{ID_MENU_TYPE_RELATIVE, 1,
+    struct Russian {
+        ~Russian() { CLanguage::SetCurrent(CLanguage::kRussian); }
+    } restore;
+    const char* ru = CLanguage::kRussian;
+    const char* en = CLanguage::kEnglish;
+    for (Case c : {Case{ID_MENU_TYPE_RELATIVE, 1, ru,
+                        "Относительное меню показывает два уровня: 1 под-подпункт не виден в просмотре и экспорте, "
+                        "но остаётся в проекте."},
+                   Case{ID_MENU_TYPE_STANDARD, 2, ru,
+                        "Стандартное меню показывает два уровня: 2 под-подпункта не видны в просмотре и экспорте, "
+                        "но остаются в проекте."},
+                   Case{ID_MENU_TYPE_STANDARD, 5, ru,
+                        "Стандартное меню показывает два уровня: 5 под-подпунктов не видны в просмотре и экспорте, "
+                        "но остаются в проекте."},
+                   Case{ID_MENU_TYPE_STANDARD, 21, ru,
+                        "Стандартное меню показывает два уровня: 21 под-подпункт не виден в просмотре и экспорте, "
+                        "но остаётся в проекте."},
+                   Case{ID_MENU_TYPE_RELATIVE, 1, en,
                         "The Relative menu shows two levels: 1 sub-sub item does not show in the preview and the "
                         "exports; it stays in the project."},
-                   Case{ID_MENU_TYPE_FIXED, 2, ""}, Case{ID_MENU_TYPE_STANDARD, 0, ""}}) {
+                   Case{ID_MENU_TYPE_STANDARD, 21, en,
+                        "The Standard menu shows two levels: 21 sub-sub items do not show in the preview and the "
+                        "exports; they stay in the project."},
+                   Case{ID_MENU_TYPE_FIXED, 2, ru, ""}, Case{ID_MENU_TYPE_STANDARD, 0, ru, ""}}) {
+        SCOPED_TRACE(std::to_string(c.deep) + " " + c.language);
+        CLanguage::SetCurrent(c.language);
         CStyleTestDoc t;
         t.AddItems();
         t.Menu().MenuType = MENU_FIXED;

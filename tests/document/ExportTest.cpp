@@ -62,7 +62,7 @@ TEST_F(ExportTest, AStandardMenuWithSubSubItemsSaysWhatTheExportLeavesOut) {
         ASSERT_TRUE(doc->OnCommand(id));
         const auto msgs = ui.Messages();
         ASSERT_FALSE(msgs.empty()) << id;
-        EXPECT_EQ(msgs[0].text.rfind("The Standard menu shows two levels: 1 sub-sub item does not show", 0), 0u);
+        EXPECT_EQ(msgs[0].text.rfind("Стандартное меню показывает два уровня: 1 под-подпункт не виден", 0), 0u);
         EXPECT_EQ(msgs[0].caption, CVendor::Caption);
     }
     EXPECT_TRUE(fs::exists(Out("menu.js")));

@@ -739,7 +739,7 @@ void MainFrameWebTest::openingFilesAndTheRecentList() {
     const QString wide = h.dir.filePath("wide.qvrp");
     QVERIFY(QFile::copy(QV_TEST_DATA "/codepages/cp1251-wide.qvrp", wide));
     QVERIFY(h.frame->OpenDocumentFile(wide));
-    QVERIFY2(h.frame->StatusPrompt().contains("kept as UTF-8"), qPrintable(h.frame->StatusPrompt()));
+    QVERIFY2(h.frame->StatusPrompt().contains("сохранён в UTF-8"), qPrintable(h.frame->StatusPrompt()));
 }
 
 // File "Импорт структуры...": a new untitled, modified project window beside the current

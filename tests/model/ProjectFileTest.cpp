@@ -150,7 +150,7 @@ TEST(ProjectFile, AWideTextTheCodePageCannotHoldStaysUtf8AndIsToldOnce) {
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Reserved2, "\xC2\xF5\xEE\xE4");
     EXPECT_EQ(m->Reserved3, "漢字");
-    EXPECT_EQ(m->ReadNote(), "1 text of this project cannot be written in windows-1251 and is kept as UTF-8.");
+    EXPECT_EQ(m->ReadNote(), "1 текст этого проекта нельзя записать в кодировке windows-1251, он сохранён в UTF-8.");
 }
 
 // A tag in the wide form ends the items like any unknown tag; it is no text of the

@@ -24,7 +24,7 @@ TEST_F(ModernExportTest, WritesPageStyleScriptAndPicturesAndReportsThem) {
     EXPECT_EQ(report, "Экспортированы файлы:\r\n" + Out("menu.html") + "\r\n" + Out("menu.css") + "\r\n" +
                           Out("menu.js") + "\r\n" + Out("b3.gif") + "\r\n" + Out("s3.gif") + "\r\n" + Out("r3.gif") +
                           "\r\n" + Out("l3.gif") + "\r\n" + Out("sm5.gif") + "\r\n" +
-                          "Hard to read (contrast below 4.5:1):\r\n  top items under the pointer: #FFFFFF on #C0C0C0, 1.8:1\r\n");
+                          "Плохо читаются (контраст ниже 4.5:1):\r\n  пункты главного меню под указателем: #FFFFFF на #C0C0C0, 1.8:1\r\n");
     const std::string page = Read(Out("menu.html"));
     EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
     EXPECT_NE(page.find("<link rel=\"stylesheet\" href=\"menu.css\">\n<script src=\"menu.js\" defer></script>"),
