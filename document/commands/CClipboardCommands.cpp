@@ -99,7 +99,8 @@ CMenuItem* CClipboardCommands::ItemsOf(const CClipboardContent& content) {
     if (!content.itemsJson.empty()) {
         try {
             json doc = json::parse(content.itemsJson);
-            if (!doc.is_object() || !doc.contains("items")) throw CProjectJson::Error("expected {\"items\": [...]}");
+            if (!doc.is_object() || !doc.contains("items"))
+                throw CProjectJson::Error(QV_TR("Core", "ожидается {\"items\": [...]}"));
             DropKeys(doc["items"]);
             json items = json::object();
             items["items"] = std::move(doc["items"]);

@@ -3309,5 +3309,9 @@ is given; an OUT without extension gets &quot;.js&quot;.
         <source>%1: %2 на %3, %4</source>
         <translation>%1: %2 on %3, %4</translation>
     </message>
+    <message>
+        <source>ожидается {&quot;items&quot;: [...]}</source>
+        <translation>expected {&quot;items&quot;: [...]}</translation>
+    </message>
 </context>
 </TS>

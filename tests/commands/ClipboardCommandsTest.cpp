@@ -144,18 +144,23 @@ TEST_F(ClipboardCommandsTest, AnEmptyOrBrokenClipboardSaysSoAndChangesNothing) {
     const struct {
         const char* name;
         CClipboardContent content;
+        const char* says = "";
     } cases[] = {
         {"empty", {}},
         {"blank text", {"", " \n\t\n"}},
         {"broken JSON", {"{\"items\": [", "Fallback"}},
         {"a wrong field", {"{\"items\": [{\"Width\": \"wide\"}]}", ""}},
+        {"no items", {"{\"menu\": {}}", ""}, "Пункты из буфера обмена нельзя вставить: ожидается {\"items\": [...]}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ui.SetClipboard(c.content);
         const size_t before = ui.Messages().size();
         Run(ID_EDIT_PASTE);
-        EXPECT_EQ(ui.Messages().size(), before + 1);
+        ASSERT_EQ(ui.Messages().size(), before + 1);
+        if (*c.says) {
+            EXPECT_EQ(ui.Messages().back().text, c.says);
+        }
         ExpectUntouched();
     }
 }
