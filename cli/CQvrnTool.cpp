@@ -67,14 +67,15 @@ const Command kCommands[] = {
      QV_TR_NOOP("Core", "выполняет команды дизайнера над проектом"), CRunCommand::Usage, CRunCommand::Run},
 };
 
-// The column the summaries start at, counted in characters.
+// The column the summaries start at (the syntax before it is ASCII: bytes are characters).
 constexpr size_t kSummaryColumn = 31;
 
 // A command's entry of the overall help: its syntax, then its summary in the current
 // language from the summary column, beside the syntax's last line where that leaves room.
 std::string Entry(const Command& c) {
     std::string entry = "  " + std::string(c.syntax);
-    const size_t lastLine = entry.size() - (entry.rfind('\n') == std::string::npos ? 0 : entry.rfind('\n') + 1);
+    const size_t newline = entry.rfind('\n');
+    const size_t lastLine = entry.size() - (newline == std::string::npos ? 0 : newline + 1);
     const std::string indent(kSummaryColumn, ' ');
     if (lastLine < kSummaryColumn) entry += std::string(kSummaryColumn - lastLine, ' ');
     else entry += "\n" + indent;
