@@ -152,15 +152,7 @@ void CDocumentCore::Serialize(CArchive& ar) {
 
 bool CDocumentCore::OnSaveDocument(const std::string& path) {
     if (path == m_strPathName && m_disk.IsChanged(path) && !ConfirmOverwrite()) return false;
-    try {
-        CProjectFile::Write(path, CurrentMenu);
-    } catch (const CFileException& e) {
-        ReportFileError(e);
-        return false;
-    } catch (const std::exception& e) {
-        ReportFailure(e);
-        return false;
-    }
+    if (!RunReported([&] { CProjectFile::Write(path, CurrentMenu); })) return false;
     CMenuDefaults::Write(CurrentMenu, Profile());
     m_strPathName = path;
     m_disk.Record(CFileStamp::Of(path));
@@ -344,17 +336,24 @@ void CDocumentCore::UpdateAllViews(IDocumentView* sender, int hint, CMenuItem* i
 }
 
 bool CDocumentCore::OnCommand(unsigned id, const CCommandArgs& args) {
+    // A command stopped by a failure was still this document's to handle.
+    bool handled = true;
+    RunReported([&] { handled = m_commands.Run(id, args); });
+    return handled;
+}
+
+bool CDocumentCore::RunReported(const std::function<void()>& work) const {
     try {
-        return m_commands.Run(id, args);
+        work();
+        return true;
     } catch (const CFileException& e) {
-        // The command stops where the file failed; what it wrote before stays.
+        // The work stops where the file failed; what it wrote before stays.
         ReportFileError(e);
-        return true;
     } catch (const std::exception& e) {
-        // Whatever else stops a command is reported; the program and its other windows go on.
+        // Whatever else stops it is reported; the program and its other windows go on.
         ReportFailure(e);
-        return true;
     }
+    return false;
 }
 
 std::optional<CCommandState> CDocumentCore::QueryCommand(unsigned id) const { return m_commands.Query(id); }

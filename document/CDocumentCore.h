@@ -98,6 +98,9 @@ public:
     void ReportArchiveError(const CArchiveException& e, const std::string& path) const;
     // Anything else that stopped an operation (out of memory above all), as an error box.
     void ReportFailure(const std::exception& e) const;
+    // Runs work; a file error or any other failure that stops it is reported (as the two
+    // above) instead of passed on. False when work was stopped.
+    bool RunReported(const std::function<void()>& work) const;
     // The warning that the menu's type shows fewer levels than the tree holds, when it does.
     void SayHiddenItems() const;
 
