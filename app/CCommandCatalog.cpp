@@ -191,6 +191,17 @@ void Collect(const std::vector<Entry>& entries, std::vector<unsigned>& ids) {
     }
 }
 
+const Entry* Find(const std::vector<Entry>& entries, unsigned id) {
+    for (const Entry& e : entries) {
+        if (e.IsPopup()) {
+            if (const Entry* found = Find(e.entries, id)) return found;
+        } else if (e.id == id) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
 #undef T
 
 }  // namespace CCommandTexts
@@ -201,6 +212,11 @@ QString CCommandCatalog::Entry::Text() const { return text ? Translate(text) : Q
 
 const std::vector<CCommandCatalog::Entry>& CCommandCatalog::Menu(int resource) {
     return resource == FrameMenu ? kFrameMenu : kDocumentMenu;
+}
+
+QString CCommandCatalog::MenuText(unsigned id) {
+    const Entry* entry = id ? Find(kDocumentMenu, id) : nullptr;
+    return entry ? entry->Text() : QString();
 }
 
 const std::vector<unsigned>& CCommandCatalog::Toolbar() { return kToolbar; }

@@ -27,6 +27,8 @@ public:
 
     // The popups of menu 128 (no document) or 129 (a document is active).
     static const std::vector<Entry>& Menu(int resource);
+    // The shown text of id's entry in menu 129; empty when it has none.
+    static QString MenuText(unsigned id);
     // Toolbar 128: command IDs, ToolbarSeparator between the groups.
     static const std::vector<unsigned>& Toolbar();
     // The keys of accelerator table 128 that run id.

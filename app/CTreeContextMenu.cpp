@@ -3,14 +3,15 @@
 #include <QCoreApplication>
 #include <iterator>
 
+#include "app/CCommandCatalog.h"
 #include "document/CQVDoc.h"
 #include "res/resource.h"
 
 namespace {
 
 struct PopupEntry {
-    unsigned id;  // 0: a separator
-    const char* text;
+    unsigned id;       // 0: a separator
+    const char* text;  // nullptr: the command's text in the Edit menu
 };
 
 const PopupEntry kTopItemPopup[] = {
@@ -36,18 +37,18 @@ const PopupEntry kTopSubmenuPopup[] = {
     {ID_MENU_FONT_HIGHLIGHT, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Цвет подсветки...")},
     {ID_EDIT_TOP_ITEM_WIDTH, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Ширина элемента...")},
 };
-// What every popup ends with: the clipboard and the moves.
+// What every popup ends with: the clipboard and the moves, as the Edit menu names them.
 const PopupEntry kEditEntries[] = {
     {0, nullptr},
-    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Вы&резать\tCtrl+X")},
-    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("CTreeContextMenu", "&Копировать\tCtrl+C")},
-    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("CTreeContextMenu", "Вст&авить\tCtrl+V")},
-    {ID_EDIT_DUPLICATE, QT_TRANSLATE_NOOP("CTreeContextMenu", "Ду&блировать\tCtrl+D")},
+    {ID_EDIT_CUT, nullptr},
+    {ID_EDIT_COPY, nullptr},
+    {ID_EDIT_PASTE, nullptr},
+    {ID_EDIT_DUPLICATE, nullptr},
     {0, nullptr},
-    {ID_EDIT_MOVE_UP, QT_TRANSLATE_NOOP("CTreeContextMenu", "Переместить &вверх\tAlt+Up")},
-    {ID_EDIT_MOVE_DOWN, QT_TRANSLATE_NOOP("CTreeContextMenu", "Переместить вн&из\tAlt+Down")},
-    {ID_EDIT_INDENT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Уровнем &ниже\tAlt+Right")},
-    {ID_EDIT_OUTDENT, QT_TRANSLATE_NOOP("CTreeContextMenu", "Уровнем в&ыше\tAlt+Left")},
+    {ID_EDIT_MOVE_UP, nullptr},
+    {ID_EDIT_MOVE_DOWN, nullptr},
+    {ID_EDIT_INDENT, nullptr},
+    {ID_EDIT_OUTDENT, nullptr},
 };
 const char* const kPopupTitles[] = {
     QT_TRANSLATE_NOOP("CTreeContextMenu", "Меню"),
@@ -84,7 +85,7 @@ std::unique_ptr<QMenu> CTreeContextMenu::Create(const CQVDoc& doc, const CMenuIt
                 menu->addSeparator();
                 continue;
             }
-            QAction* action = menu->addAction(Tr(e->text));
+            QAction* action = menu->addAction(e->text ? Tr(e->text) : CCommandCatalog::MenuText(e->id));
             action->setData(e->id);
             // A command nobody answers cannot be chosen.
             const std::optional<CCommandState> state = doc.QueryCommand(e->id);

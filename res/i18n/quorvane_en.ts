@@ -1717,38 +1717,6 @@ same user runs, PROJECT opens in it instead; --new-instance starts another.
         <translation>Su&amp;bmenu Options...</translation>
     </message>
     <message>
-        <source>Вы&amp;резать	Ctrl+X</source>
-        <translation>Cu&amp;t	Ctrl+X</translation>
-    </message>
-    <message>
-        <source>&amp;Копировать	Ctrl+C</source>
-        <translation>&amp;Copy	Ctrl+C</translation>
-    </message>
-    <message>
-        <source>Вст&amp;авить	Ctrl+V</source>
-        <translation>&amp;Paste	Ctrl+V</translation>
-    </message>
-    <message>
-        <source>Ду&amp;блировать	Ctrl+D</source>
-        <translation>&amp;Duplicate	Ctrl+D</translation>
-    </message>
-    <message>
-        <source>Переместить &amp;вверх	Alt+Up</source>
-        <translation>Mo&amp;ve Up	Alt+Up</translation>
-    </message>
-    <message>
-        <source>Переместить вн&amp;из	Alt+Down</source>
-        <translation>Move D&amp;own	Alt+Down</translation>
-    </message>
-    <message>
-        <source>Уровнем &amp;ниже	Alt+Right</source>
-        <translation>Move &amp;In	Alt+Right</translation>
-    </message>
-    <message>
-        <source>Уровнем в&amp;ыше	Alt+Left</source>
-        <translation>Move O&amp;ut	Alt+Left</translation>
-    </message>
-    <message>
         <source>Меню</source>
         <translation>Menu</translation>
     </message>
